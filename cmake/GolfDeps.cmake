@@ -1,0 +1,35 @@
+# Every library comes from Debian packages installed by scripts/deps.sh.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(box2d REQUIRED)
+find_package(CURL REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(RapidJSON QUIET)
+
+find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+add_library(golf_stb INTERFACE)
+target_include_directories(golf_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+
+find_path(RAPIDJSON_HEADER_DIR rapidjson/document.h REQUIRED)
+add_library(golf_rapidjson INTERFACE)
+target_include_directories(golf_rapidjson SYSTEM INTERFACE ${RAPIDJSON_HEADER_DIR})
+
+if(GOLF_DESKTOP)
+  find_package(SDL2 REQUIRED)
+  pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+  pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
+endif()
+
+if(GOLF_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(GOLF_BENCH AND CMAKE_BUILD_TYPE STREQUAL "Release")
+  find_package(benchmark REQUIRED)
+endif()
+
+if(GOLF_JNI)
+  find_package(JNI QUIET)
+  find_package(Java QUIET COMPONENTS Development)
+endif()

@@ -1,0 +1,39 @@
+# golf_add_test(<name> SOURCES ... LIBS ...): one GoogleTest program registered with CTest.
+function(golf_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  golf_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "GOLF_SOURCE_DIR=${PROJECT_SOURCE_DIR};GOLF_BUILD_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+# golf_add_fuzz(<name> SOURCE <file> LIBS ... CORPUS <dir>)
+# With GOLF_FUZZ (clang) it is a libFuzzer program; otherwise the same entry point is linked
+# with a small driver that replays every file of the corpus, registered as a normal test.
+function(golf_add_fuzz name)
+  cmake_parse_arguments(F "" "SOURCE;CORPUS" "LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCE})
+  golf_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  if(GOLF_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fuzz/CorpusDriver.cpp)
+    add_test(NAME ${name}.corpus COMMAND ${name} ${F_CORPUS})
+  endif()
+endfunction()
+
+# Adds every subfolder that has a CMakeLists.txt, so each subsystem keeps its own list.
+function(golf_add_subfolders)
+  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
