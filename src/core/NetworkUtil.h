@@ -33,8 +33,9 @@ class NetworkUtil {
     static constexpr int MAX_RESPONSE_BYTES = 2 * 1024 * 1024;
     static constexpr int MAX_REDIRECTS = 5;
     static constexpr long long MAX_IMAGE_PIXELS = 1024LL * 1024LL;
-    static constexpr long DEFAULT_CONNECT_TIMEOUT_MS = 5000;
-    static constexpr long DEFAULT_TOTAL_TIMEOUT_MS = 50000;
+    // Requests block the frame thread, so a slow server may hold the game only briefly.
+    static constexpr long DEFAULT_CONNECT_TIMEOUT_MS = 2000;
+    static constexpr long DEFAULT_TOTAL_TIMEOUT_MS = 5000;
 
     // Performs one request for record->address: a POST of `post` (of `length` bytes when
     // length > 0, else up to its terminator) when given, else a GET. `headers` is borrowed, and
