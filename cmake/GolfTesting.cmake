@@ -1,4 +1,6 @@
 # golf_add_test(<name> SOURCES ... LIBS ...): one GoogleTest program registered with CTest.
+# The two directories travel as separate properties: a list in one ENVIRONMENT value would be
+# split by the discovery script.
 function(golf_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -6,7 +8,8 @@ function(golf_add_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "GOLF_SOURCE_DIR=${PROJECT_SOURCE_DIR};GOLF_BUILD_DIR=${PROJECT_BINARY_DIR}")
+    PROPERTIES ENVIRONMENT "GOLF_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               ENVIRONMENT_MODIFICATION "GOLF_BUILD_DIR=set:${PROJECT_BINARY_DIR}")
 endfunction()
 
 # golf_add_fuzz(<name> SOURCE <file> LIBS ... CORPUS <dir>)

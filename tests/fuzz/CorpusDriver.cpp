@@ -30,10 +30,12 @@ int main(int argc, char** argv) {
         }
         for (const auto& file : files) {
             std::ifstream in(file, std::ios::binary);
-            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
             LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
             // Every prefix of a seed exercises the truncated-input paths too.
-            for (size_t cut = 0; cut < bytes.size() && cut < 512; ++cut) LLVMFuzzerTestOneInput(bytes.data(), cut);
+            for (size_t cut = 0; cut < bytes.size() && cut < 512; ++cut)
+                LLVMFuzzerTestOneInput(bytes.data(), cut);
             ++runs;
         }
     }

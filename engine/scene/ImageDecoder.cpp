@@ -1,0 +1,152 @@
+#include "engine/scene/ImageDecoder.h"
+
+// The decoder library is built here only, without the undefined-behaviour checks (see
+// engine/CMakeLists.txt): its bit readers shift freely on corrupt data, which is harmless on our
+// targets; memory checks stay on.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_NO_STDIO
+#define STBI_NO_HDR
+#define STBI_NO_LINEAR
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_MAX_DIMENSIONS 8192
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#include <stb_image.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+#include <climits>
+#include <cstring>
+
+namespace eng {
+
+bool ImageDecoder::jpegTablesAreSane(const uint8_t* p, size_t n) {
+    if (!p || n < 4 || p[0] != 0xFF || p[1] != 0xD8) return true;
+    // Walk the markers as the decoder will: segments by their length, entropy-coded data byte by
+    // byte (0xFF00 is a stuffed byte, 0xFFD0..D7 restarts). A DHT segment is read table by table
+    // while its declared length lasts, each table being 17 header bytes and then its codes. The
+    // decoder keeps tables in uninitialised memory, so a scan may only use tables defined before.
+    auto at = [p, n](size_t i) -> unsigned { return i < n ? p[i] : 0u; };
+    bool defined[2][4] = {};
+    bool progressive = false;
+    size_t i = 2;
+    while (i + 1 < n) {
+        if (p[i] != 0xFF) {
+            ++i;
+            continue;
+        }
+        const unsigned m = p[i + 1];
+        if (m == 0xFF) {
+            ++i;
+            continue;
+        }
+        if (m == 0x00 || m == 0x01 || m == 0xD8 || (m >= 0xD0 && m <= 0xD7)) {
+            i += 2;
+            continue;
+        }
+        if (m == 0xD9) return true;
+        const size_t length = (at(i + 2) << 8) | at(i + 3);
+        if (m == 0xC2) progressive = true;
+        if (m == 0xC4) {
+            long remaining = static_cast<long>(length) - 2;
+            size_t j = i + 4;
+            while (remaining > 0) {
+                const unsigned q = at(j);
+                unsigned codes = 0;
+                for (size_t k = 1; k <= 16; ++k) codes += at(j + k);
+                if (codes > 256) return false;
+                if ((q >> 4) < 2 && (q & 15) < 4) defined[q >> 4][q & 15] = true;
+                j += 17 + codes;
+                remaining -= 17 + static_cast<long>(codes);
+                if (j >= n) break;
+            }
+        }
+        if (m == 0xDA) {
+            const unsigned count = at(i + 4);
+            const size_t tail = i + 5 + 2 * count;
+            const unsigned start = at(tail), high = at(tail + 2) >> 4;
+            for (unsigned c = 0; c < count && c < 4; ++c) {
+                const unsigned tables = at(i + 6 + 2 * c);
+                const unsigned dc = tables >> 4, ac = tables & 15;
+                // Out-of-range indices are refused by the decoder itself.
+                const bool needDc = progressive ? (start == 0 && high == 0) : true;
+                const bool needAc = progressive ? start != 0 : true;
+                if (needDc && dc < 4 && !defined[0][dc]) return false;
+                if (needAc && ac < 4 && !defined[1][ac]) return false;
+            }
+        }
+        if (length < 2) return true;  // the decoder refuses it itself
+        i += 2 + length;
+    }
+    return true;
+}
+
+bool ImageDecoder::pngChunksFit(const uint8_t* p, size_t n) {
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!p || n < 8 || std::memcmp(p, kSignature, 8) != 0) return true;
+    // The library grows its buffer to what a chunk claims before reading it; claims beyond the
+    // bytes we hold would cost memory for nothing.
+    size_t i = 8;
+    while (i + 8 <= n) {
+        const size_t length = (static_cast<size_t>(p[i]) << 24) | (static_cast<size_t>(p[i + 1]) << 16) |
+                              (static_cast<size_t>(p[i + 2]) << 8) | p[i + 3];
+        if (length > n - i - 8 || n - i - 8 - length < 4) return false;
+        if (std::memcmp(p + i + 4, "IEND", 4) == 0) return true;
+        i += 12 + length;
+    }
+    return true;
+}
+
+bool ImageDecoder::decode(const uint8_t* bytes, size_t size, int maxSide, int& width, int& height,
+                          std::vector<uint8_t>& rgba, std::string& reason) {
+    rgba.clear();
+    width = height = 0;
+    if (!bytes || size == 0) {
+        reason = "no bytes";
+        return false;
+    }
+    if (size > static_cast<size_t>(INT_MAX)) {
+        reason = "too large";
+        return false;
+    }
+    if (!jpegTablesAreSane(bytes, size)) {
+        reason = "corrupt JPEG Huffman table";
+        return false;
+    }
+    if (!pngChunksFit(bytes, size)) {
+        reason = "PNG chunk longer than the data";
+        return false;
+    }
+    int w = 0, h = 0, comp = 0;
+    if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &comp)) {
+        reason = stbi_failure_reason() ? stbi_failure_reason() : "unknown format";
+        return false;
+    }
+    if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
+        reason = "bad size " + std::to_string(w) + "x" + std::to_string(h);
+        return false;
+    }
+    stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &comp, 4);
+    if (!pixels) {
+        reason = stbi_failure_reason() ? stbi_failure_reason() : "cannot decode";
+        return false;
+    }
+    if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
+        stbi_image_free(pixels);
+        reason = "bad size";
+        return false;
+    }
+    rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    stbi_image_free(pixels);
+    width = w;
+    height = h;
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,150 @@
+#include "host/desktop/CommandLine.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool toInt(const char* s, long long lo, long long hi, long long& out) {
+    if (s == nullptr || *s == '\0') return false;
+    char* end = nullptr;
+    const long long v = std::strtoll(s, &end, 10);
+    if (end == nullptr || *end != '\0' || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+bool toSize(const char* s, int& w, int& h) {
+    if (s == nullptr) return false;
+    const char* x = std::strchr(s, 'x');
+    if (x == nullptr) return false;
+    long long a = 0, b = 0;
+    const std::string first(s, static_cast<size_t>(x - s));
+    if (!toInt(first.c_str(), 1, 8192, a) || !toInt(x + 1, 1, 8192, b)) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+}  // namespace
+
+std::string CommandLine::usage() {
+    return "usage: golf [--headless] [--frames N] [--window WxH] [--save-dir DIR] [--assets DIR]\n"
+           "            [--lang 0-3] [--seed N] [--screenshot FILE]\n"
+           "            [--start title|worldmap|field|tutorial|match --course C --hole H --mission M] "
+           "[--help]\n"
+           "\n"
+           "  --headless         no window: the null renderer (also used when there is no display)\n"
+           "  --frames N         run N frames, then close as the host would (headless default 600)\n"
+           "  --window WxH       window size in pixels (default 800x480)\n"
+           "  --save-dir DIR     writable directory (default $XDG_DATA_HOME/parvane)\n"
+           "  --assets DIR       asset directory (default: the build tree's assets)\n"
+           "  --lang 0-3         phone language: 0 Korean, 1 English, 2 Japanese, 3 Chinese\n"
+           "  --seed N           seed of the random generator\n"
+           "  --screenshot FILE  write a PNG of the last frame (needs GL: a window or the offscreen driver)\n"
+           "  --start SCENE      place a scene-change request as the first scene would\n"
+           "\n"
+           "Mouse: left button is a finger, right button a second finger, the wheel pinches;\n"
+           "Escape is the back key, F1 the menu key.\n";
+}
+
+bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](const char*& v) {
+            if (i + 1 >= argc) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        const char* v = nullptr;
+        long long n = 0;
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return false;
+            if (!toInt(v, 0, 100000000, n)) return error = "bad --frames value: " + std::string(v), false;
+            out.frames = static_cast<int>(n);
+        } else if (a == "--window") {
+            if (!value(v)) return false;
+            if (!toSize(v, out.width, out.height))
+                return error = "bad --window value (WxH): " + std::string(v), false;
+        } else if (a == "--save-dir") {
+            if (!value(v)) return false;
+            out.saveDir = v;
+        } else if (a == "--assets") {
+            if (!value(v)) return false;
+            out.assets = v;
+        } else if (a == "--lang") {
+            if (!value(v)) return false;
+            if (!toInt(v, 0, 3, n)) return error = "bad --lang value (0-3): " + std::string(v), false;
+            out.lang = static_cast<int>(n);
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            if (!toInt(v, -(1LL << 62), 1LL << 62, n))
+                return error = "bad --seed value: " + std::string(v), false;
+            out.seed = n;
+            out.hasSeed = true;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return false;
+            out.screenshot = v;
+        } else if (a == "--start") {
+            if (!value(v)) return false;
+            out.start = v;
+            if (out.start != "title" && out.start != "worldmap" && out.start != "field" &&
+                out.start != "tutorial" && out.start != "match")
+                return error = "bad --start value: " + out.start, false;
+        } else if (a == "--course") {
+            if (!value(v)) return false;
+            if (!toInt(v, 0, 4, n)) return error = "bad --course value (0-4): " + std::string(v), false;
+            out.course = static_cast<int>(n);
+        } else if (a == "--hole") {
+            if (!value(v)) return false;
+            if (!toInt(v, 0, 17, n)) return error = "bad --hole value (0-17): " + std::string(v), false;
+            out.hole = static_cast<int>(n);
+        } else if (a == "--mission") {
+            if (!value(v)) return false;
+            if (!toInt(v, -1, 19, n)) return error = "bad --mission value (-1-19): " + std::string(v), false;
+            out.mission = static_cast<int>(n);
+        } else {
+            error = "unknown option: " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CommandLine::startRequest(const DesktopOptions& o, int request[7], int& count) {
+    for (int i = 0; i < 7; ++i) request[i] = -1;
+    count = 0;
+    if (o.start.empty() || o.start == "title") return false;
+    if (o.start == "worldmap") {
+        request[0] = 1;
+        count = 1;
+    } else if (o.start == "tutorial") {
+        request[0] = 3;
+        request[1] = 0;
+        count = 2;
+    } else {
+        // Course, mission, match kind (0), then the hole to start at.
+        request[0] = o.start == "field" ? 2 : 4;
+        request[1] = o.course;
+        request[2] = o.mission;
+        request[3] = 0;
+        request[4] = o.hole;
+        count = 5;
+    }
+    return true;
+}
+
+std::string CommandLine::defaultSaveDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && *xdg == '/') return std::string(xdg) + "/parvane/";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home == '/') return std::string(home) + "/.local/share/parvane/";
+    return "";
+}

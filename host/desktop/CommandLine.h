@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+// The `golf` program's command line.
+struct DesktopOptions {
+    bool help = false;
+    bool headless = false;
+    int frames = -1;  // -1: until closed (window) or DEFAULT_HEADLESS_FRAMES (headless)
+    int width = 800;  // window pixels
+    int height = 480;
+    std::string saveDir;  // "" -> the user's data directory
+    std::string assets;   // "" -> the build tree's assets
+    int lang = -1;        // phone language 0..3, -1 the environment's
+    long long seed = 0;
+    bool hasSeed = false;
+    std::string screenshot;  // picture of the last frame ("" none)
+    std::string start;       // "", title, worldmap, field, tutorial, match
+    int course = 0;
+    int hole = 0;
+    int mission = -1;
+
+    static constexpr int DEFAULT_HEADLESS_FRAMES = 600;
+};
+
+class CommandLine {
+  public:
+    // False with a one-line reason in `error` for an unknown option or a bad value.
+    static bool parse(int argc, const char* const argv[], DesktopOptions& out, std::string& error);
+    static std::string usage();
+    // The scene-change request for --start (element 0 the scene id); empty for the title.
+    static bool startRequest(const DesktopOptions& options, int request[7], int& count);
+    // $XDG_DATA_HOME/parvane or ~/.local/share/parvane (ends with '/'); "" when neither is known.
+    static std::string defaultSaveDir();
+};

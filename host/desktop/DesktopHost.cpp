@@ -1,0 +1,336 @@
+#include "host/desktop/DesktopHost.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <utility>
+
+#include "app/NativeEntries.h"
+
+namespace {
+
+const char* const kFriendsFile = "host-friends.json";
+const char* const kBoardsFile = "host-leaderboards.json";
+const char* const kAnalyticsFile = "host-analytics.log";
+
+bool readText(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+bool writeText(const std::string& path, const std::string& text) {
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out << text;
+        if (!out) return false;
+    }
+    return std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+std::string member(const rapidjson::Value& o, const char* key, const char* fallback = "") {
+    if (!o.IsObject()) return fallback;
+    auto it = o.FindMember(key);
+    if (it == o.MemberEnd()) return fallback;
+    if (it->value.IsString()) return it->value.GetString();
+    if (it->value.IsUint64()) return std::to_string(it->value.GetUint64());
+    return fallback;
+}
+
+uint32_t low32(const std::string& number) {
+    return static_cast<uint32_t>(std::strtoull(number.c_str(), nullptr, 10));
+}
+
+int intArg(const HostCall& c, size_t i) {
+    return i < c.args.size() ? c.args[i].intValue : 0;
+}
+std::string textArg(const HostCall& c, size_t i) {
+    return i < c.args.size() ? c.args[i].text : std::string();
+}
+
+const char* const kDefaultFriends = R"({
+  "accountNo": "5000000001",
+  "me": {"usrNo": "1000000001", "usrId": "player", "nickName": "Player", "nickImageUrl": ""},
+  "friends": [
+    {"usrNo": "1000000002", "usrId": "mina", "nickName": "Mina", "nickImageUrl": "", "app": true},
+    {"usrNo": "1000000003", "usrId": "joon", "nickName": "Joon", "nickImageUrl": "", "app": true},
+    {"usrNo": "4294967297", "usrId": "kenta", "nickName": "Kenta", "nickImageUrl": "", "app": false}
+  ]
+}
+)";
+
+}  // namespace
+
+DesktopHost::DesktopHost(std::string writableDir, std::function<void(const std::string&)> log)
+    : mDir(std::move(writableDir)), mLog(std::move(log)) {}
+
+void DesktopHost::say(const std::string& line) {
+    if (mLog)
+        mLog(line);
+    else
+        std::cout << "[host] " << line << std::endl;
+}
+
+void DesktopHost::later(int frames, std::function<void()> deliver) {
+    mPending.push_back({mFrame + (frames < 1 ? 1 : frames), std::move(deliver)});
+}
+
+void DesktopHost::update() {
+    ++mFrame;
+    // Answers may queue new answers: take the due ones out first.
+    std::vector<Pending> due;
+    for (auto it = mPending.begin(); it != mPending.end();) {
+        if (it->dueFrame <= mFrame) {
+            due.push_back(std::move(*it));
+            it = mPending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Pending& p : due) p.deliver();
+}
+
+void DesktopHost::callHost(const HostCall& call) {
+    const std::string& m = call.method;
+    if (m == "vibrate") {
+        say("vibrate " + std::to_string(intArg(call, 0)) + " ms");
+    } else if (m == "vibratePattern") {
+        std::string s = "vibrate pattern [";
+        if (!call.args.empty())
+            for (size_t i = 0; i < call.args[0].longs.size(); ++i)
+                s += (i ? ", " : "") + std::to_string(call.args[0].longs[i]);
+        say(s + "] repeat " + std::to_string(intArg(call, 1)));
+    } else if (m == "setLoading") {
+        say(std::string("loading indicator ") +
+            (!call.args.empty() && call.args[0].boolValue ? "on" : "off"));
+    } else if (m == "setMssgProgress") {
+        say("progress message: " + textArg(call, 1));
+    } else if (m == "openWebView") {
+        const std::string address = textArg(call, 0);
+        if (address == "mail")
+            say("support mail form (not sent from the desktop)");
+        else
+            say("web page (open it yourself): " + address);
+    } else if (m == "gameClose") {
+        say(std::string("game closes") + (intArg(call, 0) == 1 ? " after saving" : " without saving"));
+        later(ANSWER_DELAY_FRAMES, [this] {
+            mCloseRequested = true;
+            NativeEntries::gameCloseCallback();
+        });
+    } else if (m == "updateLeaderboards" || m == "openLeaderboards" || m == "updateTrophy" ||
+               m == "openTrophy") {
+        leaderboards(call);
+    } else if (m.rfind("golfFriend_do_", 0) == 0) {
+        friendService(call);
+    } else if (m == "openNotice") {
+        say("notices: none on the desktop");
+    } else if (m == "setAd") {
+        say("full-screen ad cue " + std::to_string(intArg(call, 0)) + " (no ads on the desktop)");
+    } else if (m == "sendGATEvent") {
+        std::ofstream out(mDir + kAnalyticsFile, std::ios::app);
+        out << textArg(call, 0) << '\t' << textArg(call, 1) << '\t' << textArg(call, 2) << '\t'
+            << intArg(call, 3) << '\n';
+    } else if (m == "showTapjoyVideoAD" || m == "showUnityVideoAD") {
+        say("video ad (" + std::string(m == "showTapjoyVideoAD" ? "first" : "second") + " provider) starts");
+        later(VIDEO_OPEN_FRAMES, [] { NativeEntries::openVideoAD(true); });
+        later(VIDEO_OPEN_FRAMES + VIDEO_DONE_FRAMES, [this] {
+            say("video ad watched to the end");
+            NativeEntries::doneVideoAD();
+        });
+    } else {
+        say("unknown host method " + call.describe());
+    }
+}
+
+void DesktopHost::leaderboards(const HostCall& call) {
+    rapidjson::Document doc;
+    std::string text;
+    if (readText(mDir + kBoardsFile, text)) doc.Parse(text.c_str());
+    if (doc.HasParseError() || !doc.IsObject()) doc.SetObject();
+    auto& alloc = doc.GetAllocator();
+    if (!doc.HasMember("boards") || !doc["boards"].IsObject())
+        doc.AddMember("boards", rapidjson::Value(rapidjson::kObjectType), alloc);
+    if (!doc.HasMember("trophies") || !doc["trophies"].IsArray())
+        doc.AddMember("trophies", rapidjson::Value(rapidjson::kArrayType), alloc);
+    rapidjson::Value& boards = doc["boards"];
+    rapidjson::Value& trophies = doc["trophies"];
+    const std::string& m = call.method;
+    bool changed = false;
+    if (m == "updateLeaderboards") {
+        const std::string key = std::to_string(intArg(call, 0));
+        const int score = intArg(call, 1);
+        auto it = boards.FindMember(key.c_str());
+        if (it == boards.MemberEnd()) {
+            rapidjson::Value entry(rapidjson::kObjectType);
+            entry.AddMember("best", score, alloc);
+            entry.AddMember("last", score, alloc);
+            boards.AddMember(rapidjson::Value(key.c_str(), alloc), entry, alloc);
+        } else if (it->value.IsObject()) {
+            it->value.RemoveMember("last");
+            it->value.AddMember("last", score, alloc);
+            if (!it->value.HasMember("best") || !it->value["best"].IsInt() ||
+                it->value["best"].GetInt() < score) {
+                it->value.RemoveMember("best");
+                it->value.AddMember("best", score, alloc);
+            }
+        }
+        changed = true;
+        say("leaderboard " + key + " score " + std::to_string(score));
+    } else if (m == "updateTrophy") {
+        const int index = intArg(call, 0);
+        bool known = false;
+        for (const auto& t : trophies.GetArray()) known = known || (t.IsInt() && t.GetInt() == index);
+        if (!known) {
+            trophies.PushBack(index, alloc);
+            changed = true;
+        }
+        say("trophy " + std::to_string(index) + " earned");
+    } else if (m == "openLeaderboards") {
+        const std::string key = std::to_string(intArg(call, 0));
+        auto it = boards.FindMember(key.c_str());
+        if (it != boards.MemberEnd() && it->value.IsObject() && it->value.HasMember("best"))
+            say("leaderboard " + key + ": best " + std::to_string(it->value["best"].GetInt()) + ", last " +
+                std::to_string(it->value["last"].GetInt()));
+        else
+            say("leaderboard " + key + ": no scores yet");
+    } else {
+        std::string s = "trophies earned:";
+        for (const auto& t : trophies.GetArray())
+            if (t.IsInt()) s += " " + std::to_string(t.GetInt());
+        say(trophies.Empty() ? "trophies earned: none yet" : s);
+    }
+    if (changed) {
+        rapidjson::StringBuffer buf;
+        rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buf);
+        doc.Accept(writer);
+        if (!writeText(mDir + kBoardsFile, std::string(buf.GetString()) + "\n"))
+            say("could not write " + mDir + kBoardsFile);
+    }
+}
+
+bool DesktopHost::loadFriends() {
+    if (mFriendsLoaded) return true;
+    const std::string path = mDir + kFriendsFile;
+    std::string text;
+    if (!readText(path, text)) {
+        text = kDefaultFriends;
+        mFriendsCreated = writeText(path, text);
+        if (mFriendsCreated) say("made the local friend service's file " + path);
+    }
+    rapidjson::Document doc;
+    doc.Parse(text.c_str());
+    if (doc.HasParseError() || !doc.IsObject()) {
+        say("friend file " + path + " is not valid JSON; using the built-in friends");
+        doc.Parse(kDefaultFriends);
+    }
+    auto read = [](const rapidjson::Value& o) {
+        Friend f;
+        f.usrNo = member(o, "usrNo", "0");
+        f.usrId = member(o, "usrId");
+        f.nickName = member(o, "nickName");
+        f.nickImageUrl = member(o, "nickImageUrl");
+        auto it = o.IsObject() ? o.FindMember("app") : o.MemberEnd();
+        f.app = !o.IsObject() || it == o.MemberEnd() || !it->value.IsBool() || it->value.GetBool();
+        return f;
+    };
+    mAccountNo = member(doc, "accountNo", "5000000001");
+    if (doc.HasMember("me")) mMe = read(doc["me"]);
+    mFriends.clear();
+    if (doc.HasMember("friends") && doc["friends"].IsArray())
+        for (const auto& f : doc["friends"].GetArray())
+            if (f.IsObject()) mFriends.push_back(read(f));
+    mFriendsLoaded = true;
+    return true;
+}
+
+std::string DesktopHost::friendJson(int index) const {
+    const Friend& f = index < 0 ? mMe : mFriends[static_cast<size_t>(index)];
+    rapidjson::StringBuffer buf;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+    w.StartObject();
+    w.Key("usrNo");
+    w.String(f.usrNo.c_str());
+    w.Key("usrId");
+    w.String(f.usrId.c_str());
+    w.Key("nickName");
+    w.String(f.nickName.c_str());
+    w.Key("nickImageUrl");
+    w.String(f.nickImageUrl.c_str());
+    w.EndObject();
+    return buf.GetString();
+}
+
+std::string DesktopHost::friendListJson(int which) const {
+    std::string s = "[";
+    bool first = true;
+    for (size_t i = 0; i < mFriends.size(); ++i) {
+        if (which == 1 && !mFriends[i].app) continue;
+        if (which == 2 && mFriends[i].app) continue;
+        if (!first) s += ",";
+        s += friendJson(static_cast<int>(i));
+        first = false;
+    }
+    return s + "]";
+}
+
+void DesktopHost::friendService(const HostCall& call) {
+    loadFriends();
+    const std::string& m = call.method;
+    if (m == "golfFriend_do_check") {
+        later(ANSWER_DELAY_FRAMES, [] { NativeEntries::golfFriendChckRslt(0, "local"); });
+    } else if (m == "golfFriend_do_login") {
+        say("friend service: logged in as " + mMe.nickName + " (local, offline)");
+        const long long me = static_cast<long long>(std::strtoull(mMe.usrNo.c_str(), nullptr, 10));
+        const long long account = static_cast<long long>(std::strtoull(mAccountNo.c_str(), nullptr, 10));
+        const bool newUser = mFriendsCreated;
+        later(ANSWER_DELAY_FRAMES, [me, account, newUser] {
+            NativeEntries::ssoAuthLogin(me, account, "", 1, newUser);
+            NativeEntries::golfFriendLogin(0, "");
+        });
+    } else if (m == "golfFriend_do_logout") {
+        later(ANSWER_DELAY_FRAMES, [] { NativeEntries::golfFriendLogout(0, ""); });
+    } else if (m == "golfFriend_do_friendProfile") {
+        const uint32_t wanted = static_cast<uint32_t>(intArg(call, 0));
+        if (low32(mMe.usrNo) == wanted) {
+            const std::string json = friendJson(-1);
+            later(ANSWER_DELAY_FRAMES, [json] { NativeEntries::golfFriendMyProfile(0, json.c_str()); });
+            return;
+        }
+        for (size_t i = 0; i < mFriends.size(); ++i) {
+            if (low32(mFriends[i].usrNo) == wanted) {
+                const std::string json = friendJson(static_cast<int>(i));
+                later(ANSWER_DELAY_FRAMES,
+                      [json] { NativeEntries::golfFriendFriendProfile(0, json.c_str()); });
+                return;
+            }
+        }
+        later(ANSWER_DELAY_FRAMES, [] { NativeEntries::golfFriendFriendProfile(1, "No such player."); });
+    } else if (m == "golfFriend_do_friendListAll" || m == "golfFriend_do_friendListApp" ||
+               m == "golfFriend_do_friendListNoApp") {
+        const int which = m == "golfFriend_do_friendListAll" ? 0 : m == "golfFriend_do_friendListApp" ? 1 : 2;
+        const std::string json = friendListJson(which);
+        later(ANSWER_DELAY_FRAMES, [which, json] {
+            if (which == 0)
+                NativeEntries::golfFriendFriendListAll(0, json.c_str());
+            else if (which == 1)
+                NativeEntries::golfFriendFriendListApp(0, json.c_str());
+            else
+                NativeEntries::golfFriendFriendListNoApp(0, json.c_str());
+        });
+    } else if (m == "golfFriend_do_mssg") {
+        say("message to player " + std::to_string(static_cast<uint32_t>(intArg(call, 0))) + " (type " +
+            std::to_string(intArg(call, 1)) + "): " + textArg(call, 2));
+        later(ANSWER_DELAY_FRAMES, [] { NativeEntries::golfFriendRsltMssg(0, ""); });
+    }
+}

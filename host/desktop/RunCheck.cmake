@@ -1,0 +1,42 @@
+# Runs the golf program as ./run would and checks what it leaves in its writable directory.
+#   -DGOLF=<program> -DDIR=<fresh writable directory> -DMODE=title|worldmap|window [-DXVFB=<xvfb-run>]
+# title:    600 headless frames on the title: exit 0 and no game.sav (no profile was loaded).
+# worldmap: 600 headless frames from the world map: game.sav written at the close; a second run
+#           loads it (exit 0) and leaves it in place.
+# window:   120 frames in a window under xvfb-run with --screenshot: exit 0 and a PNG written.
+file(REMOVE_RECURSE "${DIR}")
+
+function(run_golf)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "golf exited with ${rc}\n${out}\n${err}")
+  endif()
+endfunction()
+
+set(HEADLESS ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${GOLF} --headless --frames 600 --seed 7)
+
+if(MODE STREQUAL "title")
+  run_golf(${HEADLESS} --save-dir "${DIR}")
+  if(EXISTS "${DIR}/game.sav")
+    message(FATAL_ERROR "game.sav was written although no profile was loaded")
+  endif()
+elseif(MODE STREQUAL "worldmap")
+  run_golf(${HEADLESS} --save-dir "${DIR}" --start worldmap)
+  if(NOT EXISTS "${DIR}/game.sav")
+    message(FATAL_ERROR "no game.sav after a run on the world map")
+  endif()
+  file(SIZE "${DIR}/game.sav" first)
+  run_golf(${HEADLESS} --save-dir "${DIR}" --start worldmap)
+  file(SIZE "${DIR}/game.sav" second)
+  if(NOT first EQUAL second)
+    message(FATAL_ERROR "game.sav changed size across runs: ${first} -> ${second}")
+  endif()
+elseif(MODE STREQUAL "window")
+  run_golf(${XVFB} -a -s "-screen 0 1024x768x24" ${GOLF} --frames 120 --window 800x480 --save-dir "${DIR}"
+           --screenshot "${DIR}/last-frame.png")
+  if(NOT EXISTS "${DIR}/last-frame.png")
+    message(FATAL_ERROR "no screenshot written")
+  endif()
+else()
+  message(FATAL_ERROR "unknown MODE ${MODE}")
+endif()

@@ -1,0 +1,197 @@
+// The `golf` desktop program: the game in a window (SDL2 + GLES2) or headless, with the desktop
+// host services standing in for the phone host.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/HostBridge.h"
+#include "app/NativeEntries.h"
+#include "core/GameUtil.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/FileUtils.h"
+#include "engine/core/Director.h"
+#include "host/desktop/CommandLine.h"
+#include "host/desktop/DesktopHost.h"
+#include "scene/SceneBase.h"
+#include "scene/SceneManager.h"
+
+#ifdef GOLF_HAVE_SDL
+#include "engine/audio/sdl/SdlMixerAudioEngine.h"
+#include "engine/platform/sdl/SdlWindowRunner.h"
+#include "engine/render/gles2/Gles2Renderer.h"
+#endif
+
+#ifndef GOLF_DEFAULT_ASSETS
+#define GOLF_DEFAULT_ASSETS "assets"
+#endif
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+const char* phoneLanguage(int lang) {
+    static const char* const codes[4] = {"KO", "EN", "JA", "ZH"};
+    if (lang >= 0 && lang <= 3) return codes[lang];
+    const char* env = std::getenv("LANG");
+    const std::string l = env != nullptr ? env : "";
+    if (l.rfind("ko", 0) == 0) return "KO";
+    if (l.rfind("ja", 0) == 0) return "JA";
+    if (l.rfind("zh", 0) == 0) return "ZH";
+    return "EN";
+}
+
+bool hasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x != nullptr && *x != '\0') || (w != nullptr && *w != '\0');
+}
+
+std::string withSlash(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DesktopOptions options;
+    std::string error;
+    if (!CommandLine::parse(argc, argv, options, error)) {
+        std::cerr << "golf: " << error << "\n\n" << CommandLine::usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << CommandLine::usage();
+        return 0;
+    }
+
+    const std::string saveDir =
+        withSlash(options.saveDir.empty() ? CommandLine::defaultSaveDir() : options.saveDir);
+    if (saveDir.empty()) {
+        std::cerr << "golf: no writable directory: set HOME or XDG_DATA_HOME, or give --save-dir\n";
+        return 2;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(saveDir, ec);
+    if (!std::filesystem::is_directory(saveDir)) {
+        std::cerr << "golf: cannot create the writable directory " << saveDir << "\n";
+        return 2;
+    }
+    const std::string assets = options.assets.empty() ? std::string(GOLF_DEFAULT_ASSETS) : options.assets;
+    if (!std::filesystem::is_directory(assets))
+        std::cerr << "golf: asset directory " << assets << " not found; the scenes show without pictures\n";
+
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->addSearchPath(assets);
+    files->setWritablePath(saveDir);
+
+    DesktopHost host(saveDir);
+    HostBridge::setInstance(&host);
+
+    bool window = !options.headless && hasDisplay();
+    if (!options.headless && !window) std::cout << "golf: no display found; running headless\n";
+    std::unique_ptr<eng::AudioEngine> audio;
+
+#ifdef GOLF_HAVE_SDL
+    eng::SdlWindowRunner runner;
+    const bool offscreen = !window && !options.screenshot.empty();
+    if (window || offscreen) {
+        eng::SdlRunnerOptions ro;
+        ro.width = options.width;
+        ro.height = options.height;
+        ro.offscreen = offscreen;
+        ro.title = "golf";
+        eng::SdlRunnerHooks hooks;
+        hooks.didEnterBackground = [] { NativeEntries::nativeOnPause(); };
+        hooks.willEnterForeground = [] { NativeEntries::nativeOnResume(); };
+        hooks.contextRestored = [&options] { NativeEntries::nativeInit(options.width, options.height); };
+        if (!runner.open(ro, hooks)) {
+            std::cerr << "golf: no OpenGL ES context (" << runner.lastError() << "); running headless\n";
+            window = false;
+        }
+    }
+    if (window) audio = eng::SdlMixerAudioEngine::installDesktopEngine();
+#else
+    if (window) std::cout << "golf: built without the SDL backend; running headless\n";
+    window = false;
+#endif
+
+    std::cout << "golf: " << (window ? "window" : "headless") << ", writable directory " << saveDir
+              << ", assets " << assets << "\n";
+
+    // As a phone host does: the phone's language and the version first, then the surface.
+    NativeEntries::setPhoneInfo("", "", phoneLanguage(options.lang));
+    NativeEntries::setGameVersion(__DATE__, "1.0", false, false);
+    NativeEntries::nativeInit(options.width, options.height);
+    if (options.hasSeed) GameUtil::setRandomSeed(options.seed);
+
+    int request[7];
+    int count = 0;
+    if (CommandLine::startRequest(options, request, count)) {
+        SceneManager* manager = SceneManager::getInstance();
+        if (SceneBase* first = manager != nullptr ? manager->getCurrentScene() : nullptr)
+            first->requestChangeScene(request[0], request + 1, count - 1);
+    }
+
+    const int limit =
+        options.frames >= 0 ? options.frames : (window ? -1 : DesktopOptions::DEFAULT_HEADLESS_FRAMES);
+    eng::Director* director = eng::Director::getInstance();
+    bool pictured = false;
+    auto last = std::chrono::steady_clock::now();
+    for (int frame = 0; limit < 0 || frame < limit; ++frame) {
+        host.update();
+        if (director->isEnded()) break;
+        const bool lastFrame = limit >= 0 && frame == limit - 1;
+#ifdef GOLF_HAVE_SDL
+        if (runner.isOpen()) {
+            if (lastFrame && !options.screenshot.empty()) {
+                // The picture is read before the swap, while the frame is still in the buffer.
+                director->mainLoop(kFrame);
+                pictured = runner.renderer()->saveScreenshot(options.screenshot);
+                runner.context().swap();
+                continue;
+            }
+            if (!runner.step(window ? kFrame : kFrame)) break;
+            if (window) {
+                last += std::chrono::microseconds(16667);
+                const auto now = std::chrono::steady_clock::now();
+                if (last > now)
+                    std::this_thread::sleep_until(last);
+                else
+                    last = now;
+            }
+            continue;
+        }
+#endif
+        (void)lastFrame;
+        NativeEntries::nativeRender(kFrame);
+    }
+
+#ifdef GOLF_HAVE_SDL
+    if (!options.screenshot.empty() && !pictured && runner.isOpen() && !director->isEnded())
+        pictured = runner.renderer()->saveScreenshot(options.screenshot);
+#endif
+    if (!options.screenshot.empty()) {
+        if (pictured)
+            std::cout << "golf: wrote " << options.screenshot << "\n";
+        else
+            std::cerr << "golf: no picture written (it needs an OpenGL context)\n";
+    }
+
+    // Leaving without the game's own close: the host's background event saves as the phone would.
+    if (!director->isEnded()) NativeEntries::nativeOnPause();
+    NativeEntries::nativeShutdown();
+    HostBridge::setInstance(nullptr);
+#ifdef GOLF_HAVE_SDL
+    runner.close();
+#endif
+    eng::AudioEngine::setInstance(nullptr);
+    audio.reset();
+    eng::Director::destroyInstance();
+    return !options.screenshot.empty() && !pictured ? 1 : 0;
+}

@@ -1,0 +1,13 @@
+#include "app/HostBridge.h"
+
+namespace {
+HostBridge* sBridge = nullptr;
+}
+
+void HostBridge::setInstance(HostBridge* bridge) {
+    sBridge = bridge;
+}
+
+HostBridge* HostBridge::getInstance() {
+    return sBridge;
+}

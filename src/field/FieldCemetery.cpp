@@ -1,0 +1,77 @@
+#include "field/FieldCemetery.h"
+
+#include "core/GameUtil.h"
+#include "engine/scene/Sprite.h"
+#include "scene/SceneData.h"
+#include "sprite/SpriteManager.h"
+
+const char* const FieldCemetery::SHEETS[5] = {"dummy", "field01_bg0", "field01_00", "field01_01", "field01_02"};
+
+FieldCemetery::FieldCemetery() : Field(1, &THEME) {}
+
+void FieldCemetery::createSpriteFrames() { SpriteManager::createSpriteFrames(SHEETS, 5); }
+
+eng::Node* FieldCemetery::createFarBG(eng::Node* node) {
+    farLayer = eng::Node::create();
+    if (node != nullptr) node->addChild(farLayer, 0);
+    SpriteManager::createBGEgSprite(farLayer, "bg_mountain.png", 400.f, 240.f, 2.f, 2.f, true);
+    SpriteManager::createBGEgSprite(farLayer, "bg_moon.png", 462.f, 400.f, 1.f, 1.f, true);
+    static const char* const kClouds[3] = {"bg_cloud0.png", "bg_cloud1.png", "bg_cloud2.png"};
+    cloudCount = 0;
+    for (const char* name : kClouds) {
+        eng::Sprite* c = eng::Sprite::createWithSpriteFrameName(name);
+        if (c == nullptr) continue;
+        c->setScale(2.f);
+        c->setPosition(GameUtil::getRandom(100.f, SceneData::CAMERA_W - 100.f),
+                       GameUtil::getRandom(SceneData::CAMERA_H / 2.f, SceneData::CAMERA_H - 100.f));
+        farLayer->addChild(c, 0);
+        clouds[cloudCount++] = c;
+    }
+    return farLayer;
+}
+
+eng::Node* FieldCemetery::createBG(eng::Node* node) {
+    nearLayer = eng::Node::create();
+    eng::Node* parent = node != nullptr ? node : farLayer;
+    if (parent != nullptr) parent->addChild(nearLayer, 0);
+    nearStrip = createStrip(nearLayer, "bg_near.png", 0.f, 0.f, false);
+    return nearLayer;
+}
+
+eng::Sprite* FieldCemetery::createFieldGround(eng::Node* node, int holeIndex, HOLE_INFO_& info, float length, int mode) {
+    return buildHole(node, holeIndex, info, length, mode);
+}
+
+bool FieldCemetery::createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info, float& cursor,
+                                 bool allowCup) {
+    return layPiece(node, slot, code, info, cursor, allowCup);
+}
+
+void FieldCemetery::setCupAnchor(eng::Sprite* cup) { cup->setAnchorPoint(eng::Vec2(0.36f, 0.1087f)); }
+
+void FieldCemetery::initFieldHole(HOLE_INFO_& info, float factor) {
+    hideStripTiles(nearStrip, 0, visibleExtent(info.holeLength, factor));
+    Field::initFieldHole(info, factor);
+}
+
+void FieldCemetery::moveClouds() {
+    const float dx = 5.f * SceneData::DURATION;
+    for (int i = 0; i < cloudCount; ++i) {
+        eng::Sprite* cloud = clouds[i];
+        float x = cloud->getPositionX() + dx;
+        if (x > SceneData::CAMERA_W) x = -cloud->getContentSize().width;
+        cloud->setPositionX(x);
+    }
+}
+
+void FieldCemetery::actionField(float holeLength, float factor) {
+    (void)holeLength;
+    (void)factor;
+    moveClouds();
+}
+
+void FieldCemetery::clearSprites() {
+    Field::clearSprites();
+    nearStrip = nullptr;
+    SpriteManager::clearSpriteFrameNTextures(SHEETS, 5);
+}

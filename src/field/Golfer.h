@@ -1,0 +1,173 @@
+#pragma once
+// The golfer actor: one node (70 x 180, anchor (0.5, 0)) holding, per golfer kind, the frame
+// animations of the full swing (0), the short swing / putt (1) and the run (2), the club drawn
+// over the golfer for motions 0 and 1, a shadow, a name tag, four swing effects and a dark
+// curtain for special shots. It only animates, moves and shows itself; the round decides what it
+// does. The swing's frames reach the animation handler given to `createSprites` (code 2 after each
+// tick, 3 at the end), and the round hits the ball when `getFrame()` reaches the hit frame.
+//
+// Ownership: the node tree owns every sprite (the node belongs to its parent); the pointers here
+// borrow. `Player` owns the Golfer object. Units: pixels of the parent, seconds. Frame thread only.
+
+namespace eng {
+class Node;
+class Sprite;
+class LayerColor;
+}  // namespace eng
+class ActCallbackHandler;
+class JSprite;
+class SpriteTouchManager;
+
+class Golfer {
+public:
+    static constexpr int CNT_KIND = 13;
+    static constexpr int CNT_MOTION = 3;
+    static constexpr int CNT_CLUB = 5;
+    static constexpr int CNT_EFFECT = 4;
+    enum : int { MOTION_SWING = 0, MOTION_SHORT = 1, MOTION_RUN = 2 };
+    static constexpr int SWING_HIT_FRAME = 8;
+    static constexpr int PUTT_HIT_FRAME = 4;
+    static constexpr int FOLLOW_FRAME = 9;
+    static constexpr int TAG_MOVE = 1099;
+    static constexpr float NODE_W = 70.f;
+    static constexpr float NODE_H = 180.f;
+
+    static const int HEIGHTS[CNT_KIND];
+    static const float RUN_ANCHOR_X[CNT_KIND];
+    static const int SWING_FRAMES[15];  // picture suffixes of motion 0
+    static const int SHORT_FRAMES[8];   // of motion 1
+
+    Golfer() = default;
+    ~Golfer() = default;
+    Golfer(const Golfer&) = delete;
+    Golfer& operator=(const Golfer&) = delete;
+
+    // Builds the node at (x, y) on `parent` (borrowed). `allKinds` builds all 13 kinds' motions
+    // (only the current kind visible), else only the current kind's; `withClubs` also builds the
+    // club motions. `handler` (borrowed, may be null) hears the frame animations. The kind and club
+    // used are those set before (setGolferIndex/setClubIndex before creation only store them).
+    void createSprites(eng::Node* parent, float x, float y, float scale, bool allKinds, ActCallbackHandler* handler,
+                       bool withClubs);
+    // Name tag with the text cut to 7 characters plus "...".
+    void createGolferName(const char* text, unsigned int colour, float size, bool visible);
+    void setIsVisibleGolferName(bool visible);
+    void changeGolferName(const char* text);
+    void createEffectGolferShots();
+
+    void setGolferIndex(int kind, bool keepAnimation);
+    void setClubIndex(int clubKind);
+    void visibleMotion(int motion, bool flip);
+    void setFrameMotion(int motion, int frame);
+    int getFrameMotion(int motion) const;
+    int getFrame() const { return getFrameMotion(motion); }
+    int getMotion() const { return motion; }
+    bool isMotion(int m) const { return motion == m; }
+
+    // Frame range [first, last] (last < 0: to the end), `delay` seconds a frame.
+    void startAniMotion(int m, int first, int last, float delay, bool loop = false);
+    void startAniMotion(int m, int first, float delay, bool loop = false);
+    void startAniMotion(int m, bool flipped, float delay, bool loop);
+    // Loops from `from` until `duration` seconds have passed.
+    void startAniMotionDur(int m, int from, float duration, float delay);
+    void stopAniMotion(int kind, int m);
+    void stopAniMotion(int m);
+    void stopAniMotion();
+    bool isAniMotion(int m) const;
+    bool isAniMotion() const { return isAniMotion(motion); }
+    // True when no frame animation and no move is running.
+    bool isDoneAction() const;
+
+    void flip(bool flipped);
+    void flipMotion(int m, bool flipped);
+    void flipAll(bool flipped);
+    bool isFlip() const { return mFlip; }
+    // True when the golfer stands right of x (must face left).
+    bool chkFlip(float x) const;
+
+    // Runs (motion 2, 0.1 s a frame, looping, facing x) and moves to (x, y) in `duration` s.
+    void moveGolfer(float x, float y, float duration);
+    void moveGolfer(float x, float duration);
+    void moveGolferSpeed(float x, float speed);
+
+    // Effects 0 and 1 show the curtain, 2 and 3 hide it; the effect plays once, mirrored like
+    // the golfer, at `delay` seconds a frame.
+    void startEffectShotAction(int effect, float delay);
+    void stopEffectShotAction(int effect);
+    void stopEffectShotActionAll();
+    void setVisibleCurtain(bool visible);
+    bool isVisibleCurtain() const;
+
+    // Zooms in from half the scale in 0.1 s after `delay` seconds.
+    void appearGolfer(float delay);
+    void setGray(bool gray);
+    bool isGray() const { return mGray; }
+    void setScale(float s);
+    void initScale() { setScale(1.f); }
+    float getScale() const { return scale; }
+    void setVisible(bool visible);
+    bool isVisible() const;
+    void setParent(eng::Node* parent, bool behind);
+    void reorder(int z);
+    int getZOrder() const;
+    eng::Node* getSpriteNode() const { return node; }
+    void setPosition(float x, float y);
+    void setPosX(float x);
+    void setPosY(float y);
+    float getPosX() const;
+    float getPosY() const;
+    float getGolferHeight() const;
+    float getGolferTop() const { return getPosY() + getGolferHeight(); }
+    void setBlendFunc(int src, int dst);
+    void addTouchSprites(SpriteTouchManager* manager, int tag);
+    // Forgets the sprites (the node tree owns them).
+    void unloadSprites();
+    // Which kind and motion a sprite belongs to; -1, -1 when none. True when found.
+    bool getMotion(const eng::Node* sprite, int& kind, int& m) const;
+
+    // Idle behaviour for menu scenes, each frame while visible.
+    void actRadom(float xMin, float xMax);
+
+    // Catalogue helpers for the shops (frame names are static or in a shared buffer that the next
+    // call overwrites).
+    static int getPictureNumber(int kind);
+    static const char* getRsrcGolfer(int kind, int m, int frame);
+    static const char* getRsrcGolferPhoto(int kind);
+    static const char* getRsrcGolferName(int kind);
+    static const char* getRsrcClub(int clubKind, int m, int frame);
+    static int getFrameCount(int m);
+    // A 13-frame sprite of the golfers' first swing frames / of the portraits.
+    static JSprite* getSpriteGolfers(eng::Node* parent, float x, float y, bool visible);
+    static JSprite* getSpriteGolferPhotos(eng::Node* parent, float x, float y, bool visible);
+
+    JSprite* getMotionSprite(int kind, int m) const;
+    JSprite* getClubSprite(int clubKind, int m) const;
+    JSprite* getEffect(int e) const { return e >= 0 && e < CNT_EFFECT ? shotEffects[e] : nullptr; }
+
+    int golferKind = 0;
+    int clubKind = 0;
+    int motion = MOTION_SWING;
+    int blendSrc = 1;
+    int blendDst = 0x303;
+    eng::Node* node = nullptr;
+    eng::Sprite* shadow = nullptr;
+    JSprite* motions[CNT_KIND][CNT_MOTION] = {};
+    JSprite* clubMotions[CNT_CLUB][CNT_MOTION] = {};
+    eng::Sprite* nameTag = nullptr;
+    eng::Node* nameText = nullptr;
+    eng::LayerColor* curtain = nullptr;
+    JSprite* shotEffects[CNT_EFFECT] = {};
+    float scale = 1.f;
+    float idleTimer = 0.f;
+
+private:
+    JSprite* createMotion(int kind, int m);
+    JSprite* createClubMotion(int clubKind, int m);
+    JSprite* current() const { return getMotionSprite(golferKind, motion); }
+    JSprite* currentClub() const { return getClubSprite(clubKind, motion); }
+    void showOnly(int m);
+
+    ActCallbackHandler* mHandler = nullptr;
+    bool mFlip = false;
+    bool mGray = false;
+    bool mRunning = false;  // the idle behaviour's run is under way
+};

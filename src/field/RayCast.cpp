@@ -1,0 +1,76 @@
+#include "field/RayCast.h"
+
+#include "field/Box2DManager.h"
+#include "scene/SceneData.h"
+
+void RayCast::initData() {
+    hit = false;
+    categories = 0;
+    point.SetZero();
+}
+
+bool RayCast::setRayCast(int k, const b2Vec2& from, const b2Vec2& to, b2Body* body) {
+    initData();
+    kind = k;
+    if (world == nullptr) return false;
+    // Box2D asserts on a zero-length ray.
+    if (b2DistanceSquared(from, to) <= 0.f) return false;
+    world->RayCast(this, from, to);
+    if (hit && body != nullptr) {
+        b2Vec2 at = point;
+        if (kind == 3) at.y += 0.5f;
+        body->SetTransform(at, 0.f);
+    }
+    return hit;
+}
+
+bool RayCast::setRayCast(int k, float x, float y, b2Body* body) {
+    const float mx = Box2DManager::toMetre(x);
+    return setRayCast(k, b2Vec2(mx, Box2DManager::toMetre(y)), b2Vec2(mx, 0.f), body);
+}
+
+bool RayCast::setRayCast(int k, float x, b2Body* body) { return setRayCast(k, x, SceneData::CAMERA_H, body); }
+
+float RayCast::ReportFixture(b2Fixture* fixture, const b2Vec2& hitPoint, const b2Vec2&, float fraction) {
+    if (fixture->GetBody()->GetType() != b2_staticBody) return -1.f;
+    const int c = fixture->GetFilterData().categoryBits;
+    if (c > 0x3FFF) return -1.f;
+    const bool metCupBefore = (categories & 64) != 0;
+    categories |= c;
+    const bool sensor = fixture->IsSensor();
+    bool take = true;
+    switch (kind) {
+        case 0:
+            take = c != 128;
+            break;
+        case 1:
+            if (c == 64)
+                take = true;
+            else if (c == 128 || c == 256)
+                take = false;
+            else
+                take = !metCupBefore;
+            break;
+        case 3:
+            take = !sensor;
+            break;
+        case 5:
+            take = c == 32;
+            break;
+        case 7:
+            take = !sensor || c == 32;
+            break;
+        case 8:
+            if (sensor && c != 32)
+                take = false;
+            else if (c == 128 && metCupBefore)
+                take = false;
+            break;
+        default:
+            break;
+    }
+    if (!take) return -1.f;
+    hit = true;
+    point = hitPoint;
+    return fraction;
+}

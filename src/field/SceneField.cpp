@@ -1,0 +1,607 @@
+// Round lifecycle: what a round is given, the hole plan, loading, the per-frame dispatch, the
+// start of a hole and the player record.
+#include "field/SceneField.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameUtil.h"
+#include "data/FieldResult.h"
+#include "data/GameData.h"
+#include "data/HoleResult.h"
+#include "data/MissionData.h"
+#include "data/OptionDatas.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Node.h"
+#include "field/Box2DManager.h"
+#include "field/FieldLink.h"
+#include "field/Player.h"
+#include "scene/BaseLayer.h"
+#include "scene/SceneData.h"
+#include "scene/SceneManager.h"
+#include "sprite/JSprite.h"
+
+Field* SceneField::mField = nullptr;
+b2World* SceneField::mWorld = nullptr;
+int SceneField::mFieldID = 0;
+int SceneField::mFieldGubun = 0;
+int SceneField::mMissionID = -1;
+const MISSION_DATA_* SceneField::mMISSION_DATA = nullptr;
+int SceneField::mMissionType = -1;
+int SceneField::mMissionState = 0;
+int SceneField::mMissionFailRsnIndex = 0;
+int SceneField::mMissionFailValue = -1;
+int SceneField::mMissionStar = 0;
+int SceneField::mMissionValue = 0;
+FieldResult* SceneField::mFieldResult = nullptr;
+int SceneField::mStartHole = 0;
+int SceneField::mEndHole = 17;
+HOLE_INFO_ SceneField::mHoleInfo;
+Player* SceneField::mPlayers[CNT_PLAYER] = {};
+int SceneField::mCntPlayer = 0;
+int SceneField::mIndexPlayer = 0;
+Player* SceneField::mCurPlayer = nullptr;
+FieldObject* SceneField::mFieldObjects[CNT_FIELD_OBJECT] = {};
+int SceneField::mHolePars[CNT_HOLE] = {};
+int SceneField::mHoleIndexes[CNT_HOLE] = {};
+int SceneField::sHoleFinishChk = 0;
+int SceneField::mTouchMode = 0;
+float SceneField::mTPointX = 0.f;
+float SceneField::mTPointY = 0.f;
+float SceneField::mTPointDX = 0.f;
+float SceneField::mTPointDY = 0.f;
+int SceneField::mCtrlMode = -1;
+float SceneField::mAddGauge = 0.f;
+int SceneField::mCntSpin = 0;
+bool SceneField::sClubSelect = false;
+int SceneField::sTypeShotAcc = 0;
+float SceneField::sRateShotNoticeDST = 0.f;
+float SceneField::mRatePower = 0.f;
+float SceneField::mRateAccuracy = 0.f;
+float SceneField::mClubScrollY = 0.f;
+int SceneField::mEventState = 0;
+int SceneField::mEventPrice = 0;
+int SceneField::mEventRwrd = 0;
+float SceneField::sBallFlyDst = 0.f;
+float SceneField::mFieldB2DSpeed = 2.f;
+uint64_t SceneField::mShotLieMask = 0;
+int SceneField::mKOItemIndex = 0;
+bool SceneField::mIsUseNoFieldObjs = false;
+eng::Node* SceneField::mLayerBaseField = nullptr;
+eng::Node* SceneField::mLayerBG = nullptr;
+eng::Node* SceneField::mLayerField = nullptr;
+eng::LayerColor* SceneField::mLayerInvert = nullptr;
+BallDirectGuide* SceneField::mBallDirectGuide = nullptr;
+bool SceneField::mIsShotBtnVisible = false;
+bool SceneField::mIsSpinTimeVisible = false;
+bool SceneField::mIsCoinTimeVisible = false;
+bool SceneField::mIsUIBtnsEnabled = false;
+bool SceneField::mIsPausePopOpen = false;
+bool SceneField::mIsPausePopResumeForm = false;
+bool SceneField::mIsHoleResultOpen = false;
+bool SceneField::mIsBoundGround = false;
+bool SceneField::mIsFlyZoomed = false;
+bool SceneField::mIsStartAmbience = false;
+bool SceneField::mIsFirstFrameDone = false;
+int64_t SceneField::mAmbienceLastFrame = 0;
+int SceneField::mAmbienceWait = 0;
+int SceneField::mGroundTextFrame = -1;
+float SceneField::mLongestFly = 0.f;
+float SceneField::mPrevLongestFly = 0.f;
+bool SceneField::mIsFlyDst200 = false;
+float SceneField::mObOpacity = 255.f;
+int SceneField::mHoleScoreShown = 0;
+bool SceneField::mIsHazardEntered = false;
+float SceneField::mBallStopWait = 2.f;
+
+namespace {
+// Ambience by course; the ice course has its own entry in the sound catalogue.
+const int kAmbience[5] = {15, 16, 17, 18, 19};
+const char* const kSheets[] = {"dummy",       "game_ui",           "game_pop",          "game_roulette",
+                               "game_effect_shot", "game_effect_holein0", "game_effect_holein1",
+                               "game_effect_shot_golfer"};
+}  // namespace
+
+SceneField::SceneField() {
+    mSceneID = SceneManager::SCENE_FIELD;
+    mWorldData = new B2D_WORLD_DATA_();
+    mWorldData->gravityX = 0.f;
+    mWorldData->gravityY = -9.806f;
+    for (int i = 0; i < CNT_HOLE; ++i) {
+        mHolePars[i] = 0;
+        mHoleIndexes[i] = -1;
+    }
+}
+
+SceneField::~SceneField() {
+    clearBalls();
+    for (Player*& p : mPlayers) {
+        if (p != nullptr) p->clearDatas(p->ownsGameData);
+        delete p;
+        p = nullptr;
+    }
+    mCurPlayer = nullptr;
+    mCntPlayer = 0;
+    if (mWorld != nullptr) {
+        if (Box2DManager::m_world == mWorld) Box2DManager::m_world = nullptr;
+        delete mWorld;
+        mWorld = nullptr;
+    }
+    linkDeleteField();
+    delete mWorldData;
+    mWorldData = nullptr;
+}
+
+// ---------------------------------------------------------------- entering a round
+
+void SceneField::initSceneData() {
+    mFieldGubun = 0;
+    mFieldID = 0;
+    mMissionID = -1;
+    mMISSION_DATA = MissionData::getMISSION_DATA(-1, -1);
+    mMissionType = -1;
+    mMissionState = 0;
+    mMissionFailRsnIndex = 0;
+    mMissionFailValue = -1;
+    mMissionStar = 0;
+    mMissionValue = 0;
+    mStartHole = 0;
+    mEndHole = 17;
+    for (FieldObject*& o : mFieldObjects) o = nullptr;
+}
+
+void SceneField::setSceneData(int* data, int count) {
+    initSceneData();
+    setFieldID(data != nullptr && count > 1 ? data[1] : 0);
+    if (data != nullptr && count > 2 && data[2] >= 0) {
+        mMissionID = data[2];
+        mMISSION_DATA = MissionData::getMISSION_DATA(mFieldID, mMissionID);
+    }
+    mMissionType = mMISSION_DATA != nullptr ? mMISSION_DATA->type : -1;
+    uint64_t seed = 0;
+    if (mMissionType < 0) {
+        mMissionID = -1;
+        if (mEndHole <= 16) {
+            mStartHole = mEndHole == 8 ? GameUtil::getRandomInt(0, 2) * 9 : GameUtil::getRandomInt(0, 17 - mEndHole);
+            mEndHole += 100;
+        }
+    } else {
+        mFieldGubun = 1;
+        mMissionState = 1;
+        mEndHole = static_cast<int>(mMISSION_DATA->holeCount) - 1;
+        seed = mMISSION_DATA->seed;
+        if (mMissionType == 17) setDefaultEquipItem(true);
+    }
+    setHoleIndexes(seed);
+    mKOItemIndex = 0;
+    createPlayer();
+    GameData::mPlayFieldID = mFieldID;
+    if (sGameData != nullptr) {
+        mFieldResult = sGameData->getFieldResult(mFieldGubun != 0);
+        // A mission, or a record of another course, starts from the first round hole.
+        if (mFieldGubun != 0 || mFieldResult->getFIeldID() != mFieldID) mFieldResult->initHoleResultAll();
+        mFieldResult->setFIeldID(mFieldID);
+        if (mFieldResult->getIndexHole() > std::max(0, mEndHole)) mFieldResult->initHoleResultAll();
+    }
+    mIsStartAmbience = false;
+    mIsFirstFrameDone = false;
+}
+
+void SceneField::setDefaultEquipItem(bool on) {
+    if (sGameData != nullptr && on) sGameData->setDefaultEquipItem(true);
+}
+
+void SceneField::restoreEquipItem() {
+    if (sGameData != nullptr) sGameData->restoreEquipItem();
+}
+
+void SceneField::createPlayer() {
+    for (Player*& p : mPlayers) {
+        if (p != nullptr) {
+            clearBalls(p);
+            p->clearDatas(p->ownsGameData);
+        }
+        delete p;
+        p = nullptr;
+    }
+    mPlayers[0] = new Player();
+    mPlayers[0]->gameData = sGameData;
+    mCntPlayer = 1;
+    mIndexPlayer = 0;
+    mCurPlayer = mPlayers[0];
+}
+
+void SceneField::setFieldID(int id) {
+    mFieldID = id >= 0 && id <= 4 ? id : 0;
+    mBGMID = mFieldID + 3;
+    linkCreateField(mFieldID);
+}
+
+// ---------------------------------------------------------------- hole plan
+
+void SceneField::setHoleIndexes(uint64_t seed) {
+    for (int i = 0; i < CNT_HOLE; ++i) {
+        mHolePars[i] = 0;
+        mHoleIndexes[i] = -1;
+    }
+    int start = -1;  // consecutive holes from here
+    if (mEndHole > 100) {
+        mEndHole %= 100;
+        start = mStartHole;
+    } else if (mEndHole >= 9) {
+        start = 0;
+    } else if (mEndHole == 8) {
+        start = seed == 0 ? 0 : (seed == 1 ? 9 : GameUtil::getRandomInt(0, 2) * 9);
+    } else if (mEndHole >= 0) {
+        if (seed == 1) {
+            start = 0;
+        } else if (seed == 2) {
+            start = 9;
+        } else {
+            uint64_t digits = seed;
+            for (int i = 0; i <= mEndHole; ++i) {
+                if (seed == 0) {
+                    mHolePars[i] = GameUtil::getRandomInt(3, 5);
+                } else {
+                    mHolePars[i] = static_cast<int>(digits % 10);
+                    digits /= 10;
+                }
+            }
+            for (int i = 0; i <= mEndHole; ++i) resolveHolePlanEntry(i, i > 0 ? mHoleIndexes[i - 1] : -1);
+        }
+    } else {
+        mEndHole = 0;
+        mHoleIndexes[0] = std::max(0, std::min(17, mMissionID));
+        mHolePars[0] = linkGetParCnt(mHoleIndexes[0]);
+    }
+    if (start >= 0) {
+        int hole = start;
+        for (int i = 0; i <= mEndHole && i < CNT_HOLE; ++i) {
+            while (mMissionType == 20 && hole < CNT_HOLE && linkGetParCnt(hole) <= 3) ++hole;
+            if (hole >= CNT_HOLE) break;
+            mHoleIndexes[i] = hole;
+            mHolePars[i] = linkGetParCnt(hole);
+            ++hole;
+        }
+    }
+}
+
+// The draw is bounded and a search without a match widens (no hazards asked, then any par), so
+// a plan never holds -1 and never loops.
+void SceneField::resolveHolePlanEntry(int i, int previous) {
+    if (i < 0 || i >= CNT_HOLE) return;
+    int minHazards = 0;
+    if (mMissionID >= 0 && MissionData::isFieldObjectMission(mFieldID, mMissionID, 2)) minHazards = 1;
+    const int par = mHolePars[i];
+    auto draw = [&](int p, int hazards) {
+        int hole = linkSpecifiedParHole(p, true, hazards);
+        for (int n = 1; hole >= 0 && hole == previous && n < HOLE_PLAN_REDRAWS; ++n)
+            hole = linkSpecifiedParHole(p, true, hazards);
+        return hole;
+    };
+    int hole = draw(par, minHazards);
+    if (hole < 0 && minHazards > 0) hole = draw(par, 0);
+    if (hole < 0) hole = draw(0, 0);
+    if (hole < 0) hole = 0;
+    mHoleIndexes[i] = hole;
+}
+
+int SceneField::getHoleIndex(int roundHole) {
+    if (roundHole < 0 || roundHole >= CNT_HOLE) return 0;
+    if (mHoleIndexes[roundHole] < 0) {
+        resolveHolePlanEntry(roundHole, roundHole > 0 ? mHoleIndexes[roundHole - 1] : -1);
+        if (mHolePars[roundHole] <= 0) mHolePars[roundHole] = linkGetParCnt(mHoleIndexes[roundHole]);
+    }
+    return mHoleIndexes[roundHole];
+}
+
+// ---------------------------------------------------------------- loading
+
+void SceneField::initData() {
+    SceneBase::initData();
+    mSceneID = SceneManager::SCENE_FIELD;
+    mHoleInfo.teeX = 200.f;
+    mHoleInfo.teeY = 163.f;
+    mTouchMode = TOUCH_NONE;
+    mCntSpin = 0;
+    mCtrlMode = -1;
+    mIsUseNoFieldObjs = false;
+    mIsPausePopOpen = false;
+    mIsHoleResultOpen = false;
+    mIsShotBtnVisible = false;
+    mIsSpinTimeVisible = false;
+    mIsCoinTimeVisible = false;
+    mFieldB2DSpeed = 2.f;
+    mLongestFly = mPrevLongestFly = 0.f;
+    sHoleFinishChk = 0;
+    mAmbienceLastFrame = 0;
+    mAmbienceWait = 0;
+    if (mCurPlayer != nullptr) mCurPlayer->powerDrink = false;
+}
+
+void SceneField::init(eng::Scene* scene) {
+    initData();
+    createBaseLayer(scene, 0);
+    loadResources();
+}
+
+void SceneField::laodSpriteFrames() {
+    // Sheets are loaded through the course and the sprite factory where they exist; a missing
+    // sheet leaves its sprites out.
+}
+
+void SceneField::loadResources() {
+    SceneBase::loadResources();
+    createWorldBox();
+    if (mLayer != nullptr) {
+        mLayerField = eng::Node::create();
+        mLayer->addChild(mLayerField, 0);
+        mLayerInvert = eng::LayerColor::create(eng::Color4B(255, 255, 255, 255), SceneData::CAMERA_W,
+                                               SceneData::CAMERA_H);
+        if (mLayerInvert != nullptr) {
+            mLayerInvert->setBlendFunc(eng::BlendFunc{eng::blend::ONE_MINUS_DST_COLOR, eng::blend::ZERO});
+            mLayerInvert->setVisible(false);
+            mLayer->addChild(mLayerInvert, 50);
+        }
+    }
+    createFieldGround(true);
+    linkCreateGuide();
+    createBalls();
+    createCharacters();
+    createGroundTexts();
+    createEffects();
+    initHole();
+}
+
+void SceneField::unloadResources() {
+    setVisibleCoinTime(false);
+    clearCharacters();
+    clearBalls();
+    linkClearGrounds();
+    linkDeleteField();
+    mBallDirectGuide = nullptr;
+    if (mWorld != nullptr) {
+        if (Box2DManager::m_world == mWorld) Box2DManager::m_world = nullptr;
+        Box2DManager::initDestroyBodies();
+        delete mWorld;
+        mWorld = nullptr;
+    }
+    mLayerField = mLayerBG = mLayerBaseField = nullptr;
+    mLayerInvert = nullptr;
+    mSpriteGroundText = mSpriteHoleInOne = mSpriteHazard = mSpriteOBBall = nullptr;
+    mLabelFlyDst = nullptr;
+    SceneBase::unloadResources();
+}
+
+void SceneField::createCharacters() {
+    if (mCurPlayer == nullptr || mLayerField == nullptr) return;
+    linkCreateActors(mCurPlayer);
+}
+
+void SceneField::clearCharacters() {
+    for (Player* p : mPlayers)
+        if (p != nullptr) linkClearActors(p);
+}
+
+void SceneField::createFieldGround(bool first) {
+    (void)first;
+    if (mFieldResult == nullptr || mWorld == nullptr) return;
+    linkClearGrounds();
+    const int roundHole = mFieldResult->getIndexHole();
+    linkBuildHole(getHoleIndex(roundHole));
+    mHoleInfo.teeX = 200.f;
+    mHoleInfo.teeY = 163.f;
+}
+
+void SceneField::initHoleDatas() {
+    if (mFieldResult != nullptr) {
+        mFieldResult->initHoleResultAll();
+        mFieldResult->setIndexHole(0, true);
+    }
+}
+
+// ---------------------------------------------------------------- per-frame dispatch
+
+void SceneField::actionScene() {
+    if (!chkActionScene()) return;
+    SceneBase::actionScene();
+    if (isChangeScene() || mState == STATE_CHANGE_SCENE || mState == STATE_CLOSE || mState == 0) return;
+    chkTicketTime();
+    if (chckPopupAction()) return;
+
+    if (mState == STATE_HOLE_RESULT) {
+        actHoleResult();
+        return;
+    }
+    if (mState == STATE_NEXT_HOLE || mState == STATE_RETRY_HOLE || mState == STATE_RESTART_FIELD ||
+        mState == STATE_RESTART_MISSION) {
+        actRetryNextHole();
+        return;
+    }
+
+    linkActionField();
+    if (!mIsFirstFrameDone) {
+        mIsFirstFrameDone = true;
+        playSound(mFieldGubun == 1 ? 87 : 88);
+    }
+    actAmbience();
+
+    if (mState == STATE_PREVIEW) return;
+    if (mState == STATE_TEE_INTRO) {
+        if (mLayerField == nullptr || mLayerField->getActionByTag(100) == nullptr) setBallState(STATE_BALL_PLACING, true);
+    }
+
+    actionB2DWorld();
+    mTimeSubState += SceneData::DURATION;
+    if (actSceneEachBase() != 0) return;
+
+    if (mState == STATE_FLY_OB) {
+        actSceneStateFlyOB();
+    } else {
+        switch (mState) {
+            case STATE_VIEW_RANGE:
+                if (mLayerField == nullptr || mLayerField->getActionByTag(99) == nullptr) {
+                    if (mTouchMode == TOUCH_NONE) {
+                        setBallState(STATE_AIM, false);
+                        setVisibleShotBtn(true);
+                        setScrollFieldLayerGolferPos(0.5f, true);
+                    }
+                }
+                break;
+            case STATE_BALL_PLACING:
+                actSceneStateDropBall(mTimeSubState);
+                break;
+            case STATE_AIM:
+                if (actSceneStateSet() != 0) return;
+                break;
+            case STATE_GAUGE_POWER:
+                actPowerGauge();
+                break;
+            case STATE_GAUGE_ACCURACY:
+                actAccuracyGauge();
+                break;
+            case STATE_SWING:
+                actSwing();
+                break;
+            case STATE_HIT_PAUSE:
+                if (mTimeSubState > 0.0) setBallState(STATE_FLIGHT, true);
+                break;
+            case STATE_MULLIGAN:
+                // The walk back belongs to the camera; without it the golfer is placed at once.
+                applyUseMulligan();
+                setBallState(STATE_READY, true);
+                break;
+            case STATE_FLIGHT:
+                actBallFly(mTimeSubState);
+                break;
+            case STATE_BALL_STOP:
+                actBallStop(mTimeSubState);
+                break;
+            case STATE_HOLE_FINISH:
+                actSceneStateHoleFinish();
+                break;
+            case STATE_MISSION_FINISH:
+                actSceneStateMissionFinish();
+                break;
+            default:
+                break;
+        }
+    }
+    setFieldScrollCtrl();
+    setBallHoleCupDst(false);
+
+    if (mState < STATE_HOLE_FINISH && mState != STATE_CHANGE_SCENE) {
+        if (HoleResult* hole = getHoleResult()) hole->addTimes(SceneData::DURATION);
+    }
+}
+
+int SceneField::getAmbienceSound(int course) const { return course >= 0 && course < 5 ? kAmbience[course] : -1; }
+
+void SceneField::actAmbience() {
+    if (mState > STATE_CLUB_DRAG || SceneData::FRAME <= 300) return;
+    const int64_t frame = SceneData::FRAME;
+    const bool first = mAmbienceLastFrame == 0;
+    if (!first && frame - mAmbienceLastFrame <= mAmbienceWait) return;
+    const int sound = getAmbienceSound(mFieldID);
+    if (sound >= 0) playSound(sound);
+    mAmbienceLastFrame = frame;
+    mAmbienceWait = GameUtil::getRandomInt(1000, 1500);
+}
+
+bool SceneField::chckPopupAction() {
+    // The pause popup suspends the round; the other popups are not built in this scene yet.
+    if (mIsPausePopOpen) {
+        if (mLayerField != nullptr) mLayerField->pauseRecursive();
+        return true;
+    }
+    if (mLayerField != nullptr && mLayerField->isPaused()) mLayerField->resumeRecursive();
+    return false;
+}
+
+// ---------------------------------------------------------------- the start of a hole
+
+void SceneField::initHole() {
+    mShotLieMask = 0;
+    mIsHazardEntered = false;
+    HoleResult* hole = getHoleResult();
+    if (hole != nullptr) {
+        hole->initData();
+        hole->setPar(mHoleInfo.par);
+    }
+    linkInitFieldHole();
+    linkGuideStop();
+    sBallFlyDst = 0.f;
+    setVisibleShotBtn(false);
+    SceneData::FRAME = 0;
+    setPlayerScore();
+    mEventState = 0;
+    sClubSelect = false;
+    if (mWorld != nullptr) mWorld->Step(1.f / 60.f, 8, 3);
+    setVisibleSpinTime(false);
+    setVisibleCoinTime(false);
+    if (mCurPlayer != nullptr) {
+        mCurPlayer->powerDrink = false;
+        mCurPlayer->club = -1;
+    }
+    initBallPosTee();
+    setClub(true);
+    setGaugeDstInfo(0);
+    setGaugeAccuracyInfo(0);
+    setReady();
+    mIsStartBGM = false;
+    initHoleState();
+}
+
+void SceneField::initBallPosTee() {
+    Player* p = mCurPlayer;
+    if (p == nullptr) return;
+    p->prevGroundState = -1;
+    p->shotLie = -1;
+    p->groundState = Player::LIE_TEE;
+    HoleResult* hole = getHoleResult();
+    if (mMissionState == 1 && (mMissionType == 1 || mMissionType == 2) && hole != nullptr)
+        hole->setShots(hole->getPar());
+    if (mMissionState == 1 && mMissionType == 2) p->groundState = Player::LIE_GREEN;
+    if (p->ballBody != nullptr) {
+        setStaticBall(p->ballBody);
+        p->ballBody->SetTransform(b2Vec2(Box2DManager::toMetre(mHoleInfo.teeX), Box2DManager::toMetre(mHoleInfo.teeY)),
+                                  0.f);
+        p->shotStart = p->ballBody->GetPosition();
+    }
+    resetRolling(p);
+    // Hidden so that the ball-placing state drops it onto the tee.
+    setPosBallSprite(false);
+    moveGolferNCaddieToBall(p);
+}
+
+HoleResult* SceneField::getHoleResult() { return mFieldResult != nullptr ? mFieldResult->getHoleResult() : nullptr; }
+
+HoleResult* SceneField::getHoleResult(int index) {
+    return mFieldResult != nullptr ? mFieldResult->getHoleResult(index) : nullptr;
+}
+
+int SceneField::getHoleShotCount() {
+    HoleResult* h = getHoleResult();
+    return h != nullptr ? h->getShots() : 0;
+}
+
+void SceneField::playSound(int number, float volume) {
+    if (GameUtil::mOption != nullptr) GameUtil::mOption->playSoundIndex(number, false, volume);
+}
+
+void SceneField::vibrate(int ms) {
+    if (GameUtil::mOption != nullptr) GameUtil::mOption->vibrate(ms);
+}
+
+float SceneField::getBallX() const {
+    return mCurPlayer != nullptr && mCurPlayer->ballBody != nullptr
+               ? Box2DManager::toPixel(mCurPlayer->ballBody->GetPosition().x)
+               : 0.f;
+}
+
+float SceneField::getBallY() const {
+    return mCurPlayer != nullptr && mCurPlayer->ballBody != nullptr
+               ? Box2DManager::toPixel(mCurPlayer->ballBody->GetPosition().y)
+               : 0.f;
+}

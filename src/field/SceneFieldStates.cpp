@@ -1,0 +1,624 @@
+// The round's states: entry actions, per-frame actions, the hit, the end of a hole, the hole
+// result and its follow-up checks, retries and the next hole.
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameUtil.h"
+#include "data/FieldResult.h"
+#include "data/GameData.h"
+#include "data/HoleResult.h"
+#include "data/Item.h"
+#include "data/MissionData.h"
+#include "data/OptionDatas.h"
+#include "data/ShotData.h"
+#include "engine/action/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "field/Box2DManager.h"
+#include "field/ClubTables.h"
+#include "field/FieldLink.h"
+#include "field/Player.h"
+#include "field/SceneField.h"
+#include "scene/SceneData.h"
+#include "scene/SceneManager.h"
+#include "sprite/JSprite.h"
+
+// ---------------------------------------------------------------- state changes
+
+void SceneField::setBallState(int s, bool withEntry) {
+    setState(s);
+    Player* p = mCurPlayer;
+    if (withEntry) {
+        switch (s) {
+            case STATE_PREVIEW:
+                setScaleFieldLayer(mHoleInfo.holeLength > 0.f ? SceneData::CAMERA_W / mHoleInfo.holeLength : 1.f,
+                                   true);
+                setPinchZoom(true);
+                break;
+            case STATE_TEE_INTRO:
+                setScaleFieldLayer(1.f, false);
+                setPositionFieldLayer(-(getBallX() - 200.f), 0.f, true);
+                if (mFieldGubun != 1 && mHoleInfo.holeLength > SceneData::CAMERA_W) {
+                    setScaleFieldLayer(SceneData::CAMERA_W / mHoleInfo.holeLength, false);
+                    actScaleFieldLayer(0.5f, 1.f, false);
+                }
+                break;
+            case STATE_READY:
+                sTypeShotAcc = 0;
+                sRateShotNoticeDST = 0.f;
+                setReady();
+                setReadyState();
+                return;  // setReadyState entered the next state with its own entry
+            case STATE_AIM:
+                if (!mIsShotBtnVisible) {
+                    setCntShot(getHoleResult(), true);
+                    setVisibleShotBtn(true);
+                    linkGuideReset();
+                    initStateSetEachScene();
+                }
+                actionClubIcon();
+                selectClub();
+                if (p != nullptr) linkGolferPose(p, p->isPutter());
+                setNoticeShot(true);
+                break;
+            case STATE_VIEW_RANGE:
+                setVisibleShotBtn(false);
+                break;
+            case STATE_GAUGE_POWER:
+                setScaleFieldLayer(1.f, true);
+                if (p != nullptr) p->power = p->accuracy = 0.f;
+                mAddGauge = getGaugePowerSpeed();
+                playSound(38);
+                break;
+            case STATE_GAUGE_ACCURACY:
+                mAddGauge = -std::fabs(mAddGauge) * (p != nullptr ? p->power : 0.f);
+                break;
+            case STATE_SWING:
+                setRateValueShot(true);
+                startSwing(false);
+                linkGuideStop();
+                break;
+            case STATE_FLIGHT:
+                setVisibleShotBtn(false);
+                setNoticeShot(false);
+                if (p != nullptr) {
+                    setBallFly(p);
+                    if (p->isPutter()) {
+                        actScaleFieldLayer(0.5f, 1.f, false);
+                    } else {
+                        linkGolferFollowThrough(p);
+                        // The delayed windows of a nice shot belong to the shot effects, which are
+                        // not in this scene yet: every shot opens them here.
+                        if (p->club == 0)
+                            setVisibleCoinTime(true);
+                        else
+                            setVisibleSpinTime(true);
+                        actScaleFieldLayer(0.5f, 0.5f, false);
+                        mIsFlyZoomed = true;
+                    }
+                }
+                break;
+            case STATE_HAZARD:
+                initStateHazardEachScene();
+                playSound(25);
+                break;
+            case STATE_BALL_STOP:
+                initStateBallStopEachScene();
+                break;
+            case STATE_FLY_OB:
+                if (mLayerInvert != nullptr) mLayerInvert->setVisible(true);
+                playSound(27);
+                break;
+            case STATE_MULLIGAN:
+                initStateUseMulliganEachScene();
+                if (HoleResult* h = getHoleResult()) h->removeLastShotData(true);
+                break;
+            case STATE_HOLE_FINISH:
+                initStateHoleFinishEachScene();
+                break;
+            case STATE_MISSION_FINISH:
+                initStateMissionFinishEachScene();
+                break;
+            case STATE_NEXT_HOLE:
+                nextHole();
+                break;
+            default:
+                break;
+        }
+    }
+    enableUIBtns(isEnableUIBtns());
+}
+
+void SceneField::initStateSetEachScene() {
+    Player* p = mCurPlayer;
+    if (p == nullptr) return;
+    if (p->groundState == Player::LIE_GREEN) {
+        const bool missionClub = mMissionState == 1 && mMissionType == 15;
+        setClubIndex(missionClub ? 10 : Player::CLUB_PUTTER, true);
+    } else {
+        setClub(false);
+    }
+}
+
+void SceneField::initStateHazardEachScene() {
+    setBoundGround();
+    Player* p = mCurPlayer;
+    if (mSpriteHazard == nullptr || p == nullptr || p->ballSprite == nullptr) return;
+    mSpriteHazard->stopAllActions();
+    mSpriteHazard->setPosition(p->ballSprite->getPosition());
+    mSpriteHazard->setScale(0.5f);
+    mSpriteHazard->setVisible(true);
+    if (auto* js = dynamic_cast<JSprite*>(mSpriteHazard)) js->startAnimate(0.15f, false, true, -1);
+    mSpriteHazard->runAction(eng::ScaleTo::create(0.15f, 1.f));
+}
+
+void SceneField::initStateBallStopEachScene() {
+    if (mCurPlayer != nullptr) mCurPlayer->powerDrink = false;
+    mBallStopWait = 2.f;
+}
+
+void SceneField::initStateUseMulliganEachScene() {}
+
+void SceneField::applyUseMulligan() {
+    Player* p = mCurPlayer;
+    if (p == nullptr || p->ballBody == nullptr) return;
+    // The shot is taken back: the ball returns to where it was hit, with that lie.
+    if (HoleResult* h = getHoleResult()) {
+        h->addShots(-1);
+        if (h->getCntMllgn() < 255) h->addCntMllgn(1);
+    }
+    setStaticBall(p->ballBody);
+    p->ballBody->SetTransform(p->shotStart, 0.f);
+    if (p->shotLie >= 0) setGroundBall(p->shotLie, false);
+    setPosBallSprite(true);
+    moveGolferNCaddieToBall(p);
+}
+
+void SceneField::initStateMissionFinishEachScene() {
+    if (mCurPlayer != nullptr) linkGolferIdle(mCurPlayer);
+    if (mMissionState == 2) initStateBallStopEachScene();
+}
+
+// ---------------------------------------------------------------- ready
+
+void SceneField::setReady() {
+    Player* p = mCurPlayer;
+    if (p == nullptr) return;
+    p->powerDrink = false;
+    setBallHoleCupDst(true);
+    if (p->groundState == Player::LIE_GREEN) {
+        linkGolferPose(p, true);
+        HoleResult* h = getHoleResult();
+        if (h != nullptr) {
+            const int v = h->getShots() + 1 - h->getPar();
+            if (v <= 0 && (v == -2 || v == -1)) playSound(48 + v);
+        }
+    } else {
+        linkGolferPose(p, false);
+    }
+    actHolecupFlag(p->groundState != Player::LIE_GREEN, p);
+    if (p->shotLie < 0) p->setEmoticon(-1);
+}
+
+void SceneField::setReadyState() {
+    Player* p = mCurPlayer;
+    if (p == nullptr) return;
+    const bool fromPenalty = p->prevGroundState == Player::LIE_HAZARD || p->prevGroundState == Player::LIE_OB;
+    if (mState != STATE_MULLIGAN && getRoundState() != STATE_MULLIGAN) {
+        if (fromPenalty) {
+            if (!(mMissionState == 1 && mMissionType == 16)) playSound(78);
+        } else if (p->groundState == Player::LIE_GREEN && p->prevGroundState >= 0 &&
+                   p->prevGroundState != Player::LIE_GREEN) {
+            if (!(mMissionState == 1 && mMissionType == 15)) playSound(79);
+        }
+    }
+    setBallState(fromPenalty ? STATE_BALL_PLACING : STATE_AIM, true);
+}
+
+void SceneField::actHolecupFlag(bool raise, Player*) { linkFlag(raise); }
+
+void SceneField::setCntShot(HoleResult*, bool) {}
+
+void SceneField::setNoticeShot(bool) {}
+
+// ---------------------------------------------------------------- per-frame state actions
+
+void SceneField::actSceneStateDropBall(double& time) {
+    Player* p = mCurPlayer;
+    if (p == nullptr) return;
+    if (p->ballSprite == nullptr || !p->ballSprite->isVisible()) initActDropBall();
+    const bool dropping = p->ballSprite != nullptr && p->ballSprite->getActionByTag(99) != nullptr;
+    if (time > 0.5 && !dropping) setBallState(STATE_AIM, true);
+}
+
+bool SceneField::initActDropBall() {
+    Player* p = mCurPlayer;
+    // The club and ball item checks belong to the items, which are not in this scene yet.
+    if (p == nullptr || p->ballSprite == nullptr || p->ballBody == nullptr) return false;
+    const float x = Box2DManager::toPixel(p->ballBody->GetPosition().x);
+    const float y = Box2DManager::toPixel(p->ballBody->GetPosition().y);
+    p->ballSprite->stopAllActions();
+    setPosBallSprite(x, y, 0.f, true, true);
+    p->ballSprite->setPosition(x, y + 50.f);
+    eng::Action* drop = eng::MoveTo::create(0.3f, eng::Vec2(x, y));
+    drop->setTag(99);
+    p->ballSprite->runAction(drop);
+    return true;
+}
+
+void SceneField::actPowerGauge() {
+    Player* p = mCurPlayer;
+    if (p == nullptr) return;
+    p->power += mAddGauge * (p->isPutter() ? 0.0125f : SceneData::DURATION);
+    setGaugePower(false);
+}
+
+void SceneField::actAccuracyGauge() {
+    Player* p = mCurPlayer;
+    if (p == nullptr) return;
+    p->accuracy += mAddGauge * SceneData::DURATION;
+    setGaugeAccuracy();
+}
+
+void SceneField::actSwing() {
+    Player* p = mCurPlayer;
+    if (p == nullptr) return;
+    const int hitFrame = p->isPutter() ? ClubTables::PUTT_HIT_FRAME : ClubTables::SWING_HIT_FRAME;
+    if (getGolferSwingFrame() >= hitFrame) {
+        hitBall();
+    } else if (!isGolferSwingRunning()) {
+        startSwing(true);
+    }
+}
+
+void SceneField::hitBall() {
+    Player* p = mCurPlayer;
+    if (p == nullptr) return;
+    sClubSelect = false;
+    sBallFlyDst = 0.f;
+    mCntSpin = 0;
+    mIsFlyDst200 = false;
+    mIsHazardEntered = false;
+    int clubItem = 0;
+    if (p->gameData != nullptr) clubItem = p->gameData->getEuipItemID(Item::KIND_CLUB);
+    playSound(clubItem >= 0 && clubItem < 5 ? ClubTables::HIT_SOUND_BY_CLUB_ITEM[clubItem] : 22);
+    vibrate(200);
+    if (setHitPower(true)) {
+        mIsBoundGround = false;
+        mIsFlyZoomed = false;
+        if (p->isPutter())
+            mFieldB2DSpeed = 1.f;
+        else
+            mFieldB2DSpeed = sTypeShotAcc == 4 ? 2.f : (sTypeShotAcc == 3 ? 1.5f : 1.f);
+        if (sTypeShotAcc == 3) playSound(49);
+        if (sTypeShotAcc == 4) playSound(p->club == 0 ? 51 : 50);
+        setBallState(p->groundState == Player::LIE_GREEN ? STATE_FLIGHT : STATE_HIT_PAUSE, true);
+    } else {
+        setBallState(STATE_FLY_OB, true);
+        // The missed swing is recorded as a shot.
+        if (HoleResult* h = getHoleResult()) {
+            auto* shot = new ShotData();
+            shot->lie = static_cast<int8_t>(p->shotLie);
+            shot->club = static_cast<int8_t>(p->club);
+            h->addShotData(shot);
+        }
+    }
+}
+
+void SceneField::startSwing(bool again) {
+    Player* p = mCurPlayer;
+    if (p == nullptr) return;
+    linkGolferSwing(p, p->isPutter());
+    if (!again && !p->isPutter()) {
+        actScaleFieldLayer(0.2f, 2.f, false);
+        playSound(p->club <= 1 ? 21 : 20);
+    }
+}
+
+void SceneField::actBallFly(double&) {}
+
+void SceneField::actBallStop(double& t) {
+    Player* p = mCurPlayer;
+    if (p == nullptr) return;
+    if (t >= 3.0 && t < 100.0) {
+        mBallStopWait = p->prevGroundState == Player::LIE_OB ? 4.f : 2.f;
+        t = 103.0;
+        if (p->prevGroundState == Player::LIE_OB || p->prevGroundState == Player::LIE_HAZARD) setPosBallSprite(true);
+    }
+    if (t >= 103.0 + mBallStopWait) {
+        // The walk of the golfer and the view to the ball is the camera's; here the actors are
+        // placed at the ball when the wait is over.
+        moveGolferNCaddieToBall(p);
+        setScrollFieldLayerGolferPos(0.f, false);
+        setBallState(STATE_READY, true);
+    }
+}
+
+void SceneField::actSceneStateHoleFinish() {
+    if (mTimeSubState >= 3.0 && mTimeSubState < 103.0) {
+        mTimeSubState = 103.0;
+        return;
+    }
+    if (mTimeSubState >= 103.0 && mTimeSubState < 200.0) {
+        chkFinishHole();
+        if (mState == STATE_HOLE_FINISH) mTimeSubState = 200.0;
+    }
+}
+
+void SceneField::actSceneStateMissionFinish() {
+    // The mission result belongs to the scoring popups; without them the round shows the hole
+    // result after the same wait as a finished hole.
+    if (mTimeSubState >= 3.0) openHoleResult(true);
+}
+
+// ---------------------------------------------------------------- missed swing
+
+void SceneField::actSceneStateFlyOB() {
+    Player* p = mCurPlayer;
+    if (p == nullptr) return;
+    double& t = mTimeSubState;
+    if (t < 1.0) {
+        GameUtil::sleep(static_cast<int>(1000.0 - 1000.0 * t));
+        return;
+    }
+    if (mLayerInvert != nullptr && mLayerInvert->isVisible()) {
+        SceneData::DURATION = 1.f / 60.f;
+        eng::Director::getInstance()->setAnimationInterval(1.f / 60.f);
+        linkGolferOBMotion(p);
+        mLayerInvert->setVisible(false);
+        mObOpacity = 255.f;
+        if (mSpriteOBBall != nullptr && p->ballSprite != nullptr) {
+            mSpriteOBBall->stopAllActions();
+            if (auto* js = dynamic_cast<JSprite*>(mSpriteOBBall)) {
+                if (auto* ball = dynamic_cast<JSprite*>(p->ballSprite)) js->setFrameIndex(ball->getCurrentFrameIndex());
+            }
+            mSpriteOBBall->setPosition(p->ballSprite->getPosition());
+            mSpriteOBBall->setOpacity(255);
+            mSpriteOBBall->setScale(0.5f);
+            mSpriteOBBall->setVisible(true);
+            const eng::Vec2 centre = mLayerField != nullptr
+                                         ? mLayerField->convertToNodeSpace(eng::Vec2(SceneData::CAMERA_W / 2.f,
+                                                                                     SceneData::CAMERA_H / 2.f))
+                                         : eng::Vec2(SceneData::CAMERA_W / 2.f, SceneData::CAMERA_H / 2.f);
+            eng::Action* grow = eng::Spawn::create(eng::MoveTo::create(0.5f, centre), eng::ScaleTo::create(0.5f, 25.f),
+                                                   eng::RotateTo::create(0.5f, 720.f), nullptr);
+            grow->setTag(99);
+            mSpriteOBBall->runAction(grow);
+        }
+        setVisibleBallSprite(false);
+        setVisibleShotBtn(false);
+        return;
+    }
+    if (t < 1000.0) {
+        if (mSpriteOBBall != nullptr && mSpriteOBBall->getActionByTag(99) != nullptr) return;
+        if (mObOpacity >= 255.f && mLayerBaseField != nullptr)
+            mLayerBaseField->runAction(eng::JumpBy::create(0.5f, eng::Vec2(0.f, 0.f), 10.f, 4));
+        mObOpacity -= 127.5f * SceneData::DURATION;
+        if (mSpriteOBBall != nullptr) mSpriteOBBall->setOpacity(static_cast<uint8_t>(std::max(0.f, mObOpacity)));
+        if (mObOpacity > 0.f) return;
+        if (mSpriteOBBall != nullptr) mSpriteOBBall->setVisible(false);
+        setGroundBall(Player::LIE_OB, true);
+        visibleGroundBallStat(Player::LIE_OB, true);
+        t = 1000.0;
+        if (p->gameData != nullptr && p->gameData->getEuipItemID(Item::KIND_BALL) != 255)
+            p->gameData->useEquipItem(Item::KIND_BALL, -1);
+        if (HoleResult* h = getHoleResult()) h->addCntOB(1);
+        checkResult(false, true);
+        if (mState != STATE_HOLE_FINISH && mState != STATE_MISSION_FINISH) linkGolferIdle(p);
+        p->groundState = p->prevGroundState;
+        p->prevGroundState = Player::LIE_OB;
+        initStateBallStopEachScene();
+        return;
+    }
+    // The ground text is on screen: wait three seconds, then play on.
+    if (t >= 1003.0) actSceneStateFlyOBEnd();
+}
+
+void SceneField::actSceneStateFlyOBEnd() {
+    setPosBallSprite(true);
+    visibleGroundBallStat(0, false);
+    if (mState == STATE_FLY_OB) setBallState(STATE_READY, true);
+}
+
+// ---------------------------------------------------------------- end of a hole
+
+void SceneField::checkResult(bool holed, bool addShot) {
+    HoleResult* hole = getHoleResult();
+    if (hole == nullptr) return;
+    // The mission checks belong to the scoring of missions, which is not in this scene yet: a
+    // mission hole ends like a course hole.
+    if (checkResult(hole, holed, addShot)) setBallState(STATE_HOLE_FINISH, true);
+}
+
+bool SceneField::checkResult(HoleResult* hole, bool holed, bool addShot) {
+    if (hole == nullptr) return false;
+    const int par = hole->getPar();
+    int shots = hole->getShots();
+    if (shots < 2 * par && addShot) {
+        hole->addShots(1);
+        shots = hole->getShots();
+    }
+    int score = 0;
+    if (shots - par < par) {
+        if (!holed) return false;
+        score = shots - par;
+    } else {
+        score = par;
+        playSound(33);
+    }
+    hole->setScore(score);
+    if (score <= 0) playSound(32);
+    return true;
+}
+
+int SceneField::getHoleScore(HoleResult* hole) {
+    if (hole == nullptr || hole->getShots() == 0) return 0;
+    if (hole->isDoublePar()) return hole->getPar();
+    return hole->getShots() - hole->getPar();
+}
+
+void SceneField::setHoleScore() {
+    if (HoleResult* h = getHoleResult()) h->setScore(getHoleScore(h));
+}
+
+bool SceneField::chkFinishHole() {
+    // No roulette or hole event in this scene yet: the hole result opens at once.
+    openHoleResult(true);
+    return true;
+}
+
+void SceneField::openHoleResult(bool final) {
+    mIsHoleResultOpen = true;
+    if (final) {
+        HoleResult* h = getHoleResult();
+        const int score = getHoleScore(h);
+        if (h != nullptr) h->setScore(score);
+        sHoleFinishChk = mFieldGubun == 0 ? 4 : 0;
+        if (mFieldGubun == 0 && sGameData != nullptr) {
+            sGameData->addExpScore(score);
+            sHoleFinishChk |= 1;
+        }
+        if (mFieldResult != nullptr) mFieldResult->setFinishHole(true);
+        mHoleScoreShown = 0;
+        if (GameUtil::mOption != nullptr) GameUtil::mOption->playMediaPlayer(8, true, 1.f);
+        playSound(3);
+        setBallState(STATE_HOLE_RESULT, true);
+    }
+}
+
+void SceneField::closeHoleResult() { mIsHoleResultOpen = false; }
+
+void SceneField::actHoleResult() {
+    double& t = mTimeSubState;
+    t += SceneData::DURATION;
+    if (t > 0.5 && t < 100.0) {
+        mHoleScoreShown = 1;
+        t = 100.0;
+        return;
+    }
+    if (t > 100.5 && t < 200.0) {
+        t = 200.0;
+        return;
+    }
+    if (t <= 200.0 || sHoleFinishChk == 0x1000000) return;
+    if (chckActHoleFinishEachScene() != 0) return;
+    // The follow-up popups are not in this scene yet: each check is applied without its popup.
+    if (sHoleFinishChk & 1) {
+        if (sGameData != nullptr && sGameData->chkLevelUp() > 0 && sGameData->applyExpToLevel(true))
+            setSendMailOpenPop(7);
+        else
+            sHoleFinishChk &= ~1;
+        return;
+    }
+    if (sHoleFinishChk & 4) {
+        sHoleFinishChk &= ~4;
+        return;
+    }
+    if (sHoleFinishChk & 2) {
+        int group = 0, id = 0;
+        if (sGameData == nullptr || !sGameData->chkGetTrophys(group, id, true)) sHoleFinishChk &= ~2;
+        return;
+    }
+    if (chkOpenGetItemPop()) return;
+    sHoleFinishChk &= ~8;
+    finishField();
+    sHoleFinishChk = 0x1000000;
+}
+
+// ---------------------------------------------------------------- retries and the next hole
+
+bool SceneField::useTicket(int state) {
+    const bool free = mFieldGubun == 3 || (mFieldGubun == 1 && state == STATE_NEXT_HOLE);
+    if (!free) {
+        if (sGameData == nullptr || sGameData->getTickets() <= 0) return false;
+        sGameData->addTickets(-1);
+    }
+    setBallState(state, true);
+    return true;
+}
+
+void SceneField::nextHole() {
+    if (mFieldResult != nullptr) mFieldResult->nextHole(true);
+}
+
+void SceneField::actRetryNextHole() {
+    Player* p = mCurPlayer;
+    if (mState == STATE_NEXT_HOLE) {
+        closeHoleResult();
+        if (p != nullptr) setStaticBall(p->ballBody);
+        if (mWorld != nullptr) mWorld->Step(1.f / 60.f, 8, 3);
+        createFieldGround(false);
+        initHole();
+        return;
+    }
+    closePausePop();
+    closeHoleResult();
+    if (p != nullptr) setStaticBall(p->ballBody);
+    if (mFieldGubun == 1) {
+        mMissionState = 1;
+        mMissionFailRsnIndex = 0;
+        mMissionFailValue = -1;
+        mMissionStar = 0;
+        mMissionValue = 0;
+    }
+    if (mState != STATE_RETRY_HOLE) {
+        if (mFieldResult != nullptr && mFieldResult->getIndexHole() != 0) {
+            initHoleDatas();
+            createFieldGround(false);
+        }
+        mKOItemIndex = 0;
+    }
+    if (mFieldResult != nullptr) mFieldResult->setFinishHole(false);
+    initHole();
+}
+
+void SceneField::goMain(bool missionSelect) {
+    if (mIsHoleResultOpen && mState == STATE_HOLE_RESULT) nextHole();
+    const int params[6] = {mFieldID, mMissionID, 0, 0, 0, (mFieldGubun == 1 || missionSelect) ? 1 : 0};
+    requestChangeScene(SceneManager::SCENE_WORLDMAP, params, 6);
+    if (mMissionType == 17) restoreEquipItem();
+    chkQuitField();
+}
+
+// ---------------------------------------------------------------- pause, resume, back
+
+void SceneField::pause() {
+    SceneBase::pause();
+    mTouchMode = TOUCH_NONE;
+    if (mState == STATE_CLUB_DRAG || mState == STATE_GAUGE_POWER || mState == STATE_GAUGE_ACCURACY) {
+        if (mCurPlayer != nullptr) mCurPlayer->power = mCurPlayer->accuracy = 0.f;
+        mAddGauge = 0.f;
+        setBallState(STATE_AIM, false);
+        setVisibleShotBtn(true);
+    }
+}
+
+void SceneField::resume() {
+    SceneBase::resume();
+    if (!mIsPausePopOpen && !mIsHoleResultOpen) openPausePop(true);
+}
+
+void SceneField::openPausePop(bool resumeForm) {
+    mIsPausePopOpen = true;
+    mIsPausePopResumeForm = resumeForm;
+    if (!resumeForm) playSound(3);
+}
+
+void SceneField::closePausePop() {
+    mIsPausePopOpen = false;
+    mIsPausePopResumeForm = false;
+}
+
+void SceneField::applyKeyUp(int key) {
+    if (key != 0 || !isApplyIOEvent()) return;
+    if (mIsPausePopOpen) {
+        closePausePop();
+        return;
+    }
+    if (mIsHoleResultOpen) return;  // follow-up checks run; the close button is not shown
+    keyBackClickedInField();
+}
+
+void SceneField::keyBackClickedInField() { openPausePop(false); }

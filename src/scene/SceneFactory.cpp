@@ -1,0 +1,39 @@
+#include "scene/SceneFactory.h"
+
+#include "engine/base/FileUtils.h"
+#include "field/SceneField.h"
+#include "front/PopupManager.h"
+#include "scene/PlaceholderScene.h"
+#include "scene/SceneManager.h"
+#include "sprite/SpriteManager.h"
+
+SceneBase* SceneFactory::create(int id) {
+    switch (id) {
+        case SceneManager::SCENE_LOGO:
+        case SceneManager::SCENE_WORLDMAP:
+        case SceneManager::SCENE_TUTORIAL:
+        case SceneManager::SCENE_FIELD_AI:
+            return new PlaceholderScene(id);
+        case SceneManager::SCENE_FIELD:
+            return new SceneField();
+        default:
+            return nullptr;
+    }
+}
+
+void SceneFactory::loadCommonSheet() {
+    if (eng::FileUtils::getInstance()->isFileExist("comm.plist")) SpriteManager::createSpriteFrame("comm");
+}
+
+void SceneFactory::reorderSharedNodes(eng::Scene* root) {
+    PopupManager::reorderPopups(root);
+    SpriteManager::reorderLoadingSprite(root);
+}
+
+void SceneFactory::releaseUnusedTextures() {
+    SpriteManager::chkTextureDatas();
+}
+
+void SceneFactory::reloadSpriteDatas() {
+    SpriteManager::reloadSpriteDatas();
+}
