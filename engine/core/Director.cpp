@@ -111,6 +111,10 @@ void Director::end() {
     mEnded = true;
 }
 
+bool Director::saveScreenshot(const std::string& path) {
+    return mRenderer && mRenderer->saveScreenshot(path);
+}
+
 void Director::setRenderer(Renderer* renderer) {
     mRenderer = renderer ? renderer : mNullRenderer;
 }

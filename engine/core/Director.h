@@ -5,6 +5,7 @@
 // mainLoop(dt) (the headless runner and tests step it; the window runner passes real time).
 // Input is delivered by the runner between frames, to the running scene's direct Layer children
 // that enabled it (in draw order). Frame thread only.
+#include <string>
 #include <vector>
 
 #include "engine/base/Types.h"
@@ -55,6 +56,8 @@ class Director {
     // Borrowed; the Director owns a NullRenderer used when none is set. Null restores it.
     void setRenderer(Renderer* renderer);
     Renderer* getRenderer() const { return mRenderer; }
+    // The last frame as a PNG, through the current renderer; false when it keeps no pixels.
+    bool saveScreenshot(const std::string& path);
     Scheduler* getScheduler() const { return mScheduler; }
     ActionManager* getActionManager() const { return mActionManager; }
 

@@ -11,6 +11,7 @@
 // decoded RGBA8888 pixels (premultiplied alpha) and stores the handle the backend returns.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/base/Types.h"
@@ -91,6 +92,12 @@ class Renderer {
     virtual void invalidateStateCache() {}
     // Restores the backend's default GL state (blend on, depth off...).
     virtual void restoreDefaults() {}
+    // Writes the last frame as a PNG file. False when the backend keeps no pixels (null) or the
+    // file cannot be written.
+    virtual bool saveScreenshot(const std::string& path) {
+        (void)path;
+        return false;
+    }
 
     // Matrix stack used by Node::visit; the top is the transform of the node being visited.
     void pushMatrix(const Mat& m);

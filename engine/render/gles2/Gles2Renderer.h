@@ -59,7 +59,7 @@ class Gles2Renderer : public Renderer {
     // The whole viewport as a PNG file (top row first). Valid after endFrame and before the
     // buffer swap of a window (an offscreen surface keeps its pixels). False when nothing can
     // be read or the file cannot be written.
-    bool saveScreenshot(const std::string& path);
+    bool saveScreenshot(const std::string& path) override;
 
     // Draw calls of the frame being drawn and of the last finished one.
     int getDrawCalls() const { return drawCalls_; }
