@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/TextureCache.h"
 
 namespace {
@@ -30,6 +31,7 @@ bool NativeEntries::nativeInit(int width, int height) {
         eng::GLProgramCache::getInstance()->reloadDefaultGLPrograms();
         GameApp::reloadSpriteDatas();
         eng::TextureCache::getInstance()->reloadAllTextures();
+        eng::Label::reloadAllTrueTypeLabels();
         if (GameUtil::mIsLOG) ENG_LOG("event_come_to_foreground");
         director->setGLDefaultValues();
         ++sReloads;

@@ -15,6 +15,8 @@
 #include "data/GameData.h"
 #include "engine/core/Director.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Texture2D.h"
 #include "engine/scene/TextureCache.h"
 #include "scene/PlaceholderScene.h"
 #include "scene/SceneBase.h"
@@ -167,10 +169,19 @@ TEST(NativeEntriesTest, ARecreatedContextReloadsWithoutASecondApp) {
         &png, 2, 2, 4, pixels, 8);
     eng::Texture2D* texture = eng::TextureCache::getInstance()->addImageFromMemory("reload-test", png);
     ASSERT_NE(texture, nullptr);
+    // A TrueType label owns a texture outside the cache; it must be rendered again too.
+    eng::Label* label =
+        eng::Label::createWithTTF("Par 4", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 24.0f);
+    ASSERT_NE(label, nullptr);
+    label->retain();
+    const uintptr_t labelHandle = label->getTexture()->getBackendHandle();
     const int uploads = game.renderer()->getUploadCount();
     game.host().clear();
     EXPECT_FALSE(NativeEntries::nativeInit(1280, 720));
     EXPECT_GT(game.renderer()->getUploadCount(), uploads);
+    EXPECT_NE(label->getTexture()->getBackendHandle(), labelHandle);
+    EXPECT_NE(label->getTexture()->getBackendHandle(), 0u);
+    label->release();
     EXPECT_EQ(eng::TextureCache::getInstance()->getTextureForKey("reload-test"), texture);
     EXPECT_EQ(GameApp::getInstance(), app);
     EXPECT_EQ(GameApp::getCreatedCount(), created);
