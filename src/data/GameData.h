@@ -25,6 +25,11 @@
 #include "data/Scramble.h"
 #include "data/Trophy.h"
 
+namespace eng {
+class Node;
+class Sprite;
+}  // namespace eng
+
 // One friend of the host's friend service. Slot 0 of the list is the player's own.
 struct GF_PROFILE_ {
     uint8_t flag = 255;  // 255 empty, 0 filled, 1 cleared by initUserIDGFFriendList
@@ -33,10 +38,14 @@ struct GF_PROFILE_ {
     JString nickName;
     JString photoUrl;    // the photo address ("nickImageUrl")
     JString photoData;   // photo bytes of the type given by photoState
-    int photoState = 0;  // 0 not tried, 1 failed, other: data held in photoData
+    int photoState = 0;  // 0 not tried, 1 failed, other: data held in photoData (PHOTO_*)
     uint8_t reserved = 255;
     bool invited = false;
     int8_t portrait = -1;  // golfer portrait when there is no photo, -1 none
+
+    static constexpr int PHOTO_NOT_TRIED = 0;
+    static constexpr int PHOTO_FAILED = 1;
+    static constexpr int PHOTO_ENCODED = 2;  // photoData holds the encoded picture downloaded
 
     void clear() { *this = GF_PROFILE_(); }
 };
@@ -217,6 +226,18 @@ class GameData {
     static void clearGFFriendList();
     static void initUserIDGFFriendList();
     static int chkPhotoGF(const GF_PROFILE_* profile);
+    // The profile's photo at (x, y) in `parent`, scaled to w x h points (defined with the sprite
+    // toolkit, src/sprite/DataSprites.cpp). Result 1 of chkPhotoGF downloads the address (blocking)
+    // and keeps the bytes in photoData (state 2) so later calls do not fetch again; result 3 uses
+    // the held bytes. When that gives no picture, or for results 0 and 2, the photo state becomes 1
+    // and the golfer portrait (or "popup_photo_none.png") is shown. Once a photo shows, the
+    // portrait index becomes -1. The sprite belongs to `parent`; null only when no frame could be used
+    // either.
+    static eng::Sprite* getPhotoGF(GF_PROFILE_* profile, eng::Node* parent, float x, float y, float w,
+                                   float h, bool visible);
+    // Profile `index` of mGFProfileList (null profile outside the used slots).
+    static eng::Sprite* getPhotoGF(int index, eng::Node* parent, float x, float y, float w, float h,
+                                   bool visible);
     // Frees every profile and ranking row (end of the run, tests).
     static void releaseStatics();
 

@@ -109,7 +109,8 @@ char* GameData::saveFriendInviteList(char* buffer, int& size) {
 }
 
 void GameData::setFriendInviteList_file(const char* data, int len) {
-    if (!data || len < 8) {
+    // A short file reads 0 where bytes are missing, the entry count included.
+    if (!data || len <= 0) {
         mCntInviteList_file = 0;
         return;
     }

@@ -363,15 +363,12 @@ void GameData::swapProfile(GameData& o) {
 
 int GameData::loadGameFile(const char* name) {
     if (!IO::isLoadData() && IO::isExistFile(name) && IO::loadDataFile(name) == 0) {
-        int size = 0;
-        char* block = IO::loadData(name, nullptr, size, false);
-        delete[] block;
-        if (size > 0) {
-            // Present but not loadable (too long for the buffer): keep it for recovery.
-            mLoaded = true;
-            IO::moveFile(name, (std::string(name) + ".bad").c_str());
-            return -1;
-        }
+        // Present but not loadable (too long for the buffer, empty, or unreadable): keep it for
+        // recovery, so the next save cannot replace a profile we merely failed to read.
+        GameUtil::logE("GameData: game.sav cannot be read; kept aside as game.sav.bad, a new profile starts");
+        mLoaded = true;
+        IO::moveFile(name, (std::string(name) + ".bad").c_str());
+        return -1;
     }
     return loadDatas();
 }

@@ -331,6 +331,23 @@ TEST_F(Profile, InvitationFileCountIsBoundedByItsBytes) {
     EXPECT_TRUE(GameData::mGFProfileList[2]->invited);
 }
 
+TEST_F(Profile, AShortInvitationFileReadsZerosWhereBytesAreMissing) {
+    const struct {
+        std::vector<char> bytes;
+        int count;
+    } cases[] = {
+        {{char(0xA0), char(0x86), 1, 0, 2, 0}, 2},
+        {{char(0xA0), char(0x86), 1, 0, 5}, 5},
+        {{char(0xA0), char(0x86), 1, 0}, 0},
+        {{char(0xA0), char(0x86), 1, 0, 3, 0, 0, 0, 7}, 3},
+    };
+    for (const auto& c : cases) {
+        GameData::mCntInviteList_file = -1;
+        GameData::setFriendInviteList_file(c.bytes.data(), static_cast<int>(c.bytes.size()));
+        EXPECT_EQ(GameData::mCntInviteList_file, c.count) << c.bytes.size();
+    }
+}
+
 TEST_F(Profile, RankingRowsAreReused) {
     GameData g;
     g.setLevel(12);

@@ -65,6 +65,107 @@ std::vector<char> newProfileFixture(unsigned long long rankTime) {
     return f.b;
 }
 
+// A profile with one entry in every list, each field a value of its own, so that two fields
+// swapped in both the writer and the reader still show; `day` is today's day number.
+void fillDistinct(GameData& g) {
+    g.setClearTutorial(7);
+    g.setLevel(23);
+    g.setExp(321);
+    g.setUpgradePoint(4);
+    g.setDias(123456);
+    g.setCoins(7654321);
+    g.setTickets(42);
+    g.buyGolfer(9);
+    g.applyGolferTraining(9, 3);
+    g.buyCaddie(2);
+    g.addItem(0, 3, 57);
+    g.addItem(2, 2, 4);
+    g.setTrophyCnt(2, 4, 9);
+    g.getMission(4, 19)->setState(65);
+    g.getMission(4, 19)->setStar(2);
+    g.setTotalFlyDst(987654321ull);
+    g.setNoticeDay(25500);
+    g.setLastTicketTime(1800000000u);
+    g.chkAttendance();
+    g.clearMailAll(false);
+    g.setCntInvite(2);
+    g.addMail(3, 1, 0, 250, 2 + 5 * 256);
+    FieldResultSum best;
+    best.setData(1, -2, 700.25f, 199.5f, false);
+    g.setFieldResultBest(1, best);
+    for (int i = 0; i < 3; ++i) g.addCntPlayFieldResultBest(1);
+    FieldResultSum last;
+    last.setData(2, -4, 812.5f, 231.25f, false);
+    g.addLastFieldResult(last);
+    FieldResult* r = g.getFieldResultCourse(3);
+    r->setFIeldID(3);
+    r->setStateField(2);
+    r->setIndexHole(6);
+    HoleResult* h = r->getHoleResult(5);
+    h->setPar(5);
+    h->setShots(4);
+    h->setScore(-1);
+    h->setTimes(61.5f);
+    h->setCntOB(1);
+    h->setCntHzd(2);
+    h->setCntMllgn(3);
+    h->setCoins(300);
+    h->setMaxDst(244.5f);
+    g.chkVideoAD();
+    g.addCntVideoAD(-2);
+}
+
+// fillDistinct's file, written from the layout table by hand.
+std::vector<char> distinctFixture(unsigned long long rankTime, uint32_t day, uint32_t now) {
+    Bytes f;
+    f.put(100001u).put(0u);
+    f.s8(7).s16(23).s16(321).s8(4).s32(123456).s32(7654321).s16(42).s8(0);
+    f.i32(13);
+    f.u8(2).u8(0).s8(100).s8(100).s8(100).s8(0);
+    const int stats[13][3] = {{},
+                              {104, 102, 100},
+                              {110, 105, 100},
+                              {100, 105, 110},
+                              {106, 105, 104},
+                              {108, 105, 102},
+                              {115, 110, 104},
+                              {104, 110, 115},
+                              {120, 115, 108},
+                              {133, 133, 173},
+                              {170, 130, 130},
+                              {150, 150, 150},
+                              {150, 150, 150}};
+    for (int i = 1; i < 13; ++i)
+        f.u8(i == 9 ? 1 : 0).u8(i).s8(stats[i][0]).s8(stats[i][1]).s8(stats[i][2]).s8(i == 9 ? 1 : 0);
+    f.s8(0).i32(4).u8(2).u8(0).u8(0).u8(1).u8(1).u8(2).u8(0).u8(3);
+    f.i32(3);
+    f.i32(5).u8(1).u8(0).u8(0).s16(100).u8(1).zeros(2).u8(1).u8(0).u8(3).s16(57).u8(0).zeros(1);
+    f.i32(5).u8(1).u8(1).u8(0).s16(999).u8(1).zeros(4);
+    f.i32(3).zeros(2).u8(1).u8(2).u8(2).s16(4).u8(0);
+    f.i32(3).i32(5).zeros(5).i32(5).zeros(5).i32(5).zeros(4).u8(1).u8(1).u8(2).u8(4).s16(9);
+    f.i32(5);
+    for (int c = 0; c < 4; ++c) f.i32(20).zeros(40);
+    f.i32(20).zeros(38).u8(65).s8(2);
+    f.put(Scramble::value(987654321ull)).put(rankTime).put(25500u).put(1800000000u);
+    f.put(100000u).put(day).s32(1).s32(2);
+    f.i32(1).u8(1).u8(1).u8(3).put(1282u).put(now).u8(1).u8(1).u8(0).s16(250).u8(0);
+    f.i32(5).zeros(14).u8(1).s8(-2).put(700.25f).put(199.5f).put(3u).zeros(3 * 14);
+    f.i32(5).u8(2).s8(-4).put(812.5f).put(231.25f).put(0u).zeros(4 * 14);
+    f.i32(5);
+    for (int c = 0; c < 5; ++c) {
+        if (c != 3) {
+            f.u8(0xFF).u8(1).s8(0).u8(0).i32(18).zeros(18 * 16);
+            continue;
+        }
+        f.u8(3).u8(2).s8(6).u8(0).i32(18).zeros(5 * 16);
+        f.s8(4).s8(-1).u8(5).put(61.5f).s8(1).s8(2).s8(3).s16(300).put(244.5f);
+        f.zeros(12 * 16);
+    }
+    f.put(day).s8(3);
+    putU32(f.b, 4, static_cast<uint32_t>(f.b.size() - 8));
+    return f.b;
+}
+
 // Gives every saved field a value other than the new profile's.
 void fillProfile(GameData& g) {
     g.setClearTutorial(7);
@@ -216,6 +317,18 @@ TEST_F(SaveFile, NewProfileMatchesTheHandBuiltLayout) {
     EXPECT_EQ(version, 100001u);
     EXPECT_EQ(size, bytes.size() - 8);
     EXPECT_EQ(saveBytes(g), bytes) << "saving again gives the same bytes";
+}
+
+TEST_F(SaveFile, EveryRecordKindMatchesTheHandBuiltLayout) {
+    GameData g;
+    fillDistinct(g);
+    const uint32_t day = static_cast<uint32_t>(GameUtil::getDays());
+    const std::vector<char> bytes = saveBytes(g);
+    EXPECT_EQ(bytes, distinctFixture(20270115120000ull, day, static_cast<uint32_t>(kNow)));
+    loadBuffer(bytes);
+    GameData back;
+    ASSERT_EQ(back.loadDatas(), 1);
+    EXPECT_EQ(saveBytes(back), bytes);
 }
 
 TEST_F(SaveFile, FullProfileRoundTripsFieldByField) {
@@ -435,6 +548,8 @@ TEST_F(SaveFile, DamagedFilesAreKeptAsideNotDeleted) {
         {"data size 0", zeroSize},
         {"shorter than a header", std::vector<char>(good.begin(), good.begin() + 5)},
         {"longer than the save buffer", std::vector<char>(6000, 1)},
+        // Stands for any file that is there but cannot be read: it must not be replaced.
+        {"empty", std::vector<char>()},
     };
     for (const Case& c : cases) {
         writeFile("game.sav", c.bytes);
