@@ -8,6 +8,7 @@
 #include "core/GameUtil.h"
 #include "data/GameData.h"
 #include "engine/core/Director.h"
+#include "scene/PlaceholderScene.h"
 #include "scene/SceneBase.h"
 #include "scene/SceneManager.h"
 
@@ -50,6 +51,10 @@ std::string state() {
 std::string DebugCommands::run(const char* op, int a, int b, const char* text) {
     if (op == nullptr) return "";
     if (std::strcmp(op, "state") == 0) return state();
+    if (std::strcmp(op, "placeholders") == 0) {
+        SceneManager::setSceneCreator(&PlaceholderScene::create);
+        return "ok";
+    }
     SceneBase* scene = currentScene();
     if (scene == nullptr) return "";
     const std::string name = op;

@@ -7,6 +7,7 @@
 // process-wide values the native entries set. Not used by the game itself.
 //
 //   "state"                       one line of key=value pairs (see DebugCommands.cpp)
+//   "placeholders"                placeholder scenes for every id from here on (before the init)
 //   "check" / "login" a / "logout"  friend-service requests of the current scene
 //   "myProfile" / "friendProfile" a / "friendListAll" / "friendListApp" / "friendListNoApp"
 //   "friendMessage" a=type b=index

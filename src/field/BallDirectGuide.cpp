@@ -30,7 +30,9 @@ eng::Color4B guideColour(int j, float phase, int dashLength, float y0, float y1,
 
 }  // namespace
 
-BallDirectGuide::BallDirectGuide() { Node::init(); }
+BallDirectGuide::BallDirectGuide() {
+    Node::init();
+}
 
 BallDirectGuide::BallDirectGuide(b2World* world) : BallDirectGuide() {
     mDisabled.reserve(64);
@@ -52,6 +54,11 @@ void BallDirectGuide::setWorld(b2World* world) {
     mBall = nullptr;
     mRayCast.setWorld(world);
     createGuideBall();
+}
+
+void BallDirectGuide::clearGuideBall() {
+    if (mWorld != nullptr && mBall != nullptr && !mWorld->IsLocked()) mWorld->DestroyBody(mBall);
+    mBall = nullptr;
 }
 
 void BallDirectGuide::createGuideBall() {
@@ -94,7 +101,8 @@ void BallDirectGuide::createLandSprites() {
     parent->addChild(mLandSprite, 0);
     eng::Sprite* bg = SpriteManager::createEgSprite(mLandSprite, "land_height_bg.png", 14.f, 45.f, true);
     if (bg != nullptr)
-        mLandText = SpriteManager::createTextSpriteBMPFont(bg, "0m", 32.f, 14.f, 50.f, 22.f, 20.f, 0xffff0000, 1, true);
+        mLandText = SpriteManager::createTextSpriteBMPFont(bg, "0m", 32.f, 14.f, 50.f, 22.f, 20.f, 0xffff0000,
+                                                           1, true);
 }
 
 void BallDirectGuide::setHolecupPos(float x, float y) {

@@ -26,12 +26,12 @@ class Sprite;
 }
 
 class BallDirectGuide : public eng::Node, public b2ContactListener {
-public:
+  public:
     static constexpr int CNT_CLUB = 12;
     static constexpr int CLUB_PUTTER = 11;
     static constexpr int CNT_CURVE = 201;
     static constexpr int MAX_POINTS = 10000;
-    static constexpr int MAX_DRAWN = 50;        // analytic points drawn
+    static constexpr int MAX_DRAWN = 50;  // analytic points drawn
     static constexpr int PUTTER_SAMPLES = 200;
     static constexpr int PHYSICAL_STEPS = 10;
     static constexpr float BALL_RADIUS = 8.f;  // pixels
@@ -42,9 +42,9 @@ public:
     static const double CLUB_CURVE[CNT_CURVE];
     static const double PUTTER_CURVE[CNT_CURVE];  // read x 1.5
 
-    static RayCast mRayCast;          // the shared ground probe
-    static double sPowerMultiplier;   // 1.0 for everything the round computes
-    static float sDashPhase;          // moving dashes, segments
+    static RayCast mRayCast;         // the shared ground probe
+    static double sPowerMultiplier;  // 1.0 for everything the round computes
+    static float sDashPhase;         // moving dashes, segments
 
     // The guide ball is made in `world` (borrowed; may be null: then nothing is simulated and
     // probes find nothing). With `new` the caller holds one reference; `create` autoreleases.
@@ -54,6 +54,8 @@ public:
 
     // The world was rebuilt or is going away: forget the old guide ball, make one in `world`.
     void setWorld(b2World* world);
+    // Destroys the guide ball in the current world (when the guide goes while the world stays).
+    void clearGuideBall();
 
     void initDatas();
     // Landing marker "position.png" with its height label, on the guide's parent (on the guide
@@ -94,9 +96,13 @@ public:
 
     // Inspection.
     b2Body* getGuideBall() const { return mBall; }
-    bool isGuideBall(const b2Fixture* fixture) const { return fixture != nullptr && fixture->GetBody() == mBall; }
+    bool isGuideBall(const b2Fixture* fixture) const {
+        return fixture != nullptr && fixture->GetBody() == mBall;
+    }
     int getPointCount() const { return mPointCount; }
-    const b2Vec2& getPoint(int i) const { return mPoints[i < 0 ? 0 : (i >= MAX_POINTS ? MAX_POINTS - 1 : i)]; }
+    const b2Vec2& getPoint(int i) const {
+        return mPoints[i < 0 ? 0 : (i >= MAX_POINTS ? MAX_POINTS - 1 : i)];
+    }
     const b2Vec2& getLanding() const { return mLanding; }
     const b2Vec2& getGuideVelocity() const { return mGuideVelocity; }
     int getShownClub() const { return mShownClub; }
@@ -108,10 +114,10 @@ public:
     eng::Sprite* getLandSprite() const { return mLandSprite; }
     eng::Node* getLandHeightText() const { return mLandText; }
 
-protected:
+  protected:
     BallDirectGuide();
 
-private:
+  private:
     void createGuideBall();
     void setPoints(float x, float y, int club, float speed);
     // The first steps simulated with the guide ball; true when it touched ground.
@@ -139,6 +145,6 @@ private:
     bool mContact = false;
     bool mPhysical = false;
     bool mPutter = false;
-    std::vector<b2Body*> mDisabled;        // reserved once
+    std::vector<b2Body*> mDisabled;       // reserved once
     std::vector<eng::V2F_C4B> mVertices;  // reserved once
 };

@@ -9,7 +9,7 @@
 #include "engine/scene/Node.h"
 
 class BallFlyTail : public eng::Node {
-public:
+  public:
     static constexpr int MAX_POSITIONS = 50;
 
     static BallFlyTail* create();
@@ -28,10 +28,10 @@ public:
     // Position `back` steps before the newest (0 the newest).
     eng::Vec2 getPosition(int back) const;
 
-protected:
+  protected:
     BallFlyTail();
 
-private:
+  private:
     int mCount = 0;
     float mShrink = 0.f;  // fractional positions removed so far
     int mHead = 0;

@@ -16,7 +16,7 @@ namespace {
 
 // Development aid: counts what a debug pass would draw; the look is not part of the game.
 class CountingDebugDraw : public b2Draw {
-public:
+  public:
     void DrawPolygon(const b2Vec2*, int32, const b2Color&) override { ++mCalls; }
     void DrawSolidPolygon(const b2Vec2*, int32, const b2Color&) override { ++mCalls; }
     void DrawCircle(const b2Vec2&, float, const b2Color&) override { ++mCalls; }
@@ -25,7 +25,7 @@ public:
     void DrawTransform(const b2Transform&) override { ++mCalls; }
     void DrawPoint(const b2Vec2&, float, const b2Color&) override { ++mCalls; }
 
-private:
+  private:
     long mCalls = 0;
 };
 
@@ -64,7 +64,9 @@ bool Box2DManager::createShapes(const char* const* files, int count) {
     return ok;
 }
 
-void Box2DManager::resetShapesMemo() { sLastShapeFile.clear(); }
+void Box2DManager::resetShapesMemo() {
+    sLastShapeFile.clear();
+}
 
 b2World* Box2DManager::createWorldBox(const B2D_WORLD_DATA_* data, b2ContactListener* listener) {
     if (data == nullptr) return nullptr;
@@ -96,8 +98,8 @@ b2Body* Box2DManager::createBody(b2BodyType type, float x, float y, float angle,
     return m_world->CreateBody(&def);
 }
 
-b2Body* Box2DManager::createBody(b2BodyType type, float x, float y, float angle, void* userData, const char* name,
-                                 float linearDamping, float angularDamping) {
+b2Body* Box2DManager::createBody(b2BodyType type, float x, float y, float angle, void* userData,
+                                 const char* name, float linearDamping, float angularDamping) {
     b2Body* body = createBody(type, x, y, angle, userData, linearDamping, angularDamping);
     if (body != nullptr && name != nullptr && !eng::ShapeCache::getInstance()->addFixturesToBody(body, name))
         ENG_LOG("Box2DManager: no shape named %s", name);
@@ -169,8 +171,9 @@ b2Fixture* Box2DManager::addFixtureDefCircle(b2Body* body, b2FixtureDef* def, fl
     return addFixtureDefCircle(body, def, r);
 }
 
-b2Body* Box2DManager::createBodyCircle(b2BodyType type, float x, float y, float angle, void* userData, float r,
-                                       b2FixtureDef* def, float linearDamping, float angularDamping) {
+b2Body* Box2DManager::createBodyCircle(b2BodyType type, float x, float y, float angle, void* userData,
+                                       float r, b2FixtureDef* def, float linearDamping,
+                                       float angularDamping) {
     b2Body* body = createBody(type, x, y, angle, userData, linearDamping, angularDamping);
     addFixtureDefCircle(body, def, r);
     return body;
@@ -178,7 +181,8 @@ b2Body* Box2DManager::createBodyCircle(b2BodyType type, float x, float y, float 
 
 b2Fixture* Box2DManager::addFixtureDefPolygon(b2Body* body, b2FixtureDef* def, const b2Vec2* vertices,
                                               int count) {
-    if (body == nullptr || def == nullptr || vertices == nullptr || count < 3 || count > b2_maxPolygonVertices)
+    if (body == nullptr || def == nullptr || vertices == nullptr || count < 3 ||
+        count > b2_maxPolygonVertices)
         return nullptr;
     if (!isConvex(vertices, count)) return nullptr;
     b2PolygonShape polygon;
@@ -189,15 +193,15 @@ b2Fixture* Box2DManager::addFixtureDefPolygon(b2Body* body, b2FixtureDef* def, c
     return f;
 }
 
-b2Fixture* Box2DManager::addFixtureDefPolygon(b2Body* body, b2FixtureDef* def, const b2Vec2* vertices, int count,
-                                              float density, float friction, float restitution) {
+b2Fixture* Box2DManager::addFixtureDefPolygon(b2Body* body, b2FixtureDef* def, const b2Vec2* vertices,
+                                              int count, float density, float friction, float restitution) {
     setFixtureDef(def, density, friction, restitution);
     return addFixtureDefPolygon(body, def, vertices, count);
 }
 
 b2Body* Box2DManager::createBodyPolygon(b2BodyType type, float x, float y, float angle, void* userData,
-                                        const b2Vec2* vertices, int count, b2FixtureDef* def, float linearDamping,
-                                        float angularDamping) {
+                                        const b2Vec2* vertices, int count, b2FixtureDef* def,
+                                        float linearDamping, float angularDamping) {
     b2Body* body = createBody(type, x, y, angle, userData, linearDamping, angularDamping);
     addFixtureDefPolygon(body, def, vertices, count);
     return body;

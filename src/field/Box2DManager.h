@@ -35,14 +35,14 @@ struct B2D_USER_DATA_ {
 };
 
 class Box2DManager {
-public:
+  public:
     static constexpr float PTM = 20.f;  // field pixels per metre
     static constexpr int MAX_DESTROY = 100;
 
     static float toMetre(float pixels) { return pixels / PTM; }
     static float toPixel(float metres) { return metres * PTM; }
 
-    static b2World* m_world;  // borrowed: the round owns its world
+    static b2World* m_world;     // borrowed: the round owns its world
     static b2Draw* m_debugDraw;  // process-wide; made by createWorldBox
     static b2Filter m_filter;
     static b2Body* m_destroyBodies[MAX_DESTROY];
@@ -64,8 +64,8 @@ public:
     static b2Body* createBody(b2BodyType type, float x, float y, float angle, void* userData,
                               float linearDamping, float angularDamping);
     // Adds the fixtures of shape `name` (none for null or an unknown name).
-    static b2Body* createBody(b2BodyType type, float x, float y, float angle, void* userData, const char* name,
-                              float linearDamping, float angularDamping);
+    static b2Body* createBody(b2BodyType type, float x, float y, float angle, void* userData,
+                              const char* name, float linearDamping, float angularDamping);
     // Null body: createBody; else retypes and moves it to (x/20, y/20) with angle 0.
     static b2Body* setBody(b2Body* body, b2BodyType type, float x, float y, float angle, void* userData,
                            float linearDamping, float angularDamping);
@@ -76,21 +76,22 @@ public:
     static b2Fixture* addFixtureDefRect(b2Body* body, b2FixtureDef* def, float w, float h);
     static b2Fixture* addFixtureDefRect(b2Body* body, b2FixtureDef* def, float w, float h, float density,
                                         float friction, float restitution);
-    static b2Body* createBodyRect(b2BodyType type, float x, float y, float angle, void* userData, float w, float h,
-                                  b2FixtureDef* def, float linearDamping, float angularDamping);
+    static b2Body* createBodyRect(b2BodyType type, float x, float y, float angle, void* userData, float w,
+                                  float h, b2FixtureDef* def, float linearDamping, float angularDamping);
     // Circle of radius r/20.
     static b2Fixture* addFixtureDefCircle(b2Body* body, b2FixtureDef* def, float r);
-    static b2Fixture* addFixtureDefCircle(b2Body* body, b2FixtureDef* def, float r, float density, float friction,
-                                          float restitution);
+    static b2Fixture* addFixtureDefCircle(b2Body* body, b2FixtureDef* def, float r, float density,
+                                          float friction, float restitution);
     static b2Body* createBodyCircle(b2BodyType type, float x, float y, float angle, void* userData, float r,
                                     b2FixtureDef* def, float linearDamping, float angularDamping);
     // Vertices in metres, 3..8, convex. Null on a bad count.
-    static b2Fixture* addFixtureDefPolygon(b2Body* body, b2FixtureDef* def, const b2Vec2* vertices, int count);
+    static b2Fixture* addFixtureDefPolygon(b2Body* body, b2FixtureDef* def, const b2Vec2* vertices,
+                                           int count);
     static b2Fixture* addFixtureDefPolygon(b2Body* body, b2FixtureDef* def, const b2Vec2* vertices, int count,
                                            float density, float friction, float restitution);
     static b2Body* createBodyPolygon(b2BodyType type, float x, float y, float angle, void* userData,
-                                     const b2Vec2* vertices, int count, b2FixtureDef* def, float linearDamping,
-                                     float angularDamping);
+                                     const b2Vec2* vertices, int count, b2FixtureDef* def,
+                                     float linearDamping, float angularDamping);
 
     static b2Filter setFilter(uint16_t category, uint16_t mask, int16_t group);
 
@@ -102,10 +103,11 @@ public:
     static void destroyBodies();
 
     // Position after n steps of 1/60 s: start + n·v/60 + (n² + n)/2 · g/3600.
-    static b2Vec2 getTrajectoryPoint(const b2Vec2& gravity, const b2Vec2& start, const b2Vec2& velocity, float n);
+    static b2Vec2 getTrajectoryPoint(const b2Vec2& gravity, const b2Vec2& start, const b2Vec2& velocity,
+                                     float n);
 
     static void drawDebug(b2World* world);
 
-private:
+  private:
     static std::string sLastShapeFile;
 };

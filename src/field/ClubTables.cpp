@@ -15,4 +15,6 @@ double ClubTables::getMaxDistance(int club, double powerBonus) {
     return NOMINAL_DISTANCE[club] * 0.75 * (1.0 + powerBonus);
 }
 
-float ClubTables::getGaugeSpeed(int club) { return club >= 0 && club < CNT_CLUB ? GAUGE_SPEED[club] : 0.8f; }
+float ClubTables::getGaugeSpeed(int club) {
+    return club >= 0 && club < CNT_CLUB ? GAUGE_SPEED[club] : 0.8f;
+}

@@ -10,7 +10,12 @@
 namespace {
 
 // Forest
-const char* const kForestNames[27] = {nullptr, "fairway00", "fairway01", "fairway02", "fairway03", "fairway04_0", "fairway04_1", "rough00", "rough01", "rough02", "bunker00", "bunker01", "bunker02", "bunker03_0", "bunker03_1", "hazard00", "hazard01", "ob00", "ob01", "green00", "green01", "green02", "green03", "green00_hole1", "green01_hole1", "green02_hole1", "green03_hole1"};
+const char* const kForestNames[27] = {
+    nullptr,         "fairway00",     "fairway01",    "fairway02", "fairway03", "fairway04_0",
+    "fairway04_1",   "rough00",       "rough01",      "rough02",   "bunker00",  "bunker01",
+    "bunker02",      "bunker03_0",    "bunker03_1",   "hazard00",  "hazard01",  "ob00",
+    "ob01",          "green00",       "green01",      "green02",   "green03",   "green00_hole1",
+    "green01_hole1", "green02_hole1", "green03_hole1"};
 const int kForestPar[20] = {4, 4, 5, 4, 3, 4, 3, 5, 4, 5, 4, 3, 4, 4, 4, 3, 4, 5, 5, 0};
 const int kForestLayout[19][25] = {
     {1, 2, 7, 11, 2, 4, 16, 11, 4, 2, 11, 4, 17, 23, 17},
@@ -34,7 +39,13 @@ const int kForestLayout[19][25] = {
     {1, 1, 7, 4, 2, 4, 2, 5, 6, 8, 15, 2, 17, 1, 2, 1, 4, 4, 23, 5, 6},
 };
 // Cemetery
-const char* const kCemeteryNames[30] = {nullptr, "fairway00", "fairway01", "fairway02", "fairway03_0", "fairway03_1", "fairway03_2", "fairway04", "rough00", "rough01", "rough02", "bunker00", "bunker01", "bunker02", "bunker03_0", "bunker03_1", "hazard00", "hazard01", "ob00", "ob01", "green00", "green01_0", "green01_1", "green00_hole1", "green00_hole2", "green01_0_hole1", "green01_1_hole2", "green01_1_hole3", "fairway00_1", "green"};
+const char* const kCemeteryNames[30] = {
+    nullptr,           "fairway00",       "fairway01",       "fairway02",     "fairway03_0",
+    "fairway03_1",     "fairway03_2",     "fairway04",       "rough00",       "rough01",
+    "rough02",         "bunker00",        "bunker01",        "bunker02",      "bunker03_0",
+    "bunker03_1",      "hazard00",        "hazard01",        "ob00",          "ob01",
+    "green00",         "green01_0",       "green01_1",       "green00_hole1", "green00_hole2",
+    "green01_0_hole1", "green01_1_hole2", "green01_1_hole3", "fairway00_1",   "green"};
 const int kCemeteryPar[18] = {3, 4, 5, 4, 4, 4, 3, 4, 5, 4, 3, 4, 5, 4, 4, 4, 3, 5};
 const int kCemeteryLayout[18][25] = {
     {1, 1, 17, 11, 9, 1, 20},
@@ -57,7 +68,15 @@ const int kCemeteryLayout[18][25] = {
     {1, 1, 4, 5, 11, 4, 5, 17, 16, 11, 8, 18, 13, 1, 21, 22},
 };
 // ThemePark
-const char* const kThemeParkNames[40] = {nullptr, "fairway00", "fairway01", "fairway02", "fairway03", "fairway04", "fairway05", "fairway06", "fairway07_0", "fairway07_1", "fairway08_0", "fairway08_1", "fairway09_0", "fairway09_1", "bunker00", "bunker01", "fairway02", "bunker03", "bunker04", "fairway05", "fairway06", "bunker07_0", "bunker07_1", "bunker08_0", "bunker08_1", "fairway09_0", "bunker09_1", "hazard00", "hazard01", "ob00", "ob01", "ob02", "green00", "green01_0", "green01_1", "green00_hole1", "green00_hole2", "green01_0_hole1", "green01_1_hole2", "green01_1_hole3"};
+const char* const kThemeParkNames[40] = {
+    nullptr,         "fairway00",     "fairway01",       "fairway02",       "fairway03",
+    "fairway04",     "fairway05",     "fairway06",       "fairway07_0",     "fairway07_1",
+    "fairway08_0",   "fairway08_1",   "fairway09_0",     "fairway09_1",     "bunker00",
+    "bunker01",      "fairway02",     "bunker03",        "bunker04",        "fairway05",
+    "fairway06",     "bunker07_0",    "bunker07_1",      "bunker08_0",      "bunker08_1",
+    "fairway09_0",   "bunker09_1",    "hazard00",        "hazard01",        "ob00",
+    "ob01",          "ob02",          "green00",         "green01_0",       "green01_1",
+    "green00_hole1", "green00_hole2", "green01_0_hole1", "green01_1_hole2", "green01_1_hole3"};
 const int kThemeParkPar[18] = {4, 4, 3, 5, 4, 3, 4, 4, 5, 4, 4, 3, 5, 4, 3, 4, 4, 5};
 const int kThemeParkLayout[18][25] = {
     {1, 4, 5, 17, 5, 3, 27, 4, 1, 18, 5, 17, 7, 32, 29},
@@ -80,7 +99,14 @@ const int kThemeParkLayout[18][25] = {
     {17, 4, 5, 15, 4, 1, 2, 23, 24, 2, 1, 4, 27, 15, 1, 5, 2, 27, 33, 34},
 };
 // City
-const char* const kCityNames[31] = {nullptr, "fairway00", "fairway01", "fairway02", "fairway03_0", "fairway03_1", "fairway04", "fairway05_0", "fairway05_1", "rough00", "rough01", "rough02", "bunker00", "bunker01", "bunker02", "bunker03_0", "bunker03_1", "bunker05_0", "bunker05_1", "hazard00", "hazard00", "ob00", "ob00", "green00", "green01_0", "green01_1", "green00_hole1", "green00_hole2", "green01_0_hole1", "green01_1_hole2", "green01_1_hole3"};
+const char* const kCityNames[31] = {
+    nullptr,          "fairway00",     "fairway01",     "fairway02",       "fairway03_0",
+    "fairway03_1",    "fairway04",     "fairway05_0",   "fairway05_1",     "rough00",
+    "rough01",        "rough02",       "bunker00",      "bunker01",        "bunker02",
+    "bunker03_0",     "bunker03_1",    "bunker05_0",    "bunker05_1",      "hazard00",
+    "hazard00",       "ob00",          "ob00",          "green00",         "green01_0",
+    "green01_1",      "green00_hole1", "green00_hole2", "green01_0_hole1", "green01_1_hole2",
+    "green01_1_hole3"};
 const int kCityPar[18] = {4, 3, 4, 5, 4, 4, 5, 4, 3, 5, 4, 4, 3, 4, 4, 4, 3, 5};
 const int kCityLayout[18][25] = {
     {1, 2, 1, 15, 16, 1, 17, 18, 19, 9, 10, 3, 21, 23, 19},
@@ -103,7 +129,14 @@ const int kCityLayout[18][25] = {
     {7, 8, 19, 3, 21, 17, 18, 10, 6, 19, 7, 8, 12, 11, 11, 4, 5, 21, 10, 23, 19},
 };
 // Ice
-const char* const kIceNames[41] = {nullptr, "fairway00", "fairway01", "fairway02", "fairway03", "fairway04_0", "fairway04_1", "fairway05_0", "fairway05_1", "rough00", "rough01", "rough02", "bunker00", "bunker01", "bunker02", "bunker03", "bunker04_0", "bunker04_1", "bunker05_0", "bunker05_1", "hazard00", "hazard00", "ob00", "ob00", "green00", "green01", "green02", "green03", "green04_0", "green04_1", "green00_hole1", "green00_hole2", "green01_hole1", "green01_hole2", "green02_hole1", "green02_hole2", "green03_hole1", "green03_hole2", "green04_0_hole1", "green04_1_hole2", "green04_1_hole3"};
+const char* const kIceNames[41] = {
+    nullptr,         "fairway00",     "fairway01",       "fairway02",       "fairway03",      "fairway04_0",
+    "fairway04_1",   "fairway05_0",   "fairway05_1",     "rough00",         "rough01",        "rough02",
+    "bunker00",      "bunker01",      "bunker02",        "bunker03",        "bunker04_0",     "bunker04_1",
+    "bunker05_0",    "bunker05_1",    "hazard00",        "hazard00",        "ob00",           "ob00",
+    "green00",       "green01",       "green02",         "green03",         "green04_0",      "green04_1",
+    "green00_hole1", "green00_hole2", "green01_hole1",   "green01_hole2",   "green02_hole1",  "green02_hole2",
+    "green03_hole1", "green03_hole2", "green04_0_hole1", "green04_1_hole2", "green04_1_hole3"};
 const int kIcePar[18] = {4, 3, 4, 5, 3, 5, 4, 4, 4, 4, 5, 4, 3, 4, 4, 3, 4, 5};
 const int kIceLayout[18][25] = {
     {2, 3, 4, 4, 9, 9, 10, 15, 22, 3, 25, 22},
@@ -126,14 +159,20 @@ const int kIceLayout[18][25] = {
     {2, 20, 3, 4, 3, 10, 9, 15, 22, 9, 12, 4, 18, 19, 26, 20},
 };
 
-const char* const kForestPictures[27] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "green00", "green01", "green02", "green03"};
+const char* const kForestPictures[27] = {nullptr, nullptr, nullptr,   nullptr,   nullptr,   nullptr,  nullptr,
+                                         nullptr, nullptr, nullptr,   nullptr,   nullptr,   nullptr,  nullptr,
+                                         nullptr, nullptr, nullptr,   nullptr,   nullptr,   nullptr,  nullptr,
+                                         nullptr, nullptr, "green00", "green01", "green02", "green03"};
 const FIELD_CUP_ kForestCups[] = {
     {23, 1, {276.f, 276.f}, {151.f, 151.f}, {"green00_hole1", "green00_hole1"}, {0, 0}},
     {24, 1, {276.f, 276.f}, {180.f, 180.f}, {"green01_hole1", "green01_hole1"}, {1, 1}},
     {25, 1, {340.f, 340.f}, {188.f, 188.f}, {"green02_hole1", "green02_hole1"}, {2, 2}},
     {26, 1, {276.f, 276.f}, {146.f, 146.f}, {"green03_hole1", "green03_hole1"}, {3, 3}},
 };
-const char* const kCemeteryPictures[30] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "fairway00", "fairway00"};
+const char* const kCemeteryPictures[30] = {
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,     nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,     nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "fairway00", "fairway00"};
 const FIELD_CUP_ kCemeteryCups[] = {
     {20, 2, {186.f, 342.f}, {157.f, 157.f}, {"green00_hole1", "green00_hole2"}, {0, 1}},
     {21, 1, {261.f, 261.f}, {161.f, 161.f}, {"green01_0_hole1", "green01_0_hole1"}, {2, 2}},
@@ -159,30 +198,115 @@ const FIELD_CUP_ kIceCups[] = {
 };
 }  // namespace
 
-const FIELD_THEME_ FieldForest::THEME = {"b2dshape/shapes_field0.plist", kForestNames, kForestPictures, sizeof(kForestNames) / sizeof(kForestNames[0]),
-    {15, 16}, {55.f, 100.f}, 17, 18, 23, 26, kForestCups, sizeof(kForestCups) / sizeof(kForestCups[0]),
-    kForestPar, sizeof(kForestPar) / sizeof(kForestPar[0]), kForestLayout, sizeof(kForestLayout) / sizeof(kForestLayout[0]),
-    1, 3, 0, 0, 0};
+const FIELD_THEME_ FieldForest::THEME = {"b2dshape/shapes_field0.plist",
+                                         kForestNames,
+                                         kForestPictures,
+                                         sizeof(kForestNames) / sizeof(kForestNames[0]),
+                                         {15, 16},
+                                         {55.f, 100.f},
+                                         17,
+                                         18,
+                                         23,
+                                         26,
+                                         kForestCups,
+                                         sizeof(kForestCups) / sizeof(kForestCups[0]),
+                                         kForestPar,
+                                         sizeof(kForestPar) / sizeof(kForestPar[0]),
+                                         kForestLayout,
+                                         sizeof(kForestLayout) / sizeof(kForestLayout[0]),
+                                         1,
+                                         3,
+                                         0,
+                                         0,
+                                         0};
 
-const FIELD_THEME_ FieldCemetery::THEME = {"b2dshape/shapes_field1.plist", kCemeteryNames, kCemeteryPictures, sizeof(kCemeteryNames) / sizeof(kCemeteryNames[0]),
-    {16, 17}, {90.f, 52.f}, 18, 19, 20, 27, kCemeteryCups, sizeof(kCemeteryCups) / sizeof(kCemeteryCups[0]),
-    kCemeteryPar, sizeof(kCemeteryPar) / sizeof(kCemeteryPar[0]), kCemeteryLayout, sizeof(kCemeteryLayout) / sizeof(kCemeteryLayout[0]),
-    1, 2, 20, 21, 22};
+const FIELD_THEME_ FieldCemetery::THEME = {"b2dshape/shapes_field1.plist",
+                                           kCemeteryNames,
+                                           kCemeteryPictures,
+                                           sizeof(kCemeteryNames) / sizeof(kCemeteryNames[0]),
+                                           {16, 17},
+                                           {90.f, 52.f},
+                                           18,
+                                           19,
+                                           20,
+                                           27,
+                                           kCemeteryCups,
+                                           sizeof(kCemeteryCups) / sizeof(kCemeteryCups[0]),
+                                           kCemeteryPar,
+                                           sizeof(kCemeteryPar) / sizeof(kCemeteryPar[0]),
+                                           kCemeteryLayout,
+                                           sizeof(kCemeteryLayout) / sizeof(kCemeteryLayout[0]),
+                                           1,
+                                           2,
+                                           20,
+                                           21,
+                                           22};
 
-const FIELD_THEME_ FieldThemePark::THEME = {"b2dshape/shapes_field2.plist", kThemeParkNames, nullptr, sizeof(kThemeParkNames) / sizeof(kThemeParkNames[0]),
-    {27, 28}, {114.f, 10.f}, 29, 31, 32, 39, kThemeParkCups, sizeof(kThemeParkCups) / sizeof(kThemeParkCups[0]),
-    kThemeParkPar, sizeof(kThemeParkPar) / sizeof(kThemeParkPar[0]), kThemeParkLayout, sizeof(kThemeParkLayout) / sizeof(kThemeParkLayout[0]),
-    1, 7, 32, 33, 34};
+const FIELD_THEME_ FieldThemePark::THEME = {"b2dshape/shapes_field2.plist",
+                                            kThemeParkNames,
+                                            nullptr,
+                                            sizeof(kThemeParkNames) / sizeof(kThemeParkNames[0]),
+                                            {27, 28},
+                                            {114.f, 10.f},
+                                            29,
+                                            31,
+                                            32,
+                                            39,
+                                            kThemeParkCups,
+                                            sizeof(kThemeParkCups) / sizeof(kThemeParkCups[0]),
+                                            kThemeParkPar,
+                                            sizeof(kThemeParkPar) / sizeof(kThemeParkPar[0]),
+                                            kThemeParkLayout,
+                                            sizeof(kThemeParkLayout) / sizeof(kThemeParkLayout[0]),
+                                            1,
+                                            7,
+                                            32,
+                                            33,
+                                            34};
 
-const FIELD_THEME_ FieldCity::THEME = {"b2dshape/shapes_field3.plist", kCityNames, nullptr, sizeof(kCityNames) / sizeof(kCityNames[0]),
-    {19, 20}, {30.f, 30.f}, 21, 22, 23, 30, kCityCups, sizeof(kCityCups) / sizeof(kCityCups[0]),
-    kCityPar, sizeof(kCityPar) / sizeof(kCityPar[0]), kCityLayout, sizeof(kCityLayout) / sizeof(kCityLayout[0]),
-    1, 2, 23, 24, 25};
+const FIELD_THEME_ FieldCity::THEME = {"b2dshape/shapes_field3.plist",
+                                       kCityNames,
+                                       nullptr,
+                                       sizeof(kCityNames) / sizeof(kCityNames[0]),
+                                       {19, 20},
+                                       {30.f, 30.f},
+                                       21,
+                                       22,
+                                       23,
+                                       30,
+                                       kCityCups,
+                                       sizeof(kCityCups) / sizeof(kCityCups[0]),
+                                       kCityPar,
+                                       sizeof(kCityPar) / sizeof(kCityPar[0]),
+                                       kCityLayout,
+                                       sizeof(kCityLayout) / sizeof(kCityLayout[0]),
+                                       1,
+                                       2,
+                                       23,
+                                       24,
+                                       25};
 
-const FIELD_THEME_ FieldIce::THEME = {"b2dshape/shapes_field4.plist", kIceNames, nullptr, sizeof(kIceNames) / sizeof(kIceNames[0]),
-    {20, 21}, {90.f, 90.f}, 22, 23, 24, 40, kIceCups, sizeof(kIceCups) / sizeof(kIceCups[0]),
-    kIcePar, sizeof(kIcePar) / sizeof(kIcePar[0]), kIceLayout, sizeof(kIceLayout) / sizeof(kIceLayout[0]),
-    1, 3, 24, 28, 29};
+const FIELD_THEME_ FieldIce::THEME = {"b2dshape/shapes_field4.plist",
+                                      kIceNames,
+                                      nullptr,
+                                      sizeof(kIceNames) / sizeof(kIceNames[0]),
+                                      {20, 21},
+                                      {90.f, 90.f},
+                                      22,
+                                      23,
+                                      24,
+                                      40,
+                                      kIceCups,
+                                      sizeof(kIceCups) / sizeof(kIceCups[0]),
+                                      kIcePar,
+                                      sizeof(kIcePar) / sizeof(kIcePar[0]),
+                                      kIceLayout,
+                                      sizeof(kIceLayout) / sizeof(kIceLayout[0]),
+                                      1,
+                                      3,
+                                      24,
+                                      28,
+                                      29};
 
 const char* const Field::COURSE_NAMES[4][5] = {
     {"대한민국", "중국", "일본", "미국", "얼음왕국"},

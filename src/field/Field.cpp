@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/GameBaseData.h"
 #include "core/GameUtil.h"
@@ -70,9 +71,13 @@ float getPos(const float* list, int index, bool centre) {
 
 Field::Field(int fieldID, const FIELD_THEME_* theme) : mFieldID(fieldID), mTheme(theme) {}
 
-Field::~Field() { releaseCup(); }
+Field::~Field() {
+    releaseCup();
+}
 
-void Field::init() { initHazardNBPoss(); }
+void Field::init() {
+    initHazardNBPoss();
+}
 
 void Field::init(HOLE_INFO_& info) {
     init();
@@ -112,9 +117,12 @@ bool Field::createFieldSprite(eng::Node* node, int slot, const char* pictureName
         sprite->setAnchorPoint(eng::Vec2(0.f, 0.f));
         sprite->setPosition(cursor, 0.f);
         eng::Node* parent = slot == 0 || firstGroundSprite == nullptr ? node : firstGroundSprite;
-        if (parent != nullptr) parent->addChild(sprite, 0);
-        if (slot == 0 || firstGroundSprite == nullptr) firstGroundSprite = sprite;
         width = sprite->getContentSize().width;
+        // Without a parent nothing would keep the picture alive: only its width is used.
+        if (parent != nullptr) {
+            parent->addChild(sprite, 0);
+            if (parent == node) firstGroundSprite = sprite;
+        }
     } else if (body != nullptr) {
         // Without the picture the body still gives the piece's extent, so the hole stays whole.
         ENG_LOG("Field: no picture \"%s\"", frame.c_str());
@@ -146,7 +154,7 @@ bool Field::layPiece(eng::Node* node, int slot, int code, HOLE_INFO_& info, floa
         return false;
     }
     const char* picture = t.pictureNames != nullptr && t.pictureNames[code] != nullptr ? t.pictureNames[code]
-                                                                                      : t.pieceNames[code];
+                                                                                       : t.pieceNames[code];
     const char* body = t.pieceNames[code];
 
     if (code == t.hazardCode[0] || code == t.hazardCode[1]) {
@@ -186,7 +194,9 @@ int Field::randomFiller(int mode) {
     return GameUtil::getRandomInt(mTheme->fillerFirst, mTheme->fillerLast + 1);
 }
 
-int Field::randomCupGreen() { return mTheme->cupGreen; }
+int Field::randomCupGreen() {
+    return mTheme->cupGreen;
+}
 
 eng::Sprite* Field::buildHole(eng::Node* node, int holeIndex, HOLE_INFO_& info, float length, int mode) {
     init(info);
@@ -248,7 +258,8 @@ eng::Sprite* Field::buildHole(eng::Node* node, int holeIndex, HOLE_INFO_& info, 
 void Field::initHoleData(int n, int holeIndex, HOLE_INFO_& info, eng::Node* node, float greenStartX,
                          float cursor, int hazardCount) {
     if (n >= 0 && n + 1 < CNT_SLOT) {
-        groundBodies[n] = Box2DManager::createBody(b2_staticBody, 0.f, 0.f, 0.f, nullptr, "edge_start", 0.f, 0.f);
+        groundBodies[n] =
+            Box2DManager::createBody(b2_staticBody, 0.f, 0.f, 0.f, nullptr, "edge_start", 0.f, 0.f);
         groundBodies[n + 1] =
             Box2DManager::createBody(b2_staticBody, cursor, 0.f, 0.f, nullptr, "edge_end", 0.f, 0.f);
         mPieceBody[n] = "edge_start";
@@ -263,19 +274,16 @@ void Field::initHoleData(int n, int holeIndex, HOLE_INFO_& info, eng::Node* node
     info.par = getParCnt(holeIndex);
     info.holeIndex = holeIndex;
     sIsHolecupFlagPut = true;
-    mLastHoleLength = cursor;
     // One cup and one cover per course: later builds move them instead of making new ones.
     eng::Node* parent = node != nullptr ? node : firstGroundSprite;
-    if (cupSprite == nullptr) {
+    if (cupSprite == nullptr || cupSprite->getParent() == nullptr)
         createHoleCup(parent, info, 0);
-    } else {
+    else
         placeCup(info);
-    }
-    if (cupCoverSprite == nullptr) {
+    if (cupCoverSprite == nullptr || cupCoverSprite->getParent() == nullptr)
         createHoleCupCover(parent, info, 0);
-    } else {
+    else
         placeCup(info);
-    }
 }
 
 // ---------------------------------------------------------------- cup, flag, cover
@@ -357,10 +365,17 @@ JSprite* Field::createHoleCupCover(eng::Node* node, HOLE_INFO_& info, int z) {
     }
     int count = 0;
     const char* const* names = getHoleCupCoverRsrcs(count);
-    cupCoverSprite = SpriteManager::createTiledSprite(names, count, false, 0.f);
-    if (cupCoverSprite == nullptr || cupCoverSprite->getFrameCount() != count) {
-        ENG_LOG("Field: cup cover frames missing");
-        cupCoverSprite = nullptr;
+    // A theme may leave out covers its greens never use; a stand-in keeps every index in place.
+    std::vector<eng::SpriteFrame*> frames;
+    eng::SpriteFrame* standIn = nullptr;
+    for (int i = 0; i < count && standIn == nullptr; ++i) standIn = SpriteManager::getEgSpriteFrame(names[i]);
+    for (int i = 0; i < count; ++i) {
+        eng::SpriteFrame* f = SpriteManager::getEgSpriteFrame(names[i]);
+        frames.push_back(f != nullptr ? f : standIn);
+    }
+    cupCoverSprite = standIn != nullptr ? JSprite::spriteWithSpriteFrames(frames, false, 0.f) : nullptr;
+    if (cupCoverSprite == nullptr) {
+        ENG_LOG("Field: no cup cover frames");
         return nullptr;
     }
     cupCoverSprite->retain();
@@ -395,7 +410,9 @@ void Field::actHolecupFlag(bool raise, bool onlyOnChange) {
     flagSprite->runAction(fade);
 }
 
-bool Field::isHolecupFlagPut() { return sIsHolecupFlagPut; }
+bool Field::isHolecupFlagPut() {
+    return sIsHolecupFlagPut;
+}
 
 // ---------------------------------------------------------------- per hole, clearing
 
@@ -516,10 +533,24 @@ void Field::initHazardNBPoss() {
     }
 }
 
-void Field::addHazardPos(float x) { addPos(sHazardPoss, x); }
-bool Field::isHazardPos(float& x) { return isPos(sHazardPoss, x); }
-float Field::getHazardPos(int index, bool centre) { return getPos(sHazardPoss, index, centre); }
-void Field::addOBPos(float x) { addPos(sOBPoss, x); }
-bool Field::isOBPos(float& x) { return isPos(sOBPoss, x); }
-float Field::getOBPos(int index, bool centre) { return getPos(sOBPoss, index, centre); }
-bool Field::isHazardOROBPos(float& x) { return isHazardPos(x) || isOBPos(x); }
+void Field::addHazardPos(float x) {
+    addPos(sHazardPoss, x);
+}
+bool Field::isHazardPos(float& x) {
+    return isPos(sHazardPoss, x);
+}
+float Field::getHazardPos(int index, bool centre) {
+    return getPos(sHazardPoss, index, centre);
+}
+void Field::addOBPos(float x) {
+    addPos(sOBPoss, x);
+}
+bool Field::isOBPos(float& x) {
+    return isPos(sOBPoss, x);
+}
+float Field::getOBPos(int index, bool centre) {
+    return getPos(sOBPoss, index, centre);
+}
+bool Field::isHazardOROBPos(float& x) {
+    return isHazardPos(x) || isOBPos(x);
+}

@@ -60,12 +60,12 @@ struct FIELD_THEME_ {
     int parCount;
     const int (*layout)[25];
     int rowCount;
-    int fillerFirst, fillerLast;  // random-hole fillers (ThemePark: see FieldThemePark)
+    int fillerFirst, fillerLast;   // random-hole fillers (ThemePark: see FieldThemePark)
     int cupGreen, green2, green3;  // random-hole cup green and the pair (0 none)
 };
 
 class Field {
-public:
+  public:
     static constexpr int CNT_SLOT = 25;
     static constexpr int CNT_POS = 10;
     static constexpr float FREE_POS = -9999.f;
@@ -87,7 +87,8 @@ public:
     virtual eng::Node* createBG(eng::Node* node) = 0;
     // Lays hole `holeIndex` (table mode when length <= 0, else a random hole about `length`
     // pixels long; mode 4 forces the green pair) under `node`; returns the first ground sprite,
-    // null when no piece could be laid. Needs Box2DManager::m_world.
+    // null when no picture could be laid or `node` is null (the bodies are laid all the same).
+    // Needs Box2DManager::m_world. A row outside the table lays no piece, only the edges.
     virtual eng::Sprite* createFieldGround(eng::Node* node, int holeIndex, HOLE_INFO_& info, float length,
                                            int mode) = 0;
     // The one cup (and its flag) at (cupX, cupY) under `node` with z-order `z`. When the cup
@@ -124,8 +125,8 @@ public:
                            float& cursor);
     // Edge bodies into slots n and n + 1, hole length, name, par, index, flag state, then the cup
     // and cover (placed on `node`, the first ground sprite, unless they exist already).
-    void initHoleData(int n, int holeIndex, HOLE_INFO_& info, eng::Node* node, float greenStartX, float cursor,
-                      int hazardCount);
+    void initHoleData(int n, int holeIndex, HOLE_INFO_& info, eng::Node* node, float greenStartX,
+                      float cursor, int hazardCount);
     // First hole from `start` with that par (par < 1: any) and at least `minHazards` hazards
     // (< 1: any); with `random` a match is taken at random. -1 when none.
     int getSpecifiedParHole(int start, int par, bool random, int minHazards);
@@ -152,7 +153,7 @@ public:
     eng::Node* farLayer = nullptr;
     eng::Node* nearLayer = nullptr;
     eng::Sprite* firstGroundSprite = nullptr;
-    eng::Sprite* cupSprite = nullptr;  // retained
+    eng::Sprite* cupSprite = nullptr;   // retained
     eng::Sprite* flagSprite = nullptr;  // retained; child of the cup
     JSprite* cupCoverSprite = nullptr;  // retained
     int cupCoverFrame = 0;
@@ -166,7 +167,7 @@ public:
     static float sOBPoss[CNT_POS];
     static bool sIsHolecupFlagPut;
 
-protected:
+  protected:
     Field(int fieldID, const FIELD_THEME_* theme);
 
     // Meaning of one code (hazard, OB, green and cup) and the piece it lays; `allowCup` false
@@ -196,5 +197,4 @@ protected:
     int mPieceCodes[CNT_SLOT] = {};
     float mPieceX[CNT_SLOT] = {};
     const char* mPieceBody[CNT_SLOT] = {};
-    float mLastHoleLength = 0.f;
 };

@@ -5,11 +5,14 @@
 #include "scene/SceneData.h"
 #include "sprite/SpriteManager.h"
 
-const char* const FieldCemetery::SHEETS[5] = {"dummy", "field01_bg0", "field01_00", "field01_01", "field01_02"};
+const char* const FieldCemetery::SHEETS[5] = {"dummy", "field01_bg0", "field01_00", "field01_01",
+                                              "field01_02"};
 
 FieldCemetery::FieldCemetery() : Field(1, &THEME) {}
 
-void FieldCemetery::createSpriteFrames() { SpriteManager::createSpriteFrames(SHEETS, 5); }
+void FieldCemetery::createSpriteFrames() {
+    SpriteManager::createSpriteFrames(SHEETS, 5);
+}
 
 eng::Node* FieldCemetery::createFarBG(eng::Node* node) {
     farLayer = eng::Node::create();
@@ -38,16 +41,19 @@ eng::Node* FieldCemetery::createBG(eng::Node* node) {
     return nearLayer;
 }
 
-eng::Sprite* FieldCemetery::createFieldGround(eng::Node* node, int holeIndex, HOLE_INFO_& info, float length, int mode) {
+eng::Sprite* FieldCemetery::createFieldGround(eng::Node* node, int holeIndex, HOLE_INFO_& info, float length,
+                                              int mode) {
     return buildHole(node, holeIndex, info, length, mode);
 }
 
-bool FieldCemetery::createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info, float& cursor,
-                                 bool allowCup) {
+bool FieldCemetery::createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info,
+                                            float& cursor, bool allowCup) {
     return layPiece(node, slot, code, info, cursor, allowCup);
 }
 
-void FieldCemetery::setCupAnchor(eng::Sprite* cup) { cup->setAnchorPoint(eng::Vec2(0.36f, 0.1087f)); }
+void FieldCemetery::setCupAnchor(eng::Sprite* cup) {
+    cup->setAnchorPoint(eng::Vec2(0.36f, 0.1087f));
+}
 
 void FieldCemetery::initFieldHole(HOLE_INFO_& info, float factor) {
     hideStripTiles(nearStrip, 0, visibleExtent(info.holeLength, factor));

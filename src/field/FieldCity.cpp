@@ -9,7 +9,9 @@ const char* const FieldCity::SHEETS[5] = {"dummy", "field03_bg0", "field03_00", 
 
 FieldCity::FieldCity() : Field(3, &THEME) {}
 
-void FieldCity::createSpriteFrames() { SpriteManager::createSpriteFrames(SHEETS, 5); }
+void FieldCity::createSpriteFrames() {
+    SpriteManager::createSpriteFrames(SHEETS, 5);
+}
 
 eng::Node* FieldCity::createFarBG(eng::Node* node) {
     farLayer = eng::Node::create();
@@ -41,16 +43,19 @@ eng::Node* FieldCity::createBG(eng::Node* node) {
     return nearLayer;
 }
 
-eng::Sprite* FieldCity::createFieldGround(eng::Node* node, int holeIndex, HOLE_INFO_& info, float length, int mode) {
+eng::Sprite* FieldCity::createFieldGround(eng::Node* node, int holeIndex, HOLE_INFO_& info, float length,
+                                          int mode) {
     return buildHole(node, holeIndex, info, length, mode);
 }
 
 bool FieldCity::createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info, float& cursor,
-                                 bool allowCup) {
+                                        bool allowCup) {
     return layPiece(node, slot, code, info, cursor, allowCup);
 }
 
-void FieldCity::setCupAnchor(eng::Sprite* cup) { cup->setAnchorPoint(eng::Vec2(0.36f, 0.1087f)); }
+void FieldCity::setCupAnchor(eng::Sprite* cup) {
+    cup->setAnchorPoint(eng::Vec2(0.36f, 0.1087f));
+}
 
 void FieldCity::initFieldHole(HOLE_INFO_& info, float factor) {
     hideStripTiles(nearStrip, 0, visibleExtent(info.holeLength, factor));

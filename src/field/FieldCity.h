@@ -4,7 +4,7 @@
 #include "field/Field.h"
 
 class FieldCity : public Field {
-public:
+  public:
     static const FIELD_THEME_ THEME;
     static const char* const SHEETS[5];
 
@@ -24,7 +24,7 @@ public:
 
     eng::Node* nearStrip = nullptr;  // borrowed: the near tile strip
 
-protected:
+  protected:
     bool createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info, float& cursor,
                                  bool allowCup) override;
     void setCupAnchor(eng::Sprite* cup) override;

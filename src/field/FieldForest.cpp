@@ -7,8 +7,8 @@
 #include "scene/SceneData.h"
 #include "sprite/SpriteManager.h"
 
-const char* const FieldForest::SHEETS[6] = {"dummy",       "field00_bg",  "field00_bg1",
-                                            "field00_00",  "field00_01",  "field00_02"};
+const char* const FieldForest::SHEETS[6] = {"dummy",      "field00_bg", "field00_bg1",
+                                            "field00_00", "field00_01", "field00_02"};
 
 namespace {
 const char* const kClouds[3] = {"bg_cloud0.png", "bg_cloud1.png", "bg_cloud2.png"};
@@ -17,7 +17,9 @@ const float kNearAdvance[3] = {289.f, 449.f, 279.f};
 
 FieldForest::FieldForest() : Field(0, &THEME) {}
 
-void FieldForest::createSpriteFrames() { SpriteManager::createSpriteFrames(SHEETS, 6); }
+void FieldForest::createSpriteFrames() {
+    SpriteManager::createSpriteFrames(SHEETS, 6);
+}
 
 eng::Node* FieldForest::createFarBG(eng::Node* node) {
     farLayer = eng::Node::create();
@@ -57,14 +59,18 @@ eng::Sprite* FieldForest::createFieldGround(eng::Node* node, int holeIndex, HOLE
     return buildHole(node, holeIndex, info, length, mode);
 }
 
-bool FieldForest::createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info, float& cursor,
-                                          bool allowCup) {
+bool FieldForest::createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info,
+                                          float& cursor, bool allowCup) {
     return layPiece(node, slot, code, info, cursor, allowCup);
 }
 
-int FieldForest::randomCupGreen() { return GameUtil::getRandomInt(23, 26); }
+int FieldForest::randomCupGreen() {
+    return GameUtil::getRandomInt(23, 26);
+}
 
-void FieldForest::setCupAnchor(eng::Sprite* cup) { cup->setAnchorPoint(eng::Vec2(0.33f, 0.09f)); }
+void FieldForest::setCupAnchor(eng::Sprite* cup) {
+    cup->setAnchorPoint(eng::Vec2(0.33f, 0.09f));
+}
 
 void FieldForest::initFieldHole(HOLE_INFO_& info, float factor) {
     const float extent = visibleExtent(info.holeLength, factor);
@@ -88,7 +94,9 @@ void FieldForest::moveClouds(float extent) {
     }
 }
 
-void FieldForest::actionField(float holeLength, float factor) { moveClouds(visibleExtent(holeLength, factor)); }
+void FieldForest::actionField(float holeLength, float factor) {
+    moveClouds(visibleExtent(holeLength, factor));
+}
 
 void FieldForest::clearSprites() {
     Field::clearSprites();

@@ -5,7 +5,7 @@
 #include "field/Field.h"
 
 class FieldForest : public Field {
-public:
+  public:
     static const FIELD_THEME_ THEME;
     static const char* const SHEETS[6];
 
@@ -22,7 +22,7 @@ public:
     // Clouds drift right at 5 pixels per second and come back from the left past `extent`.
     void moveClouds(float extent);
 
-protected:
+  protected:
     bool createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info, float& cursor,
                                  bool allowCup) override;
     int randomCupGreen() override;

@@ -5,11 +5,14 @@
 #include "scene/SceneData.h"
 #include "sprite/SpriteManager.h"
 
-const char* const FieldIce::SHEETS[6] = {"dummy", "field04_bg", "field04_00", "field04_01", "field04_02", "field04_03"};
+const char* const FieldIce::SHEETS[6] = {"dummy",      "field04_bg", "field04_00",
+                                         "field04_01", "field04_02", "field04_03"};
 
 FieldIce::FieldIce() : Field(4, &THEME) {}
 
-void FieldIce::createSpriteFrames() { SpriteManager::createSpriteFrames(SHEETS, 6); }
+void FieldIce::createSpriteFrames() {
+    SpriteManager::createSpriteFrames(SHEETS, 6);
+}
 
 eng::Node* FieldIce::createFarBG(eng::Node* node) {
     farLayer = eng::Node::create();
@@ -26,16 +29,19 @@ eng::Node* FieldIce::createBG(eng::Node* node) {
     return nearLayer;
 }
 
-eng::Sprite* FieldIce::createFieldGround(eng::Node* node, int holeIndex, HOLE_INFO_& info, float length, int mode) {
+eng::Sprite* FieldIce::createFieldGround(eng::Node* node, int holeIndex, HOLE_INFO_& info, float length,
+                                         int mode) {
     return buildHole(node, holeIndex, info, length, mode);
 }
 
 bool FieldIce::createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info, float& cursor,
-                                 bool allowCup) {
+                                       bool allowCup) {
     return layPiece(node, slot, code, info, cursor, allowCup);
 }
 
-void FieldIce::setCupAnchor(eng::Sprite* cup) { cup->setAnchorPoint(eng::Vec2(0.36f, 0.1087f)); }
+void FieldIce::setCupAnchor(eng::Sprite* cup) {
+    cup->setAnchorPoint(eng::Vec2(0.36f, 0.1087f));
+}
 
 void FieldIce::initFieldHole(HOLE_INFO_& info, float factor) {
     hideStripTiles(nearStrip, 0, visibleExtent(info.holeLength, factor));

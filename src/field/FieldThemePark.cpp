@@ -11,7 +11,7 @@
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
 
-const char* const FieldThemePark::SHEETS[7] = {"dummy",      "field02_bg0", "field02_00",  "field02_01",
+const char* const FieldThemePark::SHEETS[7] = {"dummy",      "field02_bg0",  "field02_00", "field02_01",
                                                "field02_02", "field02_02_1", "field02_03"};
 
 namespace {
@@ -36,7 +36,9 @@ void addLoop(eng::Node* parent, const char* const* names, int count, float x, fl
 
 FieldThemePark::FieldThemePark() : Field(2, &THEME) {}
 
-void FieldThemePark::createSpriteFrames() { SpriteManager::createSpriteFrames(SHEETS, 7); }
+void FieldThemePark::createSpriteFrames() {
+    SpriteManager::createSpriteFrames(SHEETS, 7);
+}
 
 eng::Node* FieldThemePark::createFarBG(eng::Node* node) {
     farLayer = eng::Node::create();
@@ -89,12 +91,14 @@ eng::Node* FieldThemePark::createBG(eng::Node* node) {
         if (eng::Sprite* magic = eng::Sprite::createWithSpriteFrameName("bg1_magicroom0.png")) {
             magic->setPosition(403.f, 145.f);
             tile->addChild(magic, 0);
-            addLoop(magic, kMagic, 4, magic->getContentSize().width / 2.f, magic->getContentSize().height / 2.f);
+            addLoop(magic, kMagic, 4, magic->getContentSize().width / 2.f,
+                    magic->getContentSize().height / 2.f);
         }
         if (eng::Sprite* merry = eng::Sprite::createWithSpriteFrameName("bg1_merry_go_round0.png")) {
             merry->setPosition(595.f, 195.f);
             tile->addChild(merry, 0);
-            addLoop(merry, kMerry, 2, merry->getContentSize().width / 2.f, merry->getContentSize().height / 2.f);
+            addLoop(merry, kMerry, 2, merry->getContentSize().width / 2.f,
+                    merry->getContentSize().height / 2.f);
         }
     }
     return nearLayer;
@@ -115,7 +119,9 @@ int FieldThemePark::randomFiller(int mode) {
     return GameUtil::getRandomInt(0, 2) == 0 ? 1 : 7;
 }
 
-void FieldThemePark::setCupAnchor(eng::Sprite* cup) { cup->setAnchorPoint(eng::Vec2(0.33f, 0.09f)); }
+void FieldThemePark::setCupAnchor(eng::Sprite* cup) {
+    cup->setAnchorPoint(eng::Vec2(0.33f, 0.09f));
+}
 
 void FieldThemePark::initFieldHole(HOLE_INFO_& info, float factor) {
     const float extent = visibleExtent(info.holeLength, factor);

@@ -5,7 +5,7 @@
 #include "field/Field.h"
 
 class FieldThemePark : public Field {
-public:
+  public:
     static const FIELD_THEME_ THEME;
     static const char* const SHEETS[7];
     static constexpr int CNT_GONDOLA = 8;
@@ -31,13 +31,13 @@ public:
     eng::Sprite* ferrisLight = nullptr;
     eng::Sprite* gondolas[CNT_GONDOLA] = {};
 
-protected:
+  protected:
     bool createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info, float& cursor,
                                  bool allowCup) override;
     // 1 or 7; 1-6 in mode 4.
     int randomFiller(int mode) override;
     void setCupAnchor(eng::Sprite* cup) override;
 
-private:
+  private:
     int mFrameCount = 0;
 };

@@ -19,7 +19,7 @@ class JSprite;
 class SpriteTouchManager;
 
 class Golfer {
-public:
+  public:
     static constexpr int CNT_KIND = 13;
     static constexpr int CNT_MOTION = 3;
     static constexpr int CNT_CLUB = 5;
@@ -46,8 +46,8 @@ public:
     // (only the current kind visible), else only the current kind's; `withClubs` also builds the
     // club motions. `handler` (borrowed, may be null) hears the frame animations. The kind and club
     // used are those set before (setGolferIndex/setClubIndex before creation only store them).
-    void createSprites(eng::Node* parent, float x, float y, float scale, bool allKinds, ActCallbackHandler* handler,
-                       bool withClubs);
+    void createSprites(eng::Node* parent, float x, float y, float scale, bool allKinds,
+                       ActCallbackHandler* handler, bool withClubs);
     // Name tag with the text cut to 7 characters plus "...".
     void createGolferName(const char* text, unsigned int colour, float size, bool visible);
     void setIsVisibleGolferName(bool visible);
@@ -159,7 +159,7 @@ public:
     float scale = 1.f;
     float idleTimer = 0.f;
 
-private:
+  private:
     JSprite* createMotion(int kind, int m);
     JSprite* createClubMotion(int clubKind, int m);
     JSprite* current() const { return getMotionSprite(golferKind, motion); }

@@ -3,9 +3,9 @@
 // green, water hazard, cup, out of bounds) and the sounds of the ball items.
 
 class GroundTables {
-public:
+  public:
     static constexpr int CNT_GROUND = 8;
-    static const float LANDING_FACTOR[CNT_GROUND];     // horizontal speed and spin kept on landing
+    static const float LANDING_FACTOR[CNT_GROUND];  // horizontal speed and spin kept on landing
     static const float BASE_DAMPING[CNT_GROUND];
     static const float GROUND_RESISTANCE[CNT_GROUND];  // damping added per step
     static const int BOUNCE_SOUND[5];                  // by equipped ball item
@@ -21,6 +21,6 @@ public:
     static float baseDamping(int g) { return valid(g) ? BASE_DAMPING[g] : 1.f; }
     static float resistance(int g) { return valid(g) ? GROUND_RESISTANCE[g] : 0.f; }
 
-private:
+  private:
     static bool valid(int g) { return g >= 0 && g < CNT_GROUND; }
 };

@@ -19,7 +19,7 @@ class Sprite;
 }  // namespace eng
 
 class Player {
-public:
+  public:
     // Lies and ball ground states.
     enum : int {
         LIE_TEE = 0,
@@ -56,15 +56,15 @@ public:
     bool isPutter() const { return club == CLUB_PUTTER; }
 
     int state = 0, oldState = 0;
-    double stateTime = 0.0;  // seconds
+    double stateTime = 0.0;    // seconds
     Golfer* golfer = nullptr;  // owned
     int golferZ = 0;
     Caddie* caddie = nullptr;  // owned
     int caddieZ = 0;
     eng::Node* emoticon = nullptr;  // borrowed (child of the golfer)
 
-    b2Body* ballBody = nullptr;        // in the round's world
-    JSprite* ballSprite = nullptr;     // borrowed: the field layer owns it
+    b2Body* ballBody = nullptr;     // in the round's world
+    JSprite* ballSprite = nullptr;  // borrowed: the field layer owns it
     eng::Sprite* shadowSprite = nullptr;
     int club = -1;  // 0..11, 11 the putter; -1 before the first shot of a hole
     b2Vec2 shotStart{0.f, 0.f};

@@ -29,7 +29,9 @@ bool RayCast::setRayCast(int k, float x, float y, b2Body* body) {
     return setRayCast(k, b2Vec2(mx, Box2DManager::toMetre(y)), b2Vec2(mx, 0.f), body);
 }
 
-bool RayCast::setRayCast(int k, float x, b2Body* body) { return setRayCast(k, x, SceneData::CAMERA_H, body); }
+bool RayCast::setRayCast(int k, float x, b2Body* body) {
+    return setRayCast(k, x, SceneData::CAMERA_H, body);
+}
 
 float RayCast::ReportFixture(b2Fixture* fixture, const b2Vec2& hitPoint, const b2Vec2&, float fraction) {
     if (fixture->GetBody()->GetType() != b2_staticBody) return -1.f;

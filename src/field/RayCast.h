@@ -11,7 +11,7 @@
 #include <box2d/box2d.h>
 
 class RayCast : public b2RayCastCallback {
-public:
+  public:
     b2World* world = nullptr;  // borrowed
     int kind = 0;
     bool hit = false;
@@ -33,5 +33,6 @@ public:
     // Straight down from (x pixels, camera height).
     bool setRayCast(int kind, float x, b2Body* body);
 
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& hitPoint, const b2Vec2& normal, float fraction) override;
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& hitPoint, const b2Vec2& normal,
+                        float fraction) override;
 };

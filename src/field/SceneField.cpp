@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/GameBaseData.h"
 #include "core/GameUtil.h"
 #include "data/FieldResult.h"
 #include "data/GameData.h"
@@ -14,6 +15,7 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
+#include "field/BallFlyTail.h"
 #include "field/Box2DManager.h"
 #include "field/FieldLink.h"
 #include "field/Player.h"
@@ -21,6 +23,7 @@
 #include "scene/SceneData.h"
 #include "scene/SceneManager.h"
 #include "sprite/JSprite.h"
+#include "sprite/SpriteManager.h"
 
 Field* SceneField::mField = nullptr;
 b2World* SceneField::mWorld = nullptr;
@@ -73,6 +76,7 @@ eng::Node* SceneField::mLayerBG = nullptr;
 eng::Node* SceneField::mLayerField = nullptr;
 eng::LayerColor* SceneField::mLayerInvert = nullptr;
 BallDirectGuide* SceneField::mBallDirectGuide = nullptr;
+BallFlyTail* SceneField::mBallFlyTail = nullptr;
 bool SceneField::mIsShotBtnVisible = false;
 bool SceneField::mIsSpinTimeVisible = false;
 bool SceneField::mIsCoinTimeVisible = false;
@@ -93,13 +97,19 @@ bool SceneField::mIsFlyDst200 = false;
 float SceneField::mObOpacity = 255.f;
 int SceneField::mHoleScoreShown = 0;
 bool SceneField::mIsHazardEntered = false;
+bool SceneField::mIsMulliganReady = false;
 float SceneField::mBallStopWait = 2.f;
 
 namespace {
 // Ambience by course; the ice course has its own entry in the sound catalogue.
 const int kAmbience[5] = {15, 16, 17, 18, 19};
-const char* const kSheets[] = {"dummy",       "game_ui",           "game_pop",          "game_roulette",
-                               "game_effect_shot", "game_effect_holein0", "game_effect_holein1",
+const char* const kSheets[] = {"dummy",
+                               "game_ui",
+                               "game_pop",
+                               "game_roulette",
+                               "game_effect_shot",
+                               "game_effect_holein0",
+                               "game_effect_holein1",
                                "game_effect_shot_golfer"};
 }  // namespace
 
@@ -148,6 +158,7 @@ void SceneField::initSceneData() {
     mMissionValue = 0;
     mStartHole = 0;
     mEndHole = 17;
+    mFieldResult = nullptr;
     for (FieldObject*& o : mFieldObjects) o = nullptr;
 }
 
@@ -163,7 +174,8 @@ void SceneField::setSceneData(int* data, int count) {
     if (mMissionType < 0) {
         mMissionID = -1;
         if (mEndHole <= 16) {
-            mStartHole = mEndHole == 8 ? GameUtil::getRandomInt(0, 2) * 9 : GameUtil::getRandomInt(0, 17 - mEndHole);
+            mStartHole =
+                mEndHole == 8 ? GameUtil::getRandomInt(0, 2) * 9 : GameUtil::getRandomInt(0, 17 - mEndHole);
             mEndHole += 100;
         }
     } else {
@@ -183,6 +195,11 @@ void SceneField::setSceneData(int* data, int count) {
         if (mFieldGubun != 0 || mFieldResult->getFIeldID() != mFieldID) mFieldResult->initHoleResultAll();
         mFieldResult->setFIeldID(mFieldID);
         if (mFieldResult->getIndexHole() > std::max(0, mEndHole)) mFieldResult->initHoleResultAll();
+        // Element 4, given by the desktop host's start option only, opens the course at that hole.
+        if (mFieldGubun == 0 && count > 4 && data[4] > 0 && data[4] <= mEndHole) {
+            mFieldResult->initHoleResultAll();
+            mFieldResult->setIndexHole(data[4], true);
+        }
     }
     mIsStartAmbience = false;
     mIsFirstFrameDone = false;
@@ -326,9 +343,29 @@ void SceneField::init(eng::Scene* scene) {
     loadResources();
 }
 
+namespace {
+// The six text sheets of a language (a language above 3 reads English).
+void textSheets(int lang, const char* out[6]) {
+    static const char* const kKo[6] = {"game_ui_txt",    "game_pop_txt",   "game_pop_txt2",
+                                       "game_niceshot0", "game_niceshot1", "field_object"};
+    static const char* const kEn[6] = {"game_ui_txt_eng",    "game_pop_txt_eng",   "game_pop_txt2_eng",
+                                       "game_niceshot0_eng", "game_niceshot1_eng", "field_object_eng"};
+    static const char* const kJp[6] = {"game_ui_txt_jp",     "game_pop_txt_jp",    "game_pop_txt2_eng",
+                                       "game_niceshot0_eng", "game_niceshot1_eng", "field_object_jp"};
+    static const char* const kTw[6] = {"game_ui_txt_tw",     "game_pop_txt_tw",    "game_pop_txt2_eng",
+                                       "game_niceshot0_eng", "game_niceshot1_eng", "field_object_tw"};
+    const char* const* table = lang == 0 ? kKo : (lang == 2 ? kJp : (lang == 3 ? kTw : kEn));
+    for (int i = 0; i < 6; ++i) out[i] = table[i];
+}
+}  // namespace
+
 void SceneField::laodSpriteFrames() {
-    // Sheets are loaded through the course and the sprite factory where they exist; a missing
-    // sheet leaves its sprites out.
+    // A missing sheet leaves its sprites out; the round runs without them.
+    SpriteManager::createSpriteFrames(kSheets, 8);
+    const char* text[6];
+    textSheets(GameBaseData::sLANGUAGE, text);
+    SpriteManager::createSpriteFrames(text, 6);
+    if (mField != nullptr) mField->createSpriteFrames();
 }
 
 void SceneField::loadResources() {
@@ -347,6 +384,10 @@ void SceneField::loadResources() {
     }
     createFieldGround(true);
     linkCreateGuide();
+    if (mLayerField != nullptr && (mBallFlyTail = BallFlyTail::create()) != nullptr) {
+        mBallFlyTail->setVisible(false);
+        mLayerField->addChild(mBallFlyTail, getZOrderBallSprite() - 1);
+    }
     createBalls();
     createCharacters();
     createGroundTexts();
@@ -361,6 +402,7 @@ void SceneField::unloadResources() {
     linkClearGrounds();
     linkDeleteField();
     mBallDirectGuide = nullptr;
+    mBallFlyTail = nullptr;
     if (mWorld != nullptr) {
         if (Box2DManager::m_world == mWorld) Box2DManager::m_world = nullptr;
         Box2DManager::initDestroyBodies();
@@ -371,6 +413,10 @@ void SceneField::unloadResources() {
     mLayerInvert = nullptr;
     mSpriteGroundText = mSpriteHoleInOne = mSpriteHazard = mSpriteOBBall = nullptr;
     mLabelFlyDst = nullptr;
+    SpriteManager::clearSpriteFrameNTextures(kSheets, 8);
+    const char* text[6];
+    textSheets(GameBaseData::sLANGUAGE, text);
+    SpriteManager::clearSpriteFrameNTextures(text, 6);
     SceneBase::unloadResources();
 }
 
@@ -385,7 +431,7 @@ void SceneField::clearCharacters() {
 }
 
 void SceneField::createFieldGround(bool first) {
-    (void)first;
+    if (first) linkCreateBackgrounds();
     if (mFieldResult == nullptr || mWorld == nullptr) return;
     linkClearGrounds();
     const int roundHole = mFieldResult->getIndexHole();
@@ -406,6 +452,12 @@ void SceneField::initHoleDatas() {
 void SceneField::actionScene() {
     if (!chkActionScene()) return;
     SceneBase::actionScene();
+    if (!mIsPausePopOpen && isOnPinchZoom()) {
+        // A pinch is no tap: its release does not leave the preview.
+        if (mTouchMode == TOUCH_FIELD || mTouchMode == TOUCH_NONE) mTouchMode = TOUCH_PINCH;
+        const float change = getDstPinchZoom();
+        if (change != 0.f) touchPinchZoom(change);
+    }
     if (isChangeScene() || mState == STATE_CHANGE_SCENE || mState == STATE_CLOSE || mState == 0) return;
     chkTicketTime();
     if (chckPopupAction()) return;
@@ -429,7 +481,8 @@ void SceneField::actionScene() {
 
     if (mState == STATE_PREVIEW) return;
     if (mState == STATE_TEE_INTRO) {
-        if (mLayerField == nullptr || mLayerField->getActionByTag(100) == nullptr) setBallState(STATE_BALL_PLACING, true);
+        if (mLayerField == nullptr || mLayerField->getActionByTag(100) == nullptr)
+            setBallState(STATE_BALL_PLACING, true);
     }
 
     actionB2DWorld();
@@ -439,6 +492,9 @@ void SceneField::actionScene() {
     if (mState == STATE_FLY_OB) {
         actSceneStateFlyOB();
     } else {
+        // After the landing the trail shortens each frame.
+        if (mState >= STATE_FLIGHT && mIsBoundGround && mBallFlyTail != nullptr)
+            mBallFlyTail->decreasePositions();
         switch (mState) {
             case STATE_VIEW_RANGE:
                 if (mLayerField == nullptr || mLayerField->getActionByTag(99) == nullptr) {
@@ -496,7 +552,9 @@ void SceneField::actionScene() {
     }
 }
 
-int SceneField::getAmbienceSound(int course) const { return course >= 0 && course < 5 ? kAmbience[course] : -1; }
+int SceneField::getAmbienceSound(int course) const {
+    return course >= 0 && course < 5 ? kAmbience[course] : -1;
+}
 
 void SceneField::actAmbience() {
     if (mState > STATE_CLUB_DRAG || SceneData::FRAME <= 300) return;
@@ -512,7 +570,7 @@ void SceneField::actAmbience() {
 bool SceneField::chckPopupAction() {
     // The pause popup suspends the round; the other popups are not built in this scene yet.
     if (mIsPausePopOpen) {
-        if (mLayerField != nullptr) mLayerField->pauseRecursive();
+        if (mLayerField != nullptr && !mLayerField->isPaused()) mLayerField->pauseRecursive();
         return true;
     }
     if (mLayerField != nullptr && mLayerField->isPaused()) mLayerField->resumeRecursive();
@@ -531,6 +589,7 @@ void SceneField::initHole() {
     }
     linkInitFieldHole();
     linkGuideStop();
+    visibleGroundBallStat(0, false);
     sBallFlyDst = 0.f;
     setVisibleShotBtn(false);
     SceneData::FRAME = 0;
@@ -565,8 +624,8 @@ void SceneField::initBallPosTee() {
     if (mMissionState == 1 && mMissionType == 2) p->groundState = Player::LIE_GREEN;
     if (p->ballBody != nullptr) {
         setStaticBall(p->ballBody);
-        p->ballBody->SetTransform(b2Vec2(Box2DManager::toMetre(mHoleInfo.teeX), Box2DManager::toMetre(mHoleInfo.teeY)),
-                                  0.f);
+        p->ballBody->SetTransform(
+            b2Vec2(Box2DManager::toMetre(mHoleInfo.teeX), Box2DManager::toMetre(mHoleInfo.teeY)), 0.f);
         p->shotStart = p->ballBody->GetPosition();
     }
     resetRolling(p);
@@ -575,7 +634,9 @@ void SceneField::initBallPosTee() {
     moveGolferNCaddieToBall(p);
 }
 
-HoleResult* SceneField::getHoleResult() { return mFieldResult != nullptr ? mFieldResult->getHoleResult() : nullptr; }
+HoleResult* SceneField::getHoleResult() {
+    return mFieldResult != nullptr ? mFieldResult->getHoleResult() : nullptr;
+}
 
 HoleResult* SceneField::getHoleResult(int index) {
     return mFieldResult != nullptr ? mFieldResult->getHoleResult(index) : nullptr;

@@ -17,6 +17,7 @@
 #include "scene/SceneBase.h"
 
 class BallDirectGuide;
+class BallFlyTail;
 class Field;
 class FieldObject;
 class FieldResult;
@@ -35,7 +36,7 @@ class Sprite;
 }  // namespace eng
 
 class SceneField : public SceneBase, public b2ContactListener {
-public:
+  public:
     enum : int {
         STATE_PREVIEW = 1,
         STATE_TEE_INTRO = 2,
@@ -66,6 +67,7 @@ public:
         TOUCH_NONE = 0,
         TOUCH_FIELD = 1,
         TOUCH_SPIN = 2,
+        TOUCH_PINCH = 3,
         TOUCH_DRAG_FIELD = 4,
         TOUCH_DRAG_CLUB = 6,
         TOUCH_SPIN_RIGHT = 7,
@@ -76,13 +78,13 @@ public:
     static constexpr int CNT_HOLE = 18;
     static constexpr float DRAG_POINTS = 20.f;  // a touch that moved less is a tap
     static constexpr int MAX_SPIN_TAPS = 10;
-    static constexpr float BALL_RADIUS = 8.f;  // pixels
+    static constexpr float BALL_RADIUS = 8.f;         // pixels
     static constexpr float ACC_LIMIT = -0.19090909f;  // 42 points past the zero point
     static constexpr float GAUGE_LENGTH = 220.f;      // points
     static constexpr int HOLE_PLAN_REDRAWS = 32;
 
     // ---- round statics ----
-    static Field* mField;  // owned
+    static Field* mField;    // owned
     static b2World* mWorld;  // owned
     static int mFieldID;
     static int mFieldGubun;  // 0 course, 1 mission, 2 match, 3 tutorial
@@ -103,8 +105,8 @@ public:
     static int sHoleFinishChk;
     static int mTouchMode;
     static float mTPointX, mTPointY, mTPointDX, mTPointDY;
-    static int mCtrlMode;     // 1 two-stage, 0 one-stage (putter), -1 unset
-    static float mAddGauge;   // gauge widths per second, signed
+    static int mCtrlMode;    // 1 two-stage, 0 one-stage (putter), -1 unset
+    static float mAddGauge;  // gauge widths per second, signed
     static int mCntSpin;
     static bool sClubSelect;
     static int sTypeShotAcc;  // 0 putter, 1 missed, 2 normal, 3 good, 4 nice
@@ -112,8 +114,8 @@ public:
     static float mRatePower, mRateAccuracy;
     static float mClubScrollY;  // points
     static int mEventState, mEventPrice, mEventRwrd;
-    static float sBallFlyDst;  // metres
-    static float mFieldB2DSpeed;  // physics speed factor of the flight
+    static float sBallFlyDst;      // metres
+    static float mFieldB2DSpeed;   // physics speed factor of the flight
     static uint64_t mShotLieMask;  // bit n: a shot was played from lie n this hole
     static int mKOItemIndex;
     static bool mIsUseNoFieldObjs;
@@ -124,6 +126,7 @@ public:
     static eng::Node* mLayerField;
     static eng::LayerColor* mLayerInvert;
     static BallDirectGuide* mBallDirectGuide;
+    static BallFlyTail* mBallFlyTail;
 
     SceneField();
     ~SceneField() override;
@@ -297,6 +300,14 @@ public:
     int getGroundTextFrame() const { return mGroundTextFrame; }
     eng::Node* getGroundText() const;
 
+    // ---- ground conditions of missions ----
+    // Where the hole's shots ended, against the ground-state bit mask `mask`: fails (mission state
+    // 2) when no shot / any shot ended on a masked ground, or with reason 8 when the hole's score
+    // is above the mission's limit; else the mission goes on (1) before its last hole and is
+    // cleared (3) on it. Returns the new mission state.
+    int chkOnGround(HoleResult* hole, int mask, int roundHole);
+    int chkNoOnGround(HoleResult* hole, int mask, int roundHole, bool checkScore);
+
     // ---- hole end, results, retries ----
     virtual void checkResult(bool holed, bool addShot);
     virtual bool checkResult(HoleResult* hole, bool holed, bool addShot);
@@ -346,7 +357,7 @@ public:
     float getBallX() const;  // pixels
     float getBallY() const;
 
-protected:
+  protected:
     // ---- links to the course, the aim guide and the actors (SceneFieldLinks.cpp) ----
     void linkCreateField(int id);
     void linkDeleteField();
@@ -354,6 +365,8 @@ protected:
     int linkGetParCnt(int hole) const;
     int linkSpecifiedParHole(int par, bool random, int minHazards) const;
     void linkBuildHole(int holeIndex);
+    // The far and near backgrounds; the field layer moves into the far layer.
+    void linkCreateBackgrounds();
     void linkClearGrounds();
     void linkInitFieldHole();
     void linkActionField();
@@ -412,6 +425,7 @@ protected:
     static float mObOpacity;
     static int mHoleScoreShown;
     static bool mIsHazardEntered;
+    static bool mIsMulliganReady;  // the next ready state follows a mulligan
     static float mBallStopWait;
 
     eng::Sprite* mSpriteGroundText = nullptr;  // borrowed

@@ -9,8 +9,10 @@
 #include "data/ShotData.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "field/BallFlyTail.h"
 #include "field/Box2DManager.h"
 #include "field/FieldLink.h"
 #include "field/GroundTables.h"
@@ -130,7 +132,8 @@ void SceneField::clearBalls(Player* p) {
     if (p->ballBody != nullptr) {
         delete userDataOf(p->ballBody);
         p->ballBody->GetUserData().pointer = 0;
-        for (b2Fixture* f = p->ballBody->GetFixtureList(); f != nullptr; f = f->GetNext()) f->GetUserData().pointer = 0;
+        for (b2Fixture* f = p->ballBody->GetFixtureList(); f != nullptr; f = f->GetNext())
+            f->GetUserData().pointer = 0;
         if (mWorld != nullptr && !mWorld->IsLocked()) mWorld->DestroyBody(p->ballBody);
         p->ballBody = nullptr;
     }
@@ -400,8 +403,9 @@ void SceneField::actionBall(float x, float y, float, bool quiet) {
             setAlphaBallSprite(128);
         }
         if (ballItemOf(p) == 4) {
-            sProbe.setRayCast(5, b2Vec2(Box2DManager::toMetre(x), Box2DManager::toMetre(SceneData::CAMERA_H / 2.f)),
-                              body->GetPosition(), nullptr);
+            sProbe.setRayCast(
+                5, b2Vec2(Box2DManager::toMetre(x), Box2DManager::toMetre(SceneData::CAMERA_H / 2.f)),
+                body->GetPosition(), nullptr);
             const bool underSurface = sProbe.isMet(32);
             const float gs = body->GetGravityScale();
             if ((gs > 0.f && v.y < 0.f && underSurface) || (gs <= 0.f && v.y > 0.f && !underSurface)) {
@@ -424,6 +428,7 @@ void SceneField::actionBall(float x, float y, float, bool quiet) {
         rest = setDampBall(x, y, p->contactCount);
     }
     if (!quiet) {
+        if (!mIsBoundGround && mBallFlyTail != nullptr) mBallFlyTail->addPosition(x, y);
         sBallFlyDst = std::fabs(p->shotStart.x - x / Box2DManager::PTM);
         if (sBallFlyDst >= 200.f && !mIsFlyDst200) {
             mIsFlyDst200 = true;
@@ -451,7 +456,8 @@ void SceneField::setBallRest(Player* p, bool quiet) {
     }
     bool normalStop = false;
     if (mState == STATE_HAZARD) {
-        if (ballItemOf(p) != 4 && p->gameData != nullptr && p->gameData->getEuipItemID(Item::KIND_BALL) != 255)
+        if (ballItemOf(p) != 4 && p->gameData != nullptr &&
+            p->gameData->getEuipItemID(Item::KIND_BALL) != 255)
             p->gameData->useEquipItem(Item::KIND_BALL, -1);
         if (hole != nullptr) hole->addCntHzd(1);
         for (int i = std::min(mHoleInfo.hazardCount, 10) - 1; i >= 0; --i) {
@@ -462,7 +468,8 @@ void SceneField::setBallRest(Player* p, bool quiet) {
         }
         body->SetGravityScale(1.f);
         checkResult(false, true);
-        if (mState != STATE_HOLE_FINISH && mState != STATE_MISSION_FINISH) setGroundBall(Player::LIE_FAIRWAY, true);
+        if (mState != STATE_HOLE_FINISH && mState != STATE_MISSION_FINISH)
+            setGroundBall(Player::LIE_FAIRWAY, true);
     } else if (p->groundState == Player::LIE_CUP) {
         checkResult(true, false);
     } else if (p->groundState == Player::LIE_OB) {
@@ -471,7 +478,8 @@ void SceneField::setBallRest(Player* p, bool quiet) {
         if (hole != nullptr) hole->addCntOB(1);
         body->SetTransform(p->shotStart, 0.f);
         checkResult(false, true);
-        if (mState != STATE_HOLE_FINISH && mState != STATE_MISSION_FINISH) setGroundBall(p->prevGroundState, true);
+        if (mState != STATE_HOLE_FINISH && mState != STATE_MISSION_FINISH)
+            setGroundBall(p->prevGroundState, true);
     } else {
         normalStop = true;
         const float bx = Box2DManager::toPixel(body->GetPosition().x);
@@ -507,6 +515,7 @@ void SceneField::setStaticBall(b2Body* body) {
 
 void SceneField::setStaticBall(bool) {
     if (mCurPlayer != nullptr) setStaticBall(mCurPlayer->ballBody);
+    if (mBallFlyTail != nullptr) mBallFlyTail->clear();
     setBoundGround();
 }
 
@@ -514,7 +523,9 @@ void SceneField::setBallFly(Player* p) {
     if (p == nullptr || p->ballBody == nullptr) return;
     p->ballBody->SetEnabled(true);
     p->ballBody->SetAwake(true);
-    if (p->groundState != Player::LIE_TEE && p->groundState != Player::LIE_GREEN) {
+    // The tee ball sits exactly on the ground: unlifted, the launch itself would count as a
+    // landing (speed × 0.6, spin window closed). Only a putt starts on the ground.
+    if (p->groundState != Player::LIE_GREEN) {
         b2Vec2 at = p->ballBody->GetPosition();
         at.y += 0.05f;
         p->ballBody->SetTransform(at, p->ballBody->GetAngle());
@@ -588,7 +599,8 @@ void SceneField::setBoundGround() {
     if (mIsBoundGround) return;
     mIsBoundGround = true;
     if (mLayerField != nullptr) {
-        if (auto* trail = mLayerField->getChildByTag(65537)) trail->setVisible(false);
+        if (auto* particle = dynamic_cast<eng::ParticleSystem*>(mLayerField->getChildByTag(65537)))
+            particle->stopSystem();
     }
     if (mIsCoinTimeVisible)
         setVisibleCoinTime(false);
@@ -600,7 +612,9 @@ void SceneField::setBoundGround() {
     }
 }
 
-eng::Node* SceneField::getGroundText() const { return mSpriteGroundText; }
+eng::Node* SceneField::getGroundText() const {
+    return mSpriteGroundText;
+}
 
 void SceneField::visibleGroundBallStat(int state, bool show) {
     if (!show) {
@@ -655,7 +669,9 @@ float SceneField::getHoleCupDst(eng::Node* sprite, bool pixels) {
 
 void SceneField::setBallHoleCupDst(bool) {}
 
-float SceneField::getRateNoticeDstHolecup(float x) { return x != 0.f ? getHoleCupDst(true) / x : 0.f; }
+float SceneField::getRateNoticeDstHolecup(float x) {
+    return x != 0.f ? getHoleCupDst(true) / x : 0.f;
+}
 
 void SceneField::createGroundTexts() {
     if (mLayer == nullptr) return;

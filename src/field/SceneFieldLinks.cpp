@@ -9,6 +9,7 @@
 #include "field/Player.h"
 #include "field/RayCast.h"
 #include "field/SceneField.h"
+#include "scene/BaseLayer.h"
 #include "scene/SceneData.h"
 #include "sprite/JSprite.h"
 
@@ -20,7 +21,6 @@ RayCast sLinkProbe;
 
 // ---------------------------------------------------------------- course
 
-#if GOLF_HAS_FIELD
 void SceneField::linkCreateField(int id) {
     if (mField != nullptr) {
         if (mWorld != nullptr) mField->clearFields(mWorld);
@@ -55,9 +55,13 @@ void SceneField::linkDeleteField() {
     mField = nullptr;
 }
 
-bool SceneField::linkHasField() const { return mField != nullptr; }
+bool SceneField::linkHasField() const {
+    return mField != nullptr;
+}
 
-int SceneField::linkGetParCnt(int hole) const { return mField != nullptr ? mField->getParCnt(hole) : 0; }
+int SceneField::linkGetParCnt(int hole) const {
+    return mField != nullptr ? mField->getParCnt(hole) : 0;
+}
 
 int SceneField::linkSpecifiedParHole(int par, bool random, int minHazards) const {
     return mField != nullptr ? mField->getSpecifiedParHole(0, par, random, minHazards) : -1;
@@ -67,6 +71,18 @@ void SceneField::linkBuildHole(int holeIndex) {
     if (mField == nullptr || mLayerField == nullptr) return;
     Box2DManager::m_world = mWorld;
     mField->createFieldGround(mLayerField, holeIndex, mHoleInfo, 0.f, 0);
+}
+
+void SceneField::linkCreateBackgrounds() {
+    if (mField == nullptr || mLayer == nullptr || mLayerField == nullptr) return;
+    mField->createSpriteFrames();
+    mLayerBaseField = mField->createFarBG(mLayer);
+    if (mLayerBaseField == nullptr) return;
+    mLayerBG = mField->createBG(nullptr);
+    mLayerField->retain();
+    mLayerField->removeFromParentAndCleanup(false);
+    mLayerBaseField->addChild(mLayerField, 0);
+    mLayerField->release();
 }
 
 void SceneField::linkClearGrounds() {
@@ -89,21 +105,6 @@ void SceneField::linkActionField() {
 void SceneField::linkFlag(bool raise) {
     if (mField != nullptr) mField->actHolecupFlag(raise, true);
 }
-#else
-void SceneField::linkCreateField(int) {}
-void SceneField::linkDeleteField() {}
-bool SceneField::linkHasField() const { return false; }
-int SceneField::linkGetParCnt(int) const { return 4; }
-int SceneField::linkSpecifiedParHole(int, bool, int) const { return -1; }
-void SceneField::linkBuildHole(int holeIndex) {
-    mHoleInfo.holeIndex = holeIndex;
-    mHoleInfo.par = linkGetParCnt(holeIndex);
-}
-void SceneField::linkClearGrounds() {}
-void SceneField::linkInitFieldHole() {}
-void SceneField::linkActionField() {}
-void SceneField::linkFlag(bool) {}
-#endif
 
 // ---------------------------------------------------------------- aim guide
 
@@ -150,7 +151,8 @@ float SceneField::linkGetForce(b2Vec2& v, int club, float rate, bool flip) {
 float SceneField::linkLandingDistance(int club, float rate, bool flip) {
     if (mBallDirectGuide != nullptr) {
         eng::Vec2 landing;
-        return mBallDirectGuide->getLandingPoint(landing, eng::Vec2(getBallX(), getBallY()), club, rate, flip);
+        return mBallDirectGuide->getLandingPoint(landing, eng::Vec2(getBallX(), getBallY()), club, rate,
+                                                 flip);
     }
     b2Vec2 v;
     linkGetForce(v, club, rate, flip);
@@ -159,7 +161,8 @@ float SceneField::linkLandingDistance(int club, float rate, bool flip) {
     const b2Vec2 start(Box2DManager::toMetre(getBallX()), Box2DManager::toMetre(getBallY()));
     b2Vec2 prev = start;
     for (int i = 1; i < 10000; ++i) {
-        const b2Vec2 pt = Box2DManager::getTrajectoryPoint(mWorld->GetGravity(), start, v, static_cast<float>(i));
+        const b2Vec2 pt =
+            Box2DManager::getTrajectoryPoint(mWorld->GetGravity(), start, v, static_cast<float>(i));
         if (sLinkProbe.setRayCast(0, prev, b2Vec2(pt.x, pt.y - 0.45f), nullptr))
             return std::fabs(Box2DManager::toPixel(sLinkProbe.getPoint().x - start.x));
         if (pt.y < 0.f) return std::fabs(Box2DManager::toPixel(pt.x - start.x));
@@ -170,36 +173,129 @@ float SceneField::linkLandingDistance(int club, float rate, bool flip) {
 
 // ---------------------------------------------------------------- actors
 
-void SceneField::linkCreateActors(Player*) {}
-void SceneField::linkClearActors(Player*) {}
-void SceneField::linkPlaceActors(Player*, bool) {}
-void SceneField::linkGolferPose(Player*, bool) {}
-void SceneField::linkGolferFollowThrough(Player*) {}
-void SceneField::linkGolferIdle(Player*) {}
-void SceneField::linkGolferOBMotion(Player*) {}
-
 namespace {
-// Without the golfer actor the swing is timed as its animation would be: frames of 0.1 s
-// (0.2 s with the putter) from the start of the swing.
-double sSwingStart = -1.0;
+// Without golfer frames the swing is timed as its animation would be: 0.1 s a frame (0.2 s with
+// the putter) from the start of the swing.
 bool sSwingPutter = false;
+
+bool hasGolfer(const Player* p) {
+    return p != nullptr && p->golfer != nullptr && p->golfer->getSpriteNode() != nullptr;
+}
 }  // namespace
 
-void SceneField::linkGolferSwing(Player* player, bool putter) {
-    (void)player;
-    sSwingStart = 0.0;
-    sSwingPutter = putter;
+void SceneField::linkCreateActors(Player* p) {
+    if (p == nullptr || mLayerField == nullptr) return;
+    linkClearActors(p);
+    p->golferZ = getZOrderGolfer();
+    p->caddieZ = getZOrderGolfer() - 1;
+    p->createGolferNCaddie(mLayerField, nullptr);
+    if (p->golfer != nullptr) {
+        p->golfer->reorder(p->golferZ);
+        p->golfer->createEffectGolferShots();
+    }
+    if (p->caddie != nullptr) p->caddie->reorder(p->caddieZ);
 }
 
-int SceneField::linkGolferFrame(const Player*) const {
-    if (mState != STATE_SWING || sSwingStart < 0.0) return 0;
+void SceneField::linkClearActors(Player* p) {
+    if (p == nullptr) return;
+    eng::Node* golfer = p->golfer != nullptr ? p->golfer->getSpriteNode() : nullptr;
+    eng::Node* caddie = p->caddie != nullptr ? p->caddie->getSpriteNode() : nullptr;
+    // The actors stop their nodes' actions as they forget them; the nodes go afterwards.
+    p->clearDatas(false);
+    if (golfer != nullptr) golfer->removeFromParentAndCleanup(true);
+    if (caddie != nullptr) caddie->removeFromParentAndCleanup(true);
+}
+
+namespace {
+float groundAt(float x, float fallback) {
+    RayCast& probe = BallDirectGuide::mRayCast;
+    if (!probe.setRayCast(4, x, nullptr)) return fallback;
+    const float y = Box2DManager::toPixel(probe.getPoint().y);
+    return y > 0.f ? y : fallback;
+}
+}  // namespace
+
+void SceneField::linkPlaceActors(Player* p, bool appear) {
+    if (p == nullptr || p->ballBody == nullptr) return;
+    BallDirectGuide::mRayCast.setWorld(mWorld);
+    const float bx = Box2DManager::toPixel(p->ballBody->GetPosition().x);
+    const bool inCup = p->groundState == Player::LIE_CUP;
+    const bool flip = isFlipGolfer(bx);
+    if (p->golfer != nullptr) {
+        const float gx = inCup ? bx + 100.f : bx;
+        p->golfer->stopAniMotion();
+        p->golfer->setPosition(gx, groundAt(gx, p->golfer->getPosY()));
+        p->golfer->visibleMotion(p->isPutter() ? Golfer::MOTION_SHORT : Golfer::MOTION_SWING, flip);
+        p->golfer->flipAll(flip);
+        if (appear) p->golfer->appearGolfer(0.f);
+    }
+    if (p->caddie != nullptr) {
+        const float cx = (bx < mHoleInfo.cupX && !inCup) ? bx - 60.f : bx + 60.f;
+        const float ground = groundAt(cx, p->caddie->getPosY() - 20.f);
+        p->caddie->setPosition(cx, ground + 20.f);
+        p->caddie->flipAll(flip);
+        if (appear) p->caddie->appearCaddie();
+    }
+}
+
+void SceneField::linkGolferPose(Player* p, bool putting) {
+    if (!hasGolfer(p)) return;
+    const int m = putting ? Golfer::MOTION_SHORT : Golfer::MOTION_SWING;
+    p->golfer->stopAniMotion();
+    p->golfer->visibleMotion(m, isFlipGolfer());
+    p->golfer->setFrameMotion(m, 0);
+}
+
+void SceneField::linkGolferSwing(Player* p, bool putter) {
+    sSwingPutter = putter;
+    if (!hasGolfer(p)) return;
+    if (putter)
+        p->golfer->startAniMotion(Golfer::MOTION_SHORT, 0, 0.2f, false);
+    else
+        p->golfer->startAniMotion(Golfer::MOTION_SWING, 0, Golfer::SWING_HIT_FRAME, 0.1f, false);
+    const int effects = sTypeShotAcc == 4 ? 0 : 2;
+    if (!putter && sTypeShotAcc >= 2) {
+        p->golfer->startEffectShotAction(effects, 0.1f);
+        p->golfer->startEffectShotAction(effects + 1, 0.1f);
+    }
+}
+
+void SceneField::linkGolferFollowThrough(Player* p) {
+    if (hasGolfer(p)) p->golfer->startAniMotion(Golfer::MOTION_SWING, Golfer::FOLLOW_FRAME, 0.1f, false);
+}
+
+void SceneField::linkGolferIdle(Player* p) {
+    if (!hasGolfer(p)) return;
+    p->golfer->stopAniMotion();
+    p->golfer->stopEffectShotActionAll();
+    p->golfer->setFrameMotion(p->golfer->getMotion(), 0);
+}
+
+void SceneField::linkGolferOBMotion(Player* p) {
+    linkGolferIdle(p);
+}
+
+int SceneField::linkGolferFrame(const Player* p) const {
+    if (mState != STATE_SWING) return 0;
+    if (hasGolfer(p) && p->golfer->getMotionSprite(p->golfer->golferKind, p->golfer->getMotion()) != nullptr)
+        return p->golfer->getFrame();
     return static_cast<int>(mTimeSubState / (sSwingPutter ? 0.2 : 0.1));
 }
 
-bool SceneField::linkGolferAnimating(const Player*) const { return mState == STATE_SWING; }
+bool SceneField::linkGolferAnimating(const Player* p) const {
+    if (hasGolfer(p) && p->golfer->getMotionSprite(p->golfer->golferKind, p->golfer->getMotion()) != nullptr)
+        return p->golfer->isAniMotion();
+    return mState == STATE_SWING;
+}
 
-int SceneField::getGolferSwingFrame() const { return linkGolferFrame(mCurPlayer); }
+int SceneField::getGolferSwingFrame() const {
+    return linkGolferFrame(mCurPlayer);
+}
 
-bool SceneField::isGolferSwingRunning() const { return linkGolferAnimating(mCurPlayer); }
+bool SceneField::isGolferSwingRunning() const {
+    return linkGolferAnimating(mCurPlayer);
+}
 
-void SceneField::moveGolferNCaddieToBall(Player* player) { linkPlaceActors(player, true); }
+void SceneField::moveGolferNCaddieToBall(Player* player) {
+    linkPlaceActors(player, true);
+}

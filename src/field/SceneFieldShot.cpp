@@ -14,7 +14,9 @@
 #include "field/SceneField.h"
 
 namespace {
-int caddieOf(const Player* p) { return p != nullptr && p->gameData != nullptr ? p->gameData->getUseCaddieID() : -1; }
+int caddieOf(const Player* p) {
+    return p != nullptr && p->gameData != nullptr ? p->gameData->getUseCaddieID() : -1;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- bonuses
@@ -34,11 +36,15 @@ float SceneField::getItemEffectSpin(Player* p, int) {
     return static_cast<float>(p->gameData->getEffectSpin(mFieldID));
 }
 
-float SceneField::getScaleGaueAccMid(Player* p) { return 1.f + 5.f * getItemEffectAccuracy(p, -1); }
+float SceneField::getScaleGaueAccMid(Player* p) {
+    return 1.f + 5.f * getItemEffectAccuracy(p, -1);
+}
 
 // ---------------------------------------------------------------- distances
 
-float SceneField::getHoleDstMeter() { return std::fabs(mHoleInfo.cupX - getBallX()) / Box2DManager::PTM; }
+float SceneField::getHoleDstMeter() {
+    return std::fabs(mHoleInfo.cupX - getBallX()) / Box2DManager::PTM;
+}
 
 bool SceneField::getMaxDstClub(int club, double& metres) {
     const double bonus = getItemEffectPower(mCurPlayer, club);
@@ -105,7 +111,8 @@ void SceneField::setClubIndex(int club, bool animate) {
     if (p == nullptr) return;
     club = std::max(0, std::min(ClubTables::CLUB_PUTTER, club));
     if (mMissionState == 1 && (mMissionType == 18 || mMissionType == 11) && club != ClubTables::CLUB_PUTTER &&
-        mMISSION_DATA != nullptr && mMISSION_DATA->target >= 0 && mMISSION_DATA->target < ClubTables::CLUB_PUTTER)
+        mMISSION_DATA != nullptr && mMISSION_DATA->target >= 0 &&
+        mMISSION_DATA->target < ClubTables::CLUB_PUTTER)
         club = mMISSION_DATA->target;
     if (club != p->club) {
         p->club = club;
@@ -320,7 +327,9 @@ void SceneField::setVisibleSpinTime(bool on) {
     mIsSpinTimeVisible = on;
 }
 
-void SceneField::setVisibleCoinTime(bool on) { mIsCoinTimeVisible = on; }
+void SceneField::setVisibleCoinTime(bool on) {
+    mIsCoinTimeVisible = on;
+}
 
 void SceneField::setSpinBall(bool left) {
     Player* p = mCurPlayer;

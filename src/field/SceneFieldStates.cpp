@@ -16,6 +16,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "field/BallFlyTail.h"
 #include "field/Box2DManager.h"
 #include "field/ClubTables.h"
 #include "field/FieldLink.h"
@@ -33,8 +34,8 @@ void SceneField::setBallState(int s, bool withEntry) {
     if (withEntry) {
         switch (s) {
             case STATE_PREVIEW:
-                setScaleFieldLayer(mHoleInfo.holeLength > 0.f ? SceneData::CAMERA_W / mHoleInfo.holeLength : 1.f,
-                                   true);
+                setScaleFieldLayer(
+                    mHoleInfo.holeLength > 0.f ? SceneData::CAMERA_W / mHoleInfo.holeLength : 1.f, true);
                 setPinchZoom(true);
                 break;
             case STATE_TEE_INTRO:
@@ -81,6 +82,14 @@ void SceneField::setBallState(int s, bool withEntry) {
                 linkGuideStop();
                 break;
             case STATE_FLIGHT:
+                if (HoleResult* h = getHoleResult(); h != nullptr && p != nullptr) {
+                    auto* shot = new ShotData();
+                    shot->lie = static_cast<int8_t>(p->shotLie);
+                    shot->club = static_cast<int8_t>(p->club);
+                    shot->accuracy = mRateAccuracy * 100.f;
+                    shot->power = mRatePower * 100.f;
+                    h->addShotData(shot);
+                }
                 setVisibleShotBtn(false);
                 setNoticeShot(false);
                 if (p != nullptr) {
@@ -112,6 +121,7 @@ void SceneField::setBallState(int s, bool withEntry) {
                 playSound(27);
                 break;
             case STATE_MULLIGAN:
+                if (mBallFlyTail != nullptr) mBallFlyTail->clear();
                 initStateUseMulliganEachScene();
                 if (HoleResult* h = getHoleResult()) h->removeLastShotData(true);
                 break;
@@ -164,16 +174,27 @@ void SceneField::initStateUseMulliganEachScene() {}
 void SceneField::applyUseMulligan() {
     Player* p = mCurPlayer;
     if (p == nullptr || p->ballBody == nullptr) return;
-    // The shot is taken back: the ball returns to where it was hit, with that lie.
+    // The shot is taken back, and after water or out of bounds its penalty and counter too.
     if (HoleResult* h = getHoleResult()) {
         h->addShots(-1);
-        if (h->getCntMllgn() < 255) h->addCntMllgn(1);
+        if (p->prevGroundState == Player::LIE_HAZARD) {
+            h->addShots(-1);
+            h->addCntHzd(-1);
+        } else if (p->prevGroundState == Player::LIE_OB) {
+            h->addShots(-1);
+            h->addCntOB(-1);
+        }
+        h->addCntMllgn(1);
     }
     setStaticBall(p->ballBody);
     p->ballBody->SetTransform(p->shotStart, 0.f);
-    if (p->shotLie >= 0) setGroundBall(p->shotLie, false);
+    if (p->shotLie >= 0) {
+        p->groundState = p->shotLie;
+        p->prevGroundState = p->shotLie;
+    }
     setPosBallSprite(true);
     moveGolferNCaddieToBall(p);
+    mIsMulliganReady = true;
 }
 
 void SceneField::initStateMissionFinishEachScene() {
@@ -205,8 +226,10 @@ void SceneField::setReady() {
 void SceneField::setReadyState() {
     Player* p = mCurPlayer;
     if (p == nullptr) return;
+    const bool mulligan = mIsMulliganReady;
+    mIsMulliganReady = false;
     const bool fromPenalty = p->prevGroundState == Player::LIE_HAZARD || p->prevGroundState == Player::LIE_OB;
-    if (mState != STATE_MULLIGAN && getRoundState() != STATE_MULLIGAN) {
+    if (!mulligan) {
         if (fromPenalty) {
             if (!(mMissionState == 1 && mMissionType == 16)) playSound(78);
         } else if (p->groundState == Player::LIE_GREEN && p->prevGroundState >= 0 &&
@@ -214,10 +237,12 @@ void SceneField::setReadyState() {
             if (!(mMissionState == 1 && mMissionType == 15)) playSound(79);
         }
     }
-    setBallState(fromPenalty ? STATE_BALL_PLACING : STATE_AIM, true);
+    setBallState(fromPenalty || mulligan ? STATE_BALL_PLACING : STATE_AIM, true);
 }
 
-void SceneField::actHolecupFlag(bool raise, Player*) { linkFlag(raise); }
+void SceneField::actHolecupFlag(bool raise, Player*) {
+    linkFlag(raise);
+}
 
 void SceneField::setCntShot(HoleResult*, bool) {}
 
@@ -279,6 +304,7 @@ void SceneField::hitBall() {
     sClubSelect = false;
     sBallFlyDst = 0.f;
     mCntSpin = 0;
+    visibleGroundBallStat(0, false);
     mIsFlyDst200 = false;
     mIsHazardEntered = false;
     int clubItem = 0;
@@ -292,6 +318,10 @@ void SceneField::hitBall() {
             mFieldB2DSpeed = 1.f;
         else
             mFieldB2DSpeed = sTypeShotAcc == 4 ? 2.f : (sTypeShotAcc == 3 ? 1.5f : 1.f);
+        if (mBallFlyTail != nullptr && p->ballSprite != nullptr)
+            mBallFlyTail->initPositions(p->ballSprite->getPositionX(), p->ballSprite->getPositionY());
+        else if (mBallFlyTail != nullptr)
+            mBallFlyTail->initPositions(getBallX(), getBallY());
         if (sTypeShotAcc == 3) playSound(49);
         if (sTypeShotAcc == 4) playSound(p->club == 0 ? 51 : 50);
         setBallState(p->groundState == Player::LIE_GREEN ? STATE_FLIGHT : STATE_HIT_PAUSE, true);
@@ -325,7 +355,8 @@ void SceneField::actBallStop(double& t) {
     if (t >= 3.0 && t < 100.0) {
         mBallStopWait = p->prevGroundState == Player::LIE_OB ? 4.f : 2.f;
         t = 103.0;
-        if (p->prevGroundState == Player::LIE_OB || p->prevGroundState == Player::LIE_HAZARD) setPosBallSprite(true);
+        if (p->prevGroundState == Player::LIE_OB || p->prevGroundState == Player::LIE_HAZARD)
+            setPosBallSprite(true);
     }
     if (t >= 103.0 + mBallStopWait) {
         // The walk of the golfer and the view to the ball is the camera's; here the actors are
@@ -372,18 +403,20 @@ void SceneField::actSceneStateFlyOB() {
         if (mSpriteOBBall != nullptr && p->ballSprite != nullptr) {
             mSpriteOBBall->stopAllActions();
             if (auto* js = dynamic_cast<JSprite*>(mSpriteOBBall)) {
-                if (auto* ball = dynamic_cast<JSprite*>(p->ballSprite)) js->setFrameIndex(ball->getCurrentFrameIndex());
+                if (auto* ball = dynamic_cast<JSprite*>(p->ballSprite))
+                    js->setFrameIndex(ball->getCurrentFrameIndex());
             }
             mSpriteOBBall->setPosition(p->ballSprite->getPosition());
             mSpriteOBBall->setOpacity(255);
             mSpriteOBBall->setScale(0.5f);
             mSpriteOBBall->setVisible(true);
             const eng::Vec2 centre = mLayerField != nullptr
-                                         ? mLayerField->convertToNodeSpace(eng::Vec2(SceneData::CAMERA_W / 2.f,
-                                                                                     SceneData::CAMERA_H / 2.f))
+                                         ? mLayerField->convertToNodeSpace(eng::Vec2(
+                                               SceneData::CAMERA_W / 2.f, SceneData::CAMERA_H / 2.f))
                                          : eng::Vec2(SceneData::CAMERA_W / 2.f, SceneData::CAMERA_H / 2.f);
-            eng::Action* grow = eng::Spawn::create(eng::MoveTo::create(0.5f, centre), eng::ScaleTo::create(0.5f, 25.f),
-                                                   eng::RotateTo::create(0.5f, 720.f), nullptr);
+            eng::Action* grow =
+                eng::Spawn::create(eng::MoveTo::create(0.5f, centre), eng::ScaleTo::create(0.5f, 25.f),
+                                   eng::RotateTo::create(0.5f, 720.f), nullptr);
             grow->setTag(99);
             mSpriteOBBall->runAction(grow);
         }
@@ -396,7 +429,8 @@ void SceneField::actSceneStateFlyOB() {
         if (mObOpacity >= 255.f && mLayerBaseField != nullptr)
             mLayerBaseField->runAction(eng::JumpBy::create(0.5f, eng::Vec2(0.f, 0.f), 10.f, 4));
         mObOpacity -= 127.5f * SceneData::DURATION;
-        if (mSpriteOBBall != nullptr) mSpriteOBBall->setOpacity(static_cast<uint8_t>(std::max(0.f, mObOpacity)));
+        if (mSpriteOBBall != nullptr)
+            mSpriteOBBall->setOpacity(static_cast<uint8_t>(std::max(0.f, mObOpacity)));
         if (mObOpacity > 0.f) return;
         if (mSpriteOBBall != nullptr) mSpriteOBBall->setVisible(false);
         setGroundBall(Player::LIE_OB, true);
@@ -453,6 +487,46 @@ bool SceneField::checkResult(HoleResult* hole, bool holed, bool addShot) {
     return true;
 }
 
+namespace {
+bool endedOn(HoleResult* hole, int mask) {
+    for (int i = 0; hole != nullptr && i < hole->getCntShotDatas(); ++i) {
+        const ShotData* shot = hole->getShotData(i);
+        if (shot != nullptr && shot->lieAfter >= 0 && shot->lieAfter < 31 &&
+            (mask & (1 << shot->lieAfter)) != 0)
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+int SceneField::chkOnGround(HoleResult* hole, int mask, int roundHole) {
+    const int limit = mMISSION_DATA != nullptr ? mMISSION_DATA->scoreCond : 127;
+    if (!endedOn(hole, mask)) {
+        mMissionState = 2;
+        mMissionFailRsnIndex = 0;
+    } else if (getHoleScore(hole) > limit) {
+        mMissionState = 2;
+        mMissionFailRsnIndex = 8;
+    } else {
+        mMissionState = roundHole < mEndHole ? 1 : 3;
+    }
+    return mMissionState;
+}
+
+int SceneField::chkNoOnGround(HoleResult* hole, int mask, int roundHole, bool checkScore) {
+    const int limit = mMISSION_DATA != nullptr ? mMISSION_DATA->scoreCond : 127;
+    if (endedOn(hole, mask)) {
+        mMissionState = 2;
+        mMissionFailRsnIndex = 0;
+    } else if (checkScore && getHoleScore(hole) > limit) {
+        mMissionState = 2;
+        mMissionFailRsnIndex = 8;
+    } else {
+        mMissionState = roundHole < mEndHole ? 1 : 3;
+    }
+    return mMissionState;
+}
+
 int SceneField::getHoleScore(HoleResult* hole) {
     if (hole == nullptr || hole->getShots() == 0) return 0;
     if (hole->isDoublePar()) return hole->getPar();
@@ -488,7 +562,9 @@ void SceneField::openHoleResult(bool final) {
     }
 }
 
-void SceneField::closeHoleResult() { mIsHoleResultOpen = false; }
+void SceneField::closeHoleResult() {
+    mIsHoleResultOpen = false;
+}
 
 void SceneField::actHoleResult() {
     double& t = mTimeSubState;
@@ -621,4 +697,6 @@ void SceneField::applyKeyUp(int key) {
     keyBackClickedInField();
 }
 
-void SceneField::keyBackClickedInField() { openPausePop(false); }
+void SceneField::keyBackClickedInField() {
+    openPausePop(false);
+}

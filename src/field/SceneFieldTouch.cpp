@@ -19,9 +19,13 @@ bool SceneField::onTouchEvent(int action, int touch, float x, float y) {
     return onTouchEventInField(action, touch, x, y);
 }
 
-bool SceneField::onTouchEventInField(int, int, float, float) { return chckCoinTimeOnTouch(); }
+bool SceneField::onTouchEventInField(int, int, float, float) {
+    return chckCoinTimeOnTouch();
+}
 
-bool SceneField::onTouchEventInField(TOUCH_DATA&) { return false; }
+bool SceneField::onTouchEventInField(TOUCH_DATA&) {
+    return false;
+}
 
 void SceneField::onTouchEvent(TOUCH_DATA& data) {
     // The pause popup takes every touch while it is open (its buttons are the HUD's).
@@ -39,7 +43,9 @@ void SceneField::setTouchXY(TOUCH_DATA& data, bool down) {
     mTPointY = data.y;
 }
 
-bool SceneField::chkFieldScrollNZoom() { return true; }
+bool SceneField::chkFieldScrollNZoom() {
+    return true;
+}
 
 void SceneField::touchDown(TOUCH_DATA& data) {
     if ((mState == STATE_AIM && chkFieldScrollNZoom()) || mState == STATE_PREVIEW) {
@@ -60,13 +66,18 @@ bool clubChoiceAllowed(int lie) {
 }  // namespace
 
 void SceneField::touchMove(TOUCH_DATA& data) {
-    if (mTouchMode == TOUCH_NONE || isPinchZoom()) return;
+    if (mTouchMode == TOUCH_NONE) return;
+    if (isOnPinchZoom()) {
+        mTouchMode = TOUCH_PINCH;
+        return;
+    }
     if (mTouchMode == TOUCH_FIELD) {
         const float dx = data.x - mTPointDX, dy = data.y - mTPointDY;
         if (std::fabs(dx) >= DRAG_POINTS || std::fabs(dy) >= DRAG_POINTS) {
             if (std::fabs(dx) >= std::fabs(dy)) {
                 mTouchMode = TOUCH_DRAG_FIELD;
-            } else if (mState != STATE_PREVIEW && mCurPlayer != nullptr && clubChoiceAllowed(mCurPlayer->groundState)) {
+            } else if (mState != STATE_PREVIEW && mCurPlayer != nullptr &&
+                       clubChoiceAllowed(mCurPlayer->groundState)) {
                 mTouchMode = TOUCH_DRAG_CLUB;
                 setControlClub();
             }
@@ -75,8 +86,8 @@ void SceneField::touchMove(TOUCH_DATA& data) {
     switch (mTouchMode) {
         case TOUCH_DRAG_FIELD:
             if (mLayerField != nullptr)
-                setPositionFieldLayer(mLayerField->getPositionX() + 2.f * (data.x - mTPointX), mLayerField->getPositionY(),
-                                      true);
+                setPositionFieldLayer(mLayerField->getPositionX() + 2.f * (data.x - mTPointX),
+                                      mLayerField->getPositionY(), true);
             break;
         case TOUCH_DRAG_CLUB:
             scrollClub(2.f * (mTPointY - data.y));
@@ -98,7 +109,7 @@ void SceneField::touchMove(TOUCH_DATA& data) {
 void SceneField::touchUp(TOUCH_DATA& data) {
     const int mode = mTouchMode;
     if (mState == STATE_PREVIEW) {
-        if (mode != 3 && mode != TOUCH_DRAG_FIELD) {
+        if (mode != TOUCH_PINCH && mode != TOUCH_DRAG_FIELD) {
             setScrollFieldLayerGolferPos(0.2f, false);
             actScaleFieldLayer(0.2f, 1.f, true);
             setBallState(STATE_BALL_PLACING, true);
@@ -123,7 +134,9 @@ void SceneField::touchPinchZoom(float change) {
 
 // ---------------------------------------------------------------- minimal camera
 
-float SceneField::getScaleFieldLayer() const { return mLayerField != nullptr ? mLayerField->getScale() : 1.f; }
+float SceneField::getScaleFieldLayer() const {
+    return mLayerField != nullptr ? mLayerField->getScale() : 1.f;
+}
 
 bool SceneField::chkFieldScrollLimitX(float& x, float scale) {
     if (scale < 0.f) scale = getScaleFieldLayer();
@@ -183,6 +196,10 @@ void SceneField::actScaleFieldLayer(float seconds, float scale, bool) {
     mLayerField->runAction(zoom);
 }
 
-bool SceneField::isFlipGolfer(float x) const { return x > mHoleInfo.cupX; }
+bool SceneField::isFlipGolfer(float x) const {
+    return x > mHoleInfo.cupX;
+}
 
-bool SceneField::isFlipGolfer() const { return isFlipGolfer(getBallX()); }
+bool SceneField::isFlipGolfer() const {
+    return isFlipGolfer(getBallX());
+}

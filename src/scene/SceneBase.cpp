@@ -90,6 +90,7 @@ void SceneBase::actionScene() {
     }
     mTimeElapsed += SceneData::DURATION;
     onTouchs();
+    PopupManager::doActionPopups(this);
     if (!mIsStartBGM) {
         mIsStartBGM = true;
         startBGM();
@@ -729,6 +730,8 @@ void SceneBase::initStaticDatas() {
     if (sGameData == nullptr) sGameData = new GameData();
     sGameData->initData(true, false);
     sGameData->setLoaded(false);
+    // Shared popups made before this point get the profile now; later ones take sGameData.
+    if (PopupManager::mPopGetItem != nullptr) PopupManager::mPopGetItem->setGameData(sGameData);
 }
 
 void SceneBase::releaseStaticDatas() {

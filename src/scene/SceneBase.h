@@ -96,6 +96,10 @@ class SceneBase : public Scene,
     ~SceneBase() override;
 
     // ---- Scene (driven by the root layer) ----
+    // The base actionScene (every scene's actionScene calls it first, once per frame): nothing
+    // while the state is 0; else the video-ad result, the elapsed time, the queued touches, the
+    // step of the shared popups this scene opened (PopupManager::doActionPopups(this): scenes do
+    // not step them again) and the music start.
     void init(eng::Scene* scene) override;  // the base builds a black root layer
     bool isLoadDone() override;
     void actionScene() override;

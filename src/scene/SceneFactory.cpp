@@ -30,6 +30,10 @@ void SceneFactory::reorderSharedNodes(eng::Scene* root) {
     SpriteManager::reorderLoadingSprite(root);
 }
 
+void SceneFactory::forgetSceneSprites() {
+    SpriteManager::clearDatas();
+}
+
 void SceneFactory::releaseUnusedTextures() {
     SpriteManager::chkTextureDatas();
 }

@@ -18,6 +18,9 @@ class SceneFactory {
     static void loadCommonSheet();
     // Shared popups and the loading sprite on top of the root scene's children.
     static void reorderSharedNodes(eng::Scene* root);
+    // The sprite factory's animated-sprite and reuse lists only point at nodes: emptied when a
+    // scene's nodes are removed.
+    static void forgetSceneSprites();
     // Textures no longer used by any node are released after a scene was detached.
     static void releaseUnusedTextures();
     // After a lost GL context: rebuild what the sprite factory keeps (gray program, memory textures).

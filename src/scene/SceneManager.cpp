@@ -163,6 +163,7 @@ void SceneManager::removeRsrcs(int id) {
     mLayer = nullptr;
     layer->unscheduleUpdate();
     scene->unloadResources();
+    SceneFactory::forgetSceneSprites();
     layer->removeFromParentAndCleanup(true);
     SceneFactory::releaseUnusedTextures();
 }

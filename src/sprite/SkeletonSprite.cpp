@@ -1,5 +1,9 @@
 #include "sprite/SkeletonSprite.h"
 
+#include <vector>
+
+#include "engine/base/FileUtils.h"
+
 namespace {
 struct SkeletonSpriteMaker : SkeletonSprite {
     bool initData(std::shared_ptr<const eng::SkeletonData> data, float scale) {
@@ -23,6 +27,16 @@ SkeletonSprite* SkeletonSprite::createWithFile(const char* skeletonFile, const c
     if (!skeletonFile || !atlasFile) return nullptr;
     std::string error;
     return createWithData(eng::SkeletonData::createFromFiles(skeletonFile, atlasFile, &error), scale);
+}
+
+SkeletonSprite* SkeletonSprite::createWithFile(const char* skeletonFile,
+                                               std::shared_ptr<const eng::SkeletonAtlas> atlas, float scale) {
+    if (!skeletonFile || !atlas) return nullptr;
+    std::vector<uint8_t> bytes;
+    if (!eng::FileUtils::getInstance()->getDataFromFile(skeletonFile, bytes) || bytes.empty()) return nullptr;
+    std::string error;
+    return createWithData(
+        eng::SkeletonData::parse(bytes.data(), bytes.size(), skeletonFile, std::move(atlas), &error), scale);
 }
 
 bool SkeletonSprite::changeFlipX(bool flip) {

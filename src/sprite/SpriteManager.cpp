@@ -1109,6 +1109,25 @@ void SpriteManager::clearShapes(eng::Node** array, int count, bool release) {
     if (release) delete[] array;
 }
 
+void SpriteManager::clearShapes(eng::Node*** rows, int rowCount, int colCount, bool release) {
+    if (!rows) return;
+    for (int r = 0; r < rowCount; ++r) {
+        clearShapes(rows[r], colCount, release);
+        if (release) rows[r] = nullptr;
+    }
+    if (release) delete[] rows;
+}
+
+void SpriteManager::clearShapes(eng::Node**** tables, int tableCount, int rowCount, int colCount,
+                                bool release) {
+    if (!tables) return;
+    for (int t = 0; t < tableCount; ++t) {
+        clearShapes(tables[t], rowCount, colCount, release);
+        if (release) tables[t] = nullptr;
+    }
+    if (release) delete[] tables;
+}
+
 void SpriteManager::clearShapes(XArray<XArray<JSprite*>*>*& array) {
     if (!array) return;
     for (int i = 0; i < array->size(); ++i) {

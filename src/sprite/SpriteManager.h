@@ -287,6 +287,10 @@ class SpriteManager {
     static void clearShapes(XVector<XVector<JSprite*>*>*& vector);
     // Plain arrays: the entries are zeroed; the array is freed (delete[]) when `release`.
     static void clearShapes(eng::Node** array, int count, bool release);
+    // Two and three levels (rows of colCount, tables of rowCount rows): every entry is zeroed;
+    // with `release` each row, table and the outer array is freed (delete[]). Null rows are skipped.
+    static void clearShapes(eng::Node*** rows, int rowCount, int colCount, bool release);
+    static void clearShapes(eng::Node**** tables, int tableCount, int rowCount, int colCount, bool release);
 
     // ---- frame sprites --------------------------------------------------------------------------
     static int getTileIndex(eng::Node* node);

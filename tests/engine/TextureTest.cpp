@@ -91,6 +91,13 @@ TEST_F(TextureTest, ImagesKeepRealSizesAndBadBytesGiveNull) {
     EXPECT_EQ(Sprite::createWithSpriteFrameName("nope.png"), nullptr);
     EXPECT_EQ(Sprite::createWithTexture(nullptr), nullptr);
 
+    // A chunk claiming a gigabyte that is not there: refused before the library reserves it.
+    std::vector<uint8_t> greedy = png;
+    greedy[33] = 0x40;  // the chunk after IHDR (8 + 25 bytes in): length 0x40xxxxxx
+    EXPECT_FALSE(ImageDecoder::pngChunksFit(greedy.data(), greedy.size()));
+    EXPECT_TRUE(ImageDecoder::pngChunksFit(png.data(), png.size()));
+    EXPECT_EQ(Texture2D::createWithData(greedy.data(), greedy.size()), nullptr);
+
     // Too large for the engine: refused before decoding pixels.
     std::vector<uint8_t> huge = engtest::makePng(1, 1, 0xFFFFFFFFu);
     huge[16] = 0x00, huge[17] = 0x01, huge[18] = 0x00, huge[19] = 0x00;  // width 65536 in IHDR

@@ -6,7 +6,7 @@
 namespace {
 
 class HolePlan : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         round = new TestRound();
         round->initSceneData();
@@ -30,7 +30,9 @@ TEST_F(HolePlan, SeedDigitsGiveTheParsUnitsFirst) {
             ASSERT_GE(hole, 0);
             ASSERT_LT(hole, 18);
             EXPECT_EQ(SceneField::mField->getParCnt(hole), pars[i]) << "round hole " << i;
-            if (i > 0) EXPECT_NE(hole, SceneField::mHoleIndexes[i - 1]);
+            if (i > 0) {
+                EXPECT_NE(hole, SceneField::mHoleIndexes[i - 1]);
+            }
         }
         for (int i = 3; i < 18; ++i) EXPECT_EQ(SceneField::mHoleIndexes[i], -1);
     }
@@ -75,5 +77,7 @@ TEST_F(HolePlan, FinalChallengeOfTheFirstCourseGetsAParFourHole) {
     const int hole = SceneField::mHoleIndexes[0];
     ASSERT_GE(hole, 0);
     ASSERT_LT(hole, 18);
-    if (SceneField::mHolePars[0] > 0) EXPECT_EQ(SceneField::mField->getParCnt(hole), SceneField::mHolePars[0]);
+    EXPECT_EQ(SceneField::mHolePars[0], 4);
+    EXPECT_EQ(SceneField::mField->getParCnt(hole), 4);
+    EXPECT_TRUE(SceneField::mField->isExistHazard(hole, 1));
 }

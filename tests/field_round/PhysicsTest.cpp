@@ -21,7 +21,8 @@ TEST_F(BallWorld, SpeedFactorSplitsEveryFrameIntoSubSteps) {
         round->recordSteps = true;
         round->actionB2DWorld();
         ASSERT_EQ(round->steps.size(), c.steps.size()) << "factor " << c.factor;
-        for (size_t i = 0; i < c.steps.size(); ++i) EXPECT_NEAR(round->steps[i], c.steps[i], 1e-5f) << c.factor;
+        for (size_t i = 0; i < c.steps.size(); ++i)
+            EXPECT_NEAR(round->steps[i], c.steps[i], 1e-5f) << c.factor;
     }
 }
 
@@ -39,10 +40,8 @@ TEST_F(BallWorld, FirstContactSetsLieAndLandingVelocity) {
         b2Vec2 expected;
     };
     const Case cases[] = {
-        {fairway, 2, -1, Player::LIE_FAIRWAY, {6.f, -5.f}},
-        {rough, 4, 2, Player::LIE_ROUGH, {3.5f, -3.5f}},
-        {bunker, 8, 2, Player::LIE_BUNKER, {0.8f, -0.5f}},
-        {rough, 4, 3, Player::LIE_ROUGH, {2.5f, -2.5f}},
+        {fairway, 2, -1, Player::LIE_FAIRWAY, {6.f, -5.f}}, {rough, 4, 2, Player::LIE_ROUGH, {3.5f, -3.5f}},
+        {bunker, 8, 2, Player::LIE_BUNKER, {0.8f, -0.5f}},  {rough, 4, 3, Player::LIE_ROUGH, {2.5f, -2.5f}},
         {hazard, 32, -1, Player::LIE_HAZARD, {5.f, -5.f}},
     };
     for (const Case& c : cases) {
@@ -98,7 +97,8 @@ TEST_F(BallWorld, RollingDampingGrowsUntilRestOnFlatGround) {
         int category;
         float resistance, limit;
     };
-    const Case cases[] = {{"fairway00", 200.f, 155.f, 2, 0.01f, 2.f}, {"bunker02", 200.f, 125.f, 8, 1.f, 20.f}};
+    const Case cases[] = {{"fairway00", 200.f, 155.f, 2, 0.01f, 2.f},
+                          {"bunker02", 200.f, 125.f, 8, 1.f, 20.f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.piece);
         b2Body* ground = lay(c.piece, 0.f);
@@ -115,7 +115,8 @@ TEST_F(BallWorld, RollingDampingGrowsUntilRestOnFlatGround) {
             round->actionB2DWorld();
             ++steps;
             if (ball()->IsEnabled()) {
-                if (steps > 1 && std::fabs(player()->damping - lastDamping - c.resistance) > c.resistance * 0.01f)
+                if (steps > 1 &&
+                    std::fabs(player()->damping - lastDamping - c.resistance) > c.resistance * 0.01f)
                     grewEvenly = false;
                 EXPECT_LE(player()->damping, c.limit + c.resistance * 0.5f);
                 lastDamping = player()->damping;
@@ -140,8 +141,11 @@ TEST_F(BallWorld, GreenNeverRestsWithinTenPixelsOfTheCup) {
         bool overCup;
         bool rests;
     };
-    const Case cases[] = {{265.f, false, false}, {279.9f, false, false}, {280.f, false, true},
-                          {300.f, false, true},  {300.f, true, false}};
+    const Case cases[] = {{265.f, false, false},
+                          {279.9f, false, false},
+                          {280.f, false, true},
+                          {300.f, false, true},
+                          {300.f, true, false}};
     for (const Case& c : cases) {
         placeBall(c.x, 159.f);
         player()->groundState = Player::LIE_GREEN;
@@ -161,8 +165,11 @@ TEST_F(BallWorld, OutOfBoundsBeyondTheHoleEndReturnsToTheShotStart) {
         float x, y;
         bool ob;
     };
-    const Case cases[] = {{1050.f, 300.f, false}, {1050.1f, 300.f, true}, {-50.f, 300.f, false},
-                          {-50.1f, 300.f, true},  {500.f, -8.1f, true}};
+    const Case cases[] = {{1050.f, 300.f, false},
+                          {1050.1f, 300.f, true},
+                          {-50.f, 300.f, false},
+                          {-50.1f, 300.f, true},
+                          {500.f, -8.1f, true}};
     for (const Case& c : cases) {
         placeBall(200.f, 163.f);
         player()->groundState = Player::LIE_FAIRWAY;
@@ -200,7 +207,9 @@ TEST_F(BallWorld, HazardReliefDropsAtTheNearestPointLeftOfTheBall) {
         round->setBallState(SceneField::STATE_HAZARD, false);
         round->setBallRest(player(), true);
         EXPECT_NEAR(ball()->GetPosition().x * 20.f, c.expected, 0.01f) << c.x;
-        if (c.expected != c.x) EXPECT_NEAR(ball()->GetPosition().y, 155.f / 20.f + 0.5f, 0.01f);
+        if (c.expected != c.x) {
+            EXPECT_NEAR(ball()->GetPosition().y, 155.f / 20.f + 0.5f, 0.01f);
+        }
         EXPECT_EQ(player()->groundState, Player::LIE_FAIRWAY);
         EXPECT_EQ(player()->prevGroundState, Player::LIE_HAZARD);
     }
@@ -236,6 +245,12 @@ TEST_F(BallWorld, ProbeKindsChooseWhatTheyHit) {
     EXPECT_TRUE(probe.setRayCast(0, 276.f, 400.f, nullptr));
     EXPECT_TRUE(probe.isMet(256));
     EXPECT_LT(probe.getPoint().y * 20.f, 151.f);
+    // Kinds that skip the cup-zone sensor reach the floor: the shadow hides over the cup.
+    for (int kind : {3, 7, 8}) {
+        EXPECT_TRUE(probe.setRayCast(kind, 276.f, 400.f, nullptr)) << kind;
+        EXPECT_TRUE(probe.isMet(64)) << kind;
+        EXPECT_LT(probe.getPoint().y * 20.f, 151.f - 20.f) << kind;
+    }
     // Kind 5 takes only water: nothing here.
     EXPECT_FALSE(probe.setRayCast(5, 276.f, 400.f, nullptr));
     // Beside the cup every kind finds the green.
@@ -263,7 +278,8 @@ TEST(Box2DManager, DestroyListAndTrajectory) {
     Box2DManager::addDestroyBody(a);
     Box2DManager::addDestroyBody(a);  // once is enough
     for (int i = 0; i < 120; ++i)
-        Box2DManager::addDestroyBody(Box2DManager::createBody(b2_staticBody, 0.f, 0.f, 0.f, nullptr, 0.f, 0.f));
+        Box2DManager::addDestroyBody(
+            Box2DManager::createBody(b2_staticBody, 0.f, 0.f, 0.f, nullptr, 0.f, 0.f));
     EXPECT_EQ(Box2DManager::m_destroyCnt, Box2DManager::MAX_DESTROY);
     Box2DManager::destroyBodies();
     EXPECT_EQ(Box2DManager::m_destroyCnt, 0);
@@ -283,4 +299,46 @@ TEST(Box2DManager, DestroyListAndTrajectory) {
     const b2Vec2 p60 = Box2DManager::getTrajectoryPoint(g, start, v, 60.f);
     EXPECT_NEAR(p60.x, 31.f, 1e-4f);
     EXPECT_NEAR(p60.y, 2.f + 12.f - 9.806f * 3660.f / 2.f / 3600.f, 1e-4f);
+}
+
+// A ball falling into the water enters the hazard state, sinks to the basin (or floats with the
+// beach ball) and, at rest, goes back to the piece's drop point on the fairway.
+TEST_F(BallWorld, WaterLandingSinksOrFloatsThenRelief) {
+    lay("fairway00", 0.f);
+    lay("hazard00", 399.f);
+    lay("fairway01", 399.f + 510.f);
+    SceneField::mHoleInfo.hazardCount = 1;
+    SceneField::mHoleInfo.hazardDropX[0] = 399.f + 55.f;
+    for (int item : {0, 4}) {
+        SCOPED_TRACE(item);
+        GameData fresh;
+        fresh.setItem(Item::KIND_BALL, item, 5);
+        fresh.equipItem(Item::KIND_BALL, item);
+        player()->gameData = &fresh;
+        placeBall(399.f + 270.f, 260.f);
+        player()->groundState = Player::LIE_FAIRWAY;
+        player()->prevGroundState = Player::LIE_FAIRWAY;
+        round->setBallState(SceneField::STATE_FLIGHT, false);
+        TestRound::mIsHazardEntered = false;  // as every hit does
+        launch(b2Vec2(0.f, -2.f));
+        float lowest = 1e9f;
+        int frames = 0;
+        while (ball()->IsEnabled() && frames < 1800) {
+            round->actionB2DWorld();
+            ++frames;
+            if (ball()->IsEnabled()) lowest = std::min(lowest, ball()->GetPosition().y * 20.f);
+        }
+        ASSERT_FALSE(ball()->IsEnabled()) << "never came to rest";
+        if (item == 4) {
+            EXPECT_GT(lowest, 100.f + 8.f);  // floated before reaching the basin floor
+        } else {
+            EXPECT_NEAR(lowest, 100.f + 8.f, 2.f);  // sank to the basin floor
+        }
+        EXPECT_EQ(round->getRoundState(), SceneField::STATE_BALL_STOP);
+        EXPECT_NEAR(ball()->GetPosition().x * 20.f, 399.f + 55.f, 0.01f);
+        EXPECT_EQ(player()->groundState, Player::LIE_FAIRWAY);
+        EXPECT_EQ(player()->prevGroundState, Player::LIE_HAZARD);
+        EXPECT_FLOAT_EQ(ball()->GetGravityScale(), 1.f);
+        player()->gameData = data;
+    }
 }

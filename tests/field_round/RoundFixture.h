@@ -14,7 +14,8 @@ class GameData;
 
 // Opens the round's internals to the tests.
 class TestRound : public SceneField {
-public:
+  public:
+    using SceneField::mIsHazardEntered;
     using SceneField::resetRolling;
     std::vector<float> steps;  // k of every stepB2DWorld call, when recording
     bool recordSteps = false;
@@ -29,7 +30,7 @@ std::string roundAssetDir();
 bool roundAssetsPresent();
 
 class BallWorld : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -4,13 +4,17 @@
 #include <vector>
 
 #include "RoundFixture.h"
+#include "app/GameBaseData.h"
+#include "core/GameUtil.h"
 #include "data/FieldResult.h"
 #include "data/GameData.h"
 #include "data/HoleResult.h"
 #include "data/MissionData.h"
+#include "data/OptionDatas.h"
 #include "engine/scene/Node.h"
 #include "field/Box2DManager.h"
 #include "field/Field.h"
+#include "scene/SceneData.h"
 #include "scene/SceneFactory.h"
 #include "scene/SceneManager.h"
 #include "support/HeadlessGame.h"
@@ -19,7 +23,7 @@ namespace {
 
 // Four fairway pieces and the first Forest cup green: 1995 pixels, cup at 1872.
 class ShortHoleRound : public SceneField {
-public:
+  public:
     void createFieldGround(bool) override {
         for (b2Body* b : mBodies)
             if (mWorld != nullptr) mWorld->DestroyBody(b);
@@ -50,7 +54,7 @@ public:
     }
     using SceneField::mTimeSubState;
 
-private:
+  private:
     std::vector<b2Body*> mBodies;
 };
 
@@ -60,16 +64,19 @@ SceneBase* makeScene(int id) {
 }
 
 class RoundScenario : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(roundAssetsPresent());
         SceneManager::setSceneCreator(&makeScene);
         HeadlessGame::Options options;
         options.assets = roundAssetDir();
         game = new HeadlessGame(options);
+        // The missed swing freezes the frame thread for up to a second: the clock moves instead.
+        GameUtil::setSleep([this](int ms) { sleptMS += ms; });
         game->step(3);
     }
     void TearDown() override {
+        GameUtil::setSleep({});
         delete game;
         game = nullptr;
         SceneManager::setSceneCreator(nullptr);
@@ -110,9 +117,12 @@ protected:
     }
 
     HeadlessGame* game = nullptr;
+    long long sleptMS = 0;
 };
 
-bool contains(const std::vector<int>& v, int s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+bool contains(const std::vector<int>& v, int s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
 
 }  // namespace
 
@@ -156,7 +166,7 @@ TEST_F(RoundScenario, HoleInOneOnAParThreeRunsThroughEveryState) {
     EXPECT_EQ(r->getRoundState(), SceneField::STATE_HOLE_FINISH);
     ASSERT_TRUE(stepUntil(r, SceneField::STATE_HOLE_RESULT, 60));
     // The follow-up checks finish, then the next-hole button (a ticket) starts hole 2.
-    for (int i = 0; i < 60 && SceneField::sHoleFinishChk != 0x1000000; ++i) game->step();
+    for (int i = 0; i < 240 && SceneField::sHoleFinishChk != 0x1000000; ++i) game->step();
     EXPECT_EQ(SceneField::sHoleFinishChk, 0x1000000);
     const int tickets = SceneBase::sGameData->getTickets();
     ASSERT_GT(tickets, 0);
@@ -177,6 +187,8 @@ TEST_F(RoundScenario, MissedSwingFliesOutOfBoundsAndCountsAShot) {
     EXPECT_EQ(SceneField::sTypeShotAcc, 1);
     ASSERT_TRUE(stepUntil(r, SceneField::STATE_FLY_OB, 120));
     EXPECT_EQ(r->getHoleShotCount(), 1);
+    game->step();
+    EXPECT_GT(sleptMS, 900);  // the inverted screen holds about a second
     ASSERT_TRUE(stepUntil(r, SceneField::STATE_AIM, 900));
     EXPECT_FLOAT_EQ(r->getBallX(), x0);
     EXPECT_EQ(r->getHoleResult()->getCntOB(), 1);
@@ -227,10 +239,8 @@ TEST_F(RoundScenario, ShortDragIsATapAndLeavesThePreview) {
         game->step();
         game->touchUp(400.f + c.dx, 240.f);
         game->step();
-        if (c.leaves)
-            EXPECT_EQ(r->getRoundState(), SceneField::STATE_BALL_PLACING) << c.dx;
-        else
-            EXPECT_EQ(r->getRoundState(), SceneField::STATE_PREVIEW) << c.dx;
+        EXPECT_EQ(r->getRoundState(), c.leaves ? SceneField::STATE_BALL_PLACING : SceneField::STATE_PREVIEW)
+            << c.dx;
     }
 }
 
@@ -264,23 +274,178 @@ TEST_F(RoundScenario, HorizontalDragScrollsTwiceTheFingerAndSnapsBack) {
     EXPECT_NE(SceneField::mCurPlayer->club, club);
 }
 
+// No mission of the table has type 2; the round is given one directly and the hole restarted.
 TEST_F(RoundScenario, MissionOfTypeTwoStartsOnTheGreenAtPar) {
-    int course = -1, mission = -1;
-    for (int c = 0; c < 5 && course < 0; ++c)
-        for (int m = 0; m < 19; ++m)
-            if (MissionData::getMissionType(c, m) == 2) {
-                course = c;
-                mission = m;
-                break;
-            }
-    ASSERT_GE(course, 0) << "no mission of type 2 in the table";
-    ShortHoleRound* r = enter(course, mission);
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(SceneField::mFieldGubun, 1);
-    EXPECT_EQ(SceneField::mMissionState, 1);
+    ShortHoleRound* r = enter(0, -1);
+    ASSERT_TRUE(stepUntil(r, SceneField::STATE_AIM));
+    SceneField::mFieldGubun = 1;
+    SceneField::mMissionType = 2;
+    SceneField::mMissionState = 1;
+    r->setBallState(SceneField::STATE_RETRY_HOLE, true);
+    game->step();
     EXPECT_EQ(SceneField::mCurPlayer->groundState, Player::LIE_GREEN);
-    EXPECT_EQ(r->getHoleShotCount(), r->getHoleResult()->getPar());
+    EXPECT_EQ(r->getHoleShotCount(), 3);
     ASSERT_TRUE(stepUntil(r, SceneField::STATE_AIM));
     EXPECT_EQ(SceneField::mCurPlayer->club, Player::CLUB_PUTTER);
     EXPECT_EQ(r->getCtrlMode(), 0);
+    // The next hole in a mission takes no ticket.
+    const int tickets = SceneBase::sGameData->getTickets();
+    EXPECT_TRUE(r->useTicket(SceneField::STATE_NEXT_HOLE));
+    EXPECT_EQ(SceneBase::sGameData->getTickets(), tickets);
+}
+
+namespace {
+int countEffect(const eng::RecordingAudioEngine& audio, const std::string& path) {
+    int n = 0;
+    for (const auto& c : audio.getCalls())
+        if (c.name == "playEffect" && c.path == path) ++n;
+    return n;
+}
+}  // namespace
+
+// Every course has an ambience while aiming, the ice course too; it repeats after a random wait.
+TEST_F(RoundScenario, AmbienceOfEveryCourseWhileAiming) {
+    for (int course : {0, 4}) {
+        ShortHoleRound* r = enter(course, -1);
+        ASSERT_TRUE(stepUntil(r, SceneField::STATE_AIM));
+        const std::string file = OptionDatas::getSoundFile(course == 4 ? 19 : 15, GameBaseData::sLANGUAGE);
+        ASSERT_FALSE(file.empty());
+        game->audio().clearCalls();
+        game->step(320);
+        EXPECT_EQ(countEffect(game->audio(), file), 1) << "course " << course;
+        game->step(1000);
+        EXPECT_EQ(countEffect(game->audio(), file), 1);
+        game->step(500);
+        EXPECT_EQ(countEffect(game->audio(), file), 2);
+    }
+}
+
+// The real course: a Forest hole is built by the course, the ball waits on the tee, a drive
+// flies, lands on the hole and the round comes back to aim for the next shot.
+TEST_F(RoundScenario, RealCourseDriveFromTheTee) {
+    SceneManager::setSceneCreator(nullptr);
+    // Element 4 (the desktop host's start option) opens the course at its fourth hole.
+    int data[7] = {SceneManager::SCENE_FIELD, 0, -1, 0, 3, 0, 0};
+    game->manager()->changeScene(data, 7);
+    auto* r = dynamic_cast<SceneField*>(game->scene());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(SceneField::mFieldResult->getIndexHole(), 3);
+    EXPECT_EQ(SceneField::mHoleInfo.holeIndex, 3);
+    EXPECT_EQ(SceneField::mHoleInfo.par, 4);
+    for (int i = 0; i < 300 && r->getRoundState() != SceneField::STATE_AIM; ++i) game->step();
+    ASSERT_EQ(r->getRoundState(), SceneField::STATE_AIM);
+    EXPECT_GT(SceneField::mHoleInfo.holeLength, 2000.f);
+    EXPECT_GT(SceneField::mHoleInfo.cupX, 0.f);
+    EXPECT_NEAR(r->getBallY(), 163.f, 0.5f);
+    EXPECT_EQ(SceneField::mCurPlayer->groundState, Player::LIE_TEE);
+    ASSERT_NE(SceneField::mCurPlayer->golfer, nullptr);
+    r->setClubIndex(0, false);
+    r->setCtrlShot(0);
+    SceneField::mCurPlayer->power = 0.8f;
+    r->setCtrlShot(0);
+    SceneField::mCurPlayer->accuracy = 0.f;
+    r->setCtrlShot(0);
+    std::vector<int> seen{r->getRoundState()};
+    for (int i = 0; i < 3000 && !(seen.size() > 3 && r->getRoundState() == SceneField::STATE_AIM); ++i) {
+        game->step();
+        if (r->getRoundState() != seen.back()) seen.push_back(r->getRoundState());
+    }
+    EXPECT_EQ(r->getRoundState(), SceneField::STATE_AIM);
+    EXPECT_TRUE(contains(seen, SceneField::STATE_FLIGHT));
+    EXPECT_TRUE(contains(seen, SceneField::STATE_BALL_STOP) || contains(seen, SceneField::STATE_HAZARD));
+    EXPECT_EQ(r->getHoleShotCount(), SceneField::mCurPlayer->prevGroundState == Player::LIE_HAZARD ? 2 : 1);
+    EXPECT_GT(r->getBallX(), 200.f + 60.f * 20.f);  // a drive of more than 60 m
+    EXPECT_NE(SceneField::mCurPlayer->groundState, Player::LIE_TEE);
+    // The golfer shows the emoticon of the lie where the ball stopped.
+    ASSERT_NE(SceneField::mCurPlayer->emoticon, nullptr);
+    EXPECT_TRUE(SceneField::mCurPlayer->emoticon->isVisible());
+    EXPECT_NE(SceneField::mCurPlayer->curEmoticon, 255);
+    // The next hole is laid by the course in place of this one; a restart lays the first.
+    r->setBallState(SceneField::STATE_NEXT_HOLE, true);
+    game->step();
+    EXPECT_EQ(SceneField::mHoleInfo.holeIndex, 4);
+    for (int i = 0; i < 300 && r->getRoundState() != SceneField::STATE_AIM; ++i) game->step();
+    EXPECT_EQ(r->getRoundState(), SceneField::STATE_AIM);
+    EXPECT_NEAR(r->getBallY(), 163.f, 0.5f);
+    ASSERT_TRUE(r->useTicket(SceneField::STATE_RESTART_FIELD));
+    game->step();
+    EXPECT_EQ(SceneField::mHoleInfo.holeIndex, 0);
+    EXPECT_EQ(SceneField::mFieldResult->getIndexHole(), 0);
+    for (int i = 0; i < 300 && r->getRoundState() != SceneField::STATE_AIM; ++i) game->step();
+    EXPECT_EQ(r->getRoundState(), SceneField::STATE_AIM);
+    EXPECT_NEAR(r->getBallX(), 200.f, 0.5f);
+}
+
+// A mulligan after a shot that stopped on the hole takes the shot back: the ball returns to
+// where it was hit, with its lie, and the shot count falls back.
+TEST_F(RoundScenario, MulliganTakesTheShotBack) {
+    ShortHoleRound* r = enter(0, -1);
+    ASSERT_TRUE(stepUntil(r, SceneField::STATE_AIM));
+    const float x0 = r->getBallX();
+    shoot(r, 5, 0.5f, 0.f);
+    playOut(r);
+    ASSERT_EQ(r->getRoundState(), SceneField::STATE_BALL_STOP);
+    ASSERT_EQ(r->getHoleShotCount(), 1);
+    ASSERT_EQ(r->getHoleResult()->getCntShotDatas(), 1);
+    EXPECT_GT(r->getBallX(), x0 + 200.f);
+    r->setBallState(SceneField::STATE_MULLIGAN, true);
+    EXPECT_EQ(r->getHoleResult()->getCntShotDatas(), 0);
+    game->step();
+    EXPECT_EQ(r->getRoundState(), SceneField::STATE_BALL_PLACING);
+    EXPECT_FLOAT_EQ(r->getBallX(), x0);
+    EXPECT_EQ(r->getHoleShotCount(), 0);
+    EXPECT_EQ(r->getHoleResult()->getCntMllgn(), 1);
+    EXPECT_EQ(SceneField::mCurPlayer->groundState, Player::LIE_TEE);
+    ASSERT_TRUE(stepUntil(r, SceneField::STATE_AIM));
+}
+
+// Restarting the course from its second hole goes back to the first for a ticket; the main-menu
+// button leaves for the world map with the course id.
+TEST_F(RoundScenario, RestartCourseAndLeave) {
+    ShortHoleRound* r = enter(0, -1);
+    ASSERT_TRUE(stepUntil(r, SceneField::STATE_AIM));
+    r->setBallState(SceneField::STATE_NEXT_HOLE, true);
+    game->step();
+    ASSERT_EQ(SceneField::mFieldResult->getIndexHole(), 1);
+    ASSERT_TRUE(stepUntil(r, SceneField::STATE_AIM));
+    SceneBase::sGameData->setTickets(0);
+    EXPECT_FALSE(r->useTicket(SceneField::STATE_RESTART_FIELD));
+    EXPECT_EQ(r->getRoundState(), SceneField::STATE_AIM);
+    SceneBase::sGameData->setTickets(2);
+    EXPECT_TRUE(r->useTicket(SceneField::STATE_RESTART_FIELD));
+    EXPECT_EQ(SceneBase::sGameData->getTickets(), 1);
+    game->step();
+    EXPECT_EQ(SceneField::mFieldResult->getIndexHole(), 0);
+    EXPECT_EQ(r->getRoundState(), SceneField::STATE_TEE_INTRO);
+    ASSERT_TRUE(stepUntil(r, SceneField::STATE_AIM));
+    r->goMain(false);
+    game->step();
+    EXPECT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
+}
+
+// In the preview the whole hole is shown; spreading two fingers zooms in, up to scale 1.
+TEST_F(RoundScenario, PinchZoomInThePreview) {
+    ShortHoleRound* r = enter(0, -1);
+    ASSERT_TRUE(stepUntil(r, SceneField::STATE_AIM));
+    game->step(61);
+    r->setBallState(SceneField::STATE_PREVIEW, true);
+    const float whole = SceneData::CAMERA_W / SceneField::mHoleInfo.holeLength;
+    EXPECT_NEAR(r->getScaleFieldLayer(), whole, 1e-4f);
+    game->touchDown(380.f, 240.f, 0);
+    game->touchDown(420.f, 240.f, 1);
+    game->step();
+    game->touchMove(330.f, 240.f, 0);
+    game->touchMove(470.f, 240.f, 1);
+    game->step();
+    const float zoomed = r->getScaleFieldLayer();
+    EXPECT_GT(zoomed, whole);
+    EXPECT_LT(zoomed, 1.f);
+    game->touchMove(0.f, 240.f, 0);
+    game->touchMove(800.f, 240.f, 1);
+    game->step();
+    EXPECT_FLOAT_EQ(r->getScaleFieldLayer(), 1.f);
+    game->touchUp(0.f, 240.f, 0);
+    game->touchUp(800.f, 240.f, 1);
+    game->step();
+    EXPECT_EQ(r->getRoundState(), SceneField::STATE_PREVIEW);
 }

@@ -3,11 +3,16 @@
 
 #include "RoundFixture.h"
 #include "data/GameData.h"
+#include "data/HoleResult.h"
+#include "data/MissionData.h"
+#include "data/ShotData.h"
 #include "field/Box2DManager.h"
 #include "field/Field.h"
 
 namespace {
-float points(float p) { return p / SceneField::GAUGE_LENGTH; }
+float points(float p) {
+    return p / SceneField::GAUGE_LENGTH;
+}
 }  // namespace
 
 TEST_F(BallWorld, GaugePowerSpeedByClubLieAndCaddie) {
@@ -16,8 +21,9 @@ TEST_F(BallWorld, GaugePowerSpeedByClubLieAndCaddie) {
         float speed;
     };
     const Case cases[] = {
-        {0, Player::LIE_TEE, 0, 1.2f},     {0, Player::LIE_FAIRWAY, 0, 1.2f}, {0, Player::LIE_BUNKER, 0, 1.68f},
-        {0, Player::LIE_BUNKER, 2, 1.2f},  {3, Player::LIE_ROUGH, 0, 0.92f},  {3, Player::LIE_ROUGH, 2, 0.8f},
+        {0, Player::LIE_TEE, 0, 1.2f},     {0, Player::LIE_FAIRWAY, 0, 1.2f},
+        {0, Player::LIE_BUNKER, 0, 1.68f}, {0, Player::LIE_BUNKER, 2, 1.2f},
+        {3, Player::LIE_ROUGH, 0, 0.92f},  {3, Player::LIE_ROUGH, 2, 0.8f},
         {1, Player::LIE_BUNKER, 1, 1.58f}, {11, Player::LIE_GREEN, 0, 0.8f},
     };
     for (const Case& c : cases) {
@@ -92,8 +98,9 @@ TEST_F(BallWorld, SelectClubByDistanceToTheCup) {
         float metres;
         int lie, club;
     };
-    const Case cases[] = {{130.f, Player::LIE_FAIRWAY, 1}, {130.f, Player::LIE_TEE, 1}, {126.f, Player::LIE_FAIRWAY, 2},
-                          {200.f, Player::LIE_TEE, 0},     {200.f, Player::LIE_FAIRWAY, 1}, {10.f, Player::LIE_ROUGH, 10},
+    const Case cases[] = {{130.f, Player::LIE_FAIRWAY, 1}, {130.f, Player::LIE_TEE, 1},
+                          {126.f, Player::LIE_FAIRWAY, 2}, {200.f, Player::LIE_TEE, 0},
+                          {200.f, Player::LIE_FAIRWAY, 1}, {10.f, Player::LIE_ROUGH, 10},
                           {110.f, Player::LIE_FAIRWAY, 4}};
     for (const Case& c : cases) {
         SceneField::mHoleInfo.cupX = 200.f + c.metres * 20.f;
@@ -172,10 +179,44 @@ TEST_F(BallWorld, SpinTapsAreLimitedPerFlight) {
         round->touchMove(move);
         const float before = ball()->GetAngularVelocity();
         round->touchUp(move);
-        if (i < 10)
-            EXPECT_FLOAT_EQ(ball()->GetAngularVelocity(), before + 20.f) << i;
-        else
-            EXPECT_FLOAT_EQ(ball()->GetAngularVelocity(), before) << "the eleventh tap";
+        EXPECT_FLOAT_EQ(ball()->GetAngularVelocity(), i < 10 ? before + 20.f : before) << "tap " << i + 1;
     }
     EXPECT_EQ(SceneField::mCntSpin, 10);
+}
+
+// Mission ground conditions over where the hole's shots ended.
+TEST_F(BallWorld, MissionGroundConditions) {
+    HoleResult hole;
+    hole.setPar(4);
+    for (int lie : {Player::LIE_FAIRWAY, Player::LIE_BUNKER, Player::LIE_GREEN, Player::LIE_CUP}) {
+        auto* shot = new ShotData();
+        shot->lieAfter = static_cast<int8_t>(lie);
+        hole.addShotData(shot);
+    }
+    hole.setShots(4);
+    SceneField::mMISSION_DATA = nullptr;
+    SceneField::mEndHole = 2;
+    struct Case {
+        bool onGround;
+        int mask, roundHole, state;
+    };
+    const Case cases[] = {
+        {true, 1 << Player::LIE_BUNKER, 0, 1},  {true, 1 << Player::LIE_BUNKER, 2, 3},
+        {true, 1 << Player::LIE_ROUGH, 0, 2},   {false, 1 << Player::LIE_BUNKER, 0, 2},
+        {false, 1 << Player::LIE_HAZARD, 1, 1}, {false, 1 << Player::LIE_HAZARD, 2, 3},
+    };
+    for (const Case& c : cases) {
+        const int state = c.onGround ? round->chkOnGround(&hole, c.mask, c.roundHole)
+                                     : round->chkNoOnGround(&hole, c.mask, c.roundHole, true);
+        EXPECT_EQ(state, c.state) << c.onGround << " mask " << c.mask << " hole " << c.roundHole;
+    }
+    // Over the mission's score limit: failed with reason 8, unless the score is not checked.
+    MISSION_DATA_ record{};
+    record.scoreCond = 0;
+    SceneField::mMISSION_DATA = &record;
+    hole.setShots(5);
+    EXPECT_EQ(round->chkOnGround(&hole, 1 << Player::LIE_BUNKER, 0), 2);
+    EXPECT_EQ(SceneField::mMissionFailRsnIndex, 8);
+    EXPECT_EQ(round->chkNoOnGround(&hole, 1 << Player::LIE_HAZARD, 0, false), 1);
+    SceneField::mMISSION_DATA = nullptr;
 }

@@ -64,6 +64,10 @@ class RecordingScene : public SceneBase {
         lastSave = SceneBase::saveGameData(upload);
         return lastSave;
     }
+    bool loadGameData() override {
+        record("loadGameData");
+        return SceneBase::loadGameData();
+    }
     void pause() override {
         record("pause");
         SceneBase::pause();

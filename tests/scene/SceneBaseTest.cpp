@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "RecordingScene.h"
 #include "app/GameBaseData.h"
+#include "app/NativeEntries.h"
 #include "core/IOUtilBinary.h"
 #include "data/GameData.h"
 #include "engine/scene/Sprite.h"
+#include "front/Popup.h"
+#include "front/PopupManager.h"
 #include "scene/SceneData.h"
 #include "support/HeadlessGame.h"
 
@@ -393,6 +397,35 @@ TEST_F(SceneBaseTest, TheTutorialHandShowsAnimatesAndHides) {
     EXPECT_FALSE(hand->isFlipX());
     EXPECT_FALSE(hand->isFlipY());
     EXPECT_EQ(hand->getNumberOfRunningActions(), 0);
+}
+
+// An open shared popup takes the touches; the scene gets them again once it is closed.
+TEST_F(SceneBaseTest, AnOpenPopupTakesTheTouches) {
+    const char* build = std::getenv("GOLF_BUILD_DIR");
+    const std::string assets = std::string(build != nullptr ? build : ".") + "/assets";
+    if (!std::filesystem::exists(assets + "/comm.plist")) GTEST_SKIP() << "no generated assets in " << assets;
+    HeadlessGame::Options o;
+    o.assets = assets;
+    HeadlessGame game(o);
+    game.step(70);
+    PopupManager::laodSpriteFrames();
+    PopupManager::createPopups(game.manager()->getRootScene());
+    ASSERT_NE(PopupManager::mPopup, nullptr);
+    PopupManager::mPopup->openPopup(7, game.scene());
+    game.step(30);
+    ASSERT_TRUE(PopupManager::mPopup->isOpenPopup());
+    game.tap(20, 20);
+    EXPECT_EQ(scene(game)->touchDowns, 0);
+    PopupManager::mPopup->closePopup();
+    game.step(30);
+    ASSERT_FALSE(PopupManager::mPopup->isOpenPopup());
+    game.tap(20, 20);
+    EXPECT_EQ(scene(game)->touchDowns, 1);
+    // A watched video ad is thanked for with message 39 on the next frame.
+    NativeEntries::doneVideoAD();
+    game.step();
+    EXPECT_TRUE(PopupManager::mPopup->isOpenPopup());
+    EXPECT_EQ(PopupManager::mPopup->getType(), 39);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SkeletonAtlas.h"
 #include "sprite/SpriteManager.h"
 #include "sprite/TestFrames.h"
 
@@ -48,6 +49,35 @@ TEST(SkeletonSprite, LoadsAnimatesAndReportsFlipChanges) {
     EXPECT_TRUE(SpriteManager::setFlipYSprite(s, true));
     EXPECT_EQ(SpriteManager::createSkeletonSprite(root, "spine/none.json", "spine/t.atlas", 0, 0, true),
               nullptr);
+    testart::resetWorld();
+    std::filesystem::remove_all(dir);
+}
+
+// Several skeletons made against one atlas already loaded share it instead of reading it again.
+TEST(SkeletonSprite, SharesAnAtlasAlreadyLoaded) {
+    SceneData::reset();
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "golf_sprite_skeleton_atlas";
+    writeSkeleton(dir);
+    eng::FileUtils::getInstance()->addSearchPath(dir.string() + "/");
+    std::string error;
+    std::shared_ptr<eng::SkeletonAtlas> atlas = eng::SkeletonAtlas::createFromFile("spine/t.atlas", &error);
+    ASSERT_NE(atlas, nullptr) << error;
+    SkeletonSprite* a = SkeletonSprite::createWithFile("spine/t.json", atlas, 1.f);
+    SkeletonSprite* b = SkeletonSprite::createWithFile("spine/t.json", atlas, 2.f);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->getSkeletonData()->getAtlas(), atlas);
+    EXPECT_EQ(b->getSkeletonData()->getAtlas(), atlas);
+    EXPECT_FLOAT_EQ(b->getContentSize().width, 2 * a->getContentSize().width);
+    EXPECT_TRUE(a->setAnimation(0, "hit", true));
+    SkeletonSprite* c = SkeletonSprite::createWithData(a->getSkeletonData(), 1.f);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->getSkeletonData(), a->getSkeletonData());
+    EXPECT_EQ(SkeletonSprite::createWithData(nullptr, 1.f), nullptr);
+    EXPECT_EQ(SkeletonSprite::createWithFile("spine/none.json", atlas, 1.f), nullptr);
+    EXPECT_EQ(
+        SkeletonSprite::createWithFile("spine/t.json", std::shared_ptr<const eng::SkeletonAtlas>(), 1.f),
+        nullptr);
     testart::resetWorld();
     std::filesystem::remove_all(dir);
 }

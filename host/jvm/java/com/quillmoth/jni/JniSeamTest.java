@@ -82,6 +82,8 @@ public final class JniSeamTest {
         expectEquals("0", state("gf"), "a friend result before init dropped");
 
         GameRenderer.nativeSetPaths(d.getAbsolutePath() + "/", "");
+        // The seam is tested on the shell's placeholder scenes, whatever scenes the game has.
+        expectEquals("ok", GameRenderer.nativeDebug("placeholders", 0, 0, ""), "placeholder scenes");
         GameRenderer.nativeInit(800, 480);
         expectEquals("1", state("apps"), "one app after init");
         expectEquals("0", state("scene"), "title scene after init");

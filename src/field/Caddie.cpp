@@ -1,0 +1,325 @@
+#include "field/Caddie.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/action/CallFunc.h"
+#include "engine/action/MoveTo.h"
+#include "engine/action/ScaleTo.h"
+#include "engine/action/Sequence.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "sprite/JSprite.h"
+#include "sprite/SpriteManager.h"
+#include "sprite/SpriteTouchManager.h"
+
+const float Caddie::ANCHORS[CNT_KIND][2] = {{0.466f, 0.04f}, {0.459f, 0.077f}, {0.5f, 0.12f}, {0.5f, 0.05f}};
+
+namespace {
+
+// (picture word, number) pairs per kind and motion.
+struct Pic {
+    const char* word;
+    int number;
+};
+const Pic kFrames[Caddie::CNT_KIND][Caddie::CNT_MOTION][8] = {
+    {{{"stand", 0},
+      {"stand", 1},
+      {"stand", 2},
+      {"stand", 3},
+      {"stand", 4},
+      {"stand", 3},
+      {"stand", 2},
+      {"stand", 1}},
+     {{"stand", 0},
+      {"cheer", 0},
+      {"cheer", 1},
+      {"cheer", 2},
+      {"cheer", 3},
+      {"cheer", 2},
+      {"cheer", 1},
+      {"cheer", 0}}},
+    {{{"stand", 0}, {"stand", 1}, {"stand", 2}, {"stand", 3}, {"stand", 4}, {"stand", 5}, {"stand", 6}},
+     {{"stand", 0}, {"stand", 1}, {"stand", 2}, {"stand", 3}, {"stand", 4}, {"stand", 5}, {"stand", 6}}},
+    {{{"stand", 0}, {"stand", 1}, {"stand", 2}, {"stand", 3}, {"stand", 2}}, {{"cheer", 0}, {"cheer", 1}}},
+    {{{"stand", 0}, {"stand", 1}, {"stand", 2}, {"stand", 1}, {"stand", 0}, {"stand", 5}},
+     {{"stand", 0}, {"stand", 2}, {"stand", 3}, {"stand", 4}, {"stand", 5}, {"stand", 0}}},
+};
+const int kCounts[Caddie::CNT_KIND][Caddie::CNT_MOTION] = {{8, 8}, {7, 7}, {5, 2}, {6, 6}};
+
+char sName[48];
+
+bool validKind(int k) {
+    return k >= 0 && k < Caddie::CNT_KIND;
+}
+bool validMotion(int m) {
+    return m >= 0 && m < Caddie::CNT_MOTION;
+}
+
+}  // namespace
+
+int Caddie::getFrameCount(int kind, int m) {
+    return validKind(kind) && validMotion(m) ? kCounts[kind][m] : 0;
+}
+
+const char* Caddie::getRsrcCaddie(int kind, int m, int frame) {
+    if (frame < 0 || frame >= getFrameCount(kind, m)) return nullptr;
+    const Pic& p = kFrames[kind][m][frame];
+    std::snprintf(sName, sizeof sName, "caddie%d_%s%02d.png", kind, p.word, p.number);
+    return sName;
+}
+
+JSprite* Caddie::getSpriteCaddies(eng::Node* parent, float x, float y, bool visible) {
+    std::vector<eng::SpriteFrame*> frames;
+    for (int k = 0; k < CNT_KIND; ++k) {
+        eng::SpriteFrame* f = SpriteManager::getEgSpriteFrame(getRsrcCaddie(k, 0, 0));
+        if (f == nullptr) return nullptr;
+        frames.push_back(f);
+    }
+    JSprite* s = JSprite::spriteWithSpriteFrames(frames, false, 0.f);
+    if (s == nullptr) return nullptr;
+    s->setPosition(x, y);
+    s->setVisible(visible);
+    if (parent != nullptr) parent->addChild(s, 0);
+    return s;
+}
+
+JSprite* Caddie::createMotion(int kind, int m) {
+    if (node == nullptr || !validKind(kind) || !validMotion(m)) return nullptr;
+    if (motions[kind][m] != nullptr) return motions[kind][m];
+    std::vector<eng::SpriteFrame*> frames;
+    for (int i = 0; i < getFrameCount(kind, m); ++i) {
+        eng::SpriteFrame* f = SpriteManager::getEgSpriteFrame(getRsrcCaddie(kind, m, i));
+        if (f == nullptr) return nullptr;
+        frames.push_back(f);
+    }
+    JSprite* s = JSprite::spriteWithSpriteFrames(frames, true, 0.f);
+    if (s == nullptr) return nullptr;
+    s->setAnchorPoint(eng::Vec2(ANCHORS[kind][0], ANCHORS[kind][1]));
+    s->setPosition(NODE_W / 2.f, 0.f);
+    s->setVisible(false);
+    s->setFlipX(mFlip);
+    s->setGray(mGray);
+    node->addChild(s, 0);
+    motions[kind][m] = s;
+    return s;
+}
+
+void Caddie::createSprites(eng::Node* parent, float x, float y, float s, bool allKinds) {
+    if (node != nullptr) return;
+    scale = s;
+    node = eng::Node::create();
+    node->setContentSize(eng::Size(NODE_W, NODE_H));
+    node->setAnchorPoint(eng::Vec2(0.5f, 0.f));
+    node->setPosition(x, y);
+    node->setScale(s);
+    if (parent != nullptr) parent->addChild(node, 0);
+    shadow = eng::Sprite::createWithSpriteFrameName("shadow.png");
+    if (shadow != nullptr) {
+        shadow->setAnchorPoint(eng::Vec2(0.5f, 0.f));
+        shadow->setPosition(NODE_W / 2.f, 0.f);
+        node->addChild(shadow, -1);
+    }
+    for (int k = 0; k < CNT_KIND; ++k) {
+        if (!allKinds && k != caddieKind) continue;
+        for (int m = 0; m < CNT_MOTION; ++m) createMotion(k, m);
+    }
+    showOnly(motion);
+}
+
+JSprite* Caddie::getMotionSprite(int kind, int m) const {
+    return validKind(kind) && validMotion(m) ? motions[kind][m] : nullptr;
+}
+
+void Caddie::showOnly(int m) {
+    for (int k = 0; k < CNT_KIND; ++k)
+        for (int i = 0; i < CNT_MOTION; ++i)
+            if (motions[k][i] != nullptr) motions[k][i]->setVisible(k == caddieKind && i == m);
+}
+
+void Caddie::setCaddieIndex(int kind, bool keepAnimation) {
+    if (!validKind(kind) || kind == caddieKind) return;
+    JSprite* old = current();
+    caddieKind = kind;
+    if (node == nullptr) return;
+    for (int m = 0; m < CNT_MOTION; ++m) createMotion(kind, m);
+    JSprite* now = current();
+    if (keepAnimation && old != nullptr && now != nullptr && old->isAnimateRunning()) {
+        now->copyAnimate(old);
+        now->setFrameIndex(old->getCurrentFrameIndex());
+    }
+    if (old != nullptr) old->stopAnimate(true);
+    if (now != nullptr) now->setFlipX(mFlip);
+    showOnly(motion);
+}
+
+void Caddie::visibleMotion(int m, bool flipped) {
+    if (!validMotion(m)) return;
+    if (m != motion) {
+        if (JSprite* c = current()) {
+            c->stopAnimate(true);
+            c->setVisible(false);
+        }
+        motion = m;
+    }
+    createMotion(caddieKind, m);
+    showOnly(m);
+    setFrameMotion(m, 0);
+    flip(flipped);
+}
+
+void Caddie::setFrameMotion(int m, int frame) {
+    if (JSprite* c = getMotionSprite(caddieKind, m)) c->setFrameIndex(frame);
+}
+
+int Caddie::getFrameMotion(int m) const {
+    JSprite* c = getMotionSprite(caddieKind, m);
+    return c != nullptr ? c->getCurrentFrameIndex() : 0;
+}
+
+void Caddie::startAniMotion(int m, int first, int last, float delay, bool loop) {
+    if (!validMotion(m)) return;
+    if (m != motion) visibleMotion(m, mFlip);
+    showOnly(m);
+    if (JSprite* c = current()) c->startAnimate(first, last, delay, loop, false, -1);
+}
+
+void Caddie::startAniMotion(int m, bool flipped, float delay, bool loop) {
+    if (m != motion) visibleMotion(m, flipped);
+    flip(flipped);
+    startAniMotion(m, 0, -1, delay, loop);
+}
+
+void Caddie::startAniMotion() {
+    startAniMotion(motion, 0, -1, FRAME_DELAY, true);
+}
+
+void Caddie::stopAniMotion(int m) {
+    if (JSprite* c = getMotionSprite(caddieKind, m)) c->stopAnimate(true);
+}
+
+void Caddie::stopAniMotion() {
+    for (int m = 0; m < CNT_MOTION; ++m) stopAniMotion(m);
+}
+
+bool Caddie::isAniMotion(int m) const {
+    JSprite* c = getMotionSprite(caddieKind, m);
+    return c != nullptr && c->isAnimateRunning();
+}
+
+void Caddie::flip(bool flipped) {
+    mFlip = flipped;
+    if (JSprite* c = current()) c->setFlipX(flipped);
+}
+
+void Caddie::flipMotion(int m, bool flipped) {
+    if (JSprite* c = getMotionSprite(caddieKind, m)) c->setFlipX(flipped);
+    if (m == motion) mFlip = flipped;
+}
+
+void Caddie::flipAll(bool flipped) {
+    mFlip = flipped;
+    for (auto& row : motions)
+        for (JSprite* s : row)
+            if (s != nullptr) s->setFlipX(flipped);
+}
+
+bool Caddie::chkFlip(float x) const {
+    return getPosX() > x;
+}
+
+void Caddie::moveCaddie(float x, float duration) {
+    if (node == nullptr) return;
+    node->stopActionByTag(TAG_MOVE);
+    startAniMotion(MOTION_CHEER, chkFlip(x), FRAME_DELAY, true);
+    eng::Action* move = eng::MoveTo::create(duration > 0.f ? duration : 0.f, eng::Vec2(x, getPosY()));
+    move->setTag(TAG_MOVE);
+    node->runAction(move);
+}
+
+void Caddie::moveCaddieSpeed(float x, float speed) {
+    moveCaddie(x, speed > 0.f ? std::fabs(x - getPosX()) / speed : 0.f);
+}
+
+void Caddie::appearCaddie() {
+    if (node == nullptr) return;
+    node->stopAllActions();
+    node->setScale(scale / 2.f);
+    visibleMotion(MOTION_STAND, mFlip);
+    // The loop starts on the sprite itself: the action must not reach back into this object,
+    // which its player may delete first.
+    JSprite* stand = current();
+    if (stand == nullptr) {
+        node->runAction(eng::ScaleTo::create(0.1f, scale));
+        return;
+    }
+    node->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, scale), eng::CallFunc::create([stand]() {
+                                              stand->startAnimate(FRAME_DELAY, true, false, -1);
+                                          })));
+}
+
+void Caddie::setGray(bool gray) {
+    mGray = gray;
+    for (auto& row : motions)
+        for (JSprite* s : row)
+            if (s != nullptr) s->setGray(gray);
+}
+
+void Caddie::setScale(float s) {
+    scale = s;
+    if (node != nullptr) node->setScale(s);
+}
+
+void Caddie::setVisible(bool visible) {
+    if (node != nullptr) node->setVisible(visible);
+}
+
+bool Caddie::isVisible() const {
+    return node != nullptr && node->isVisible();
+}
+
+void Caddie::setParent(eng::Node* parent, bool behind) {
+    if (node == nullptr || parent == nullptr) return;
+    node->retain();
+    node->removeFromParentAndCleanup(false);
+    parent->addChild(node, behind ? -99 : 0);
+    node->release();
+}
+
+void Caddie::reorder(int z) {
+    if (node != nullptr && node->getParent() != nullptr) node->getParent()->reorderChild(node, z);
+}
+
+int Caddie::getZOrder() const {
+    return node != nullptr ? node->getLocalZOrder() : 0;
+}
+
+void Caddie::setPosition(float x, float y) {
+    if (node != nullptr) node->setPosition(x, y);
+}
+void Caddie::setPosX(float x) {
+    if (node != nullptr) node->setPositionX(x);
+}
+void Caddie::setPosY(float y) {
+    if (node != nullptr) node->setPositionY(y);
+}
+float Caddie::getPosX() const {
+    return node != nullptr ? node->getPositionX() : 0.f;
+}
+float Caddie::getPosY() const {
+    return node != nullptr ? node->getPositionY() : 0.f;
+}
+
+void Caddie::addTouchSprites(SpriteTouchManager* manager, int tag) {
+    if (manager != nullptr && node != nullptr) manager->addSprite(node, tag);
+}
+
+void Caddie::unloadSprites() {
+    if (node != nullptr) node->stopAllActions();
+    node = nullptr;
+    shadow = nullptr;
+    for (auto& row : motions)
+        for (JSprite*& s : row) s = nullptr;
+}

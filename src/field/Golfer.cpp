@@ -1,0 +1,634 @@
+#include "field/Golfer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/GameUtil.h"
+#include "core/JString.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/MoveTo.h"
+#include "engine/action/ScaleTo.h"
+#include "engine/action/Sequence.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "scene/SceneData.h"
+#include "sprite/JSprite.h"
+#include "sprite/SpriteManager.h"
+#include "sprite/SpriteTouchManager.h"
+
+const int Golfer::HEIGHTS[CNT_KIND] = {130, 130, 130, 135, 135, 130, 130, 135, 135, 135, 135, 135, 135};
+const float Golfer::RUN_ANCHOR_X[CNT_KIND] = {0.524f, 0.524f, 0.551f, 0.551f, 0.551f, 0.524f, 0.551f,
+                                              0.551f, 0.551f, 0.6f,   0.546f, 0.634f, 0.62f};
+const int Golfer::SWING_FRAMES[15] = {0, 4, 3, 2, 1, 1, 2, 3, 4, 5, 6, 7, 8, 8, 8};
+const int Golfer::SHORT_FRAMES[8] = {0, 4, 3, 3, 4, 5, 5, 5};
+
+namespace {
+
+const float kEffectAnchor[Golfer::CNT_EFFECT][2] = {
+    {0.31f, 0.257f}, {0.335f, 0.324f}, {0.31f, 0.257f}, {0.327f, 0.265f}};
+constexpr int kEffectFrames = 15;
+constexpr float kRunDelay = 0.1f;
+
+char sName[64];
+
+bool validKind(int k) {
+    return k >= 0 && k < Golfer::CNT_KIND;
+}
+bool validMotion(int m) {
+    return m >= 0 && m < Golfer::CNT_MOTION;
+}
+
+// Frames of a list of names; empty when one is missing (a partial swing would hit on a wrong
+// frame).
+std::vector<eng::SpriteFrame*> framesOf(const std::vector<std::string>& names) {
+    std::vector<eng::SpriteFrame*> frames;
+    for (const std::string& n : names) {
+        eng::SpriteFrame* f = SpriteManager::getEgSpriteFrame(n.c_str());
+        if (f == nullptr) return {};
+        frames.push_back(f);
+    }
+    return frames;
+}
+
+std::vector<std::string> motionNames(const char* prefix, int m) {
+    std::vector<std::string> names;
+    char buf[64];
+    if (m == Golfer::MOTION_RUN) {
+        for (int i = 0; i < 4; ++i) {
+            std::snprintf(buf, sizeof buf, "%s_run%02d.png", prefix, i);
+            names.emplace_back(buf);
+        }
+        return names;
+    }
+    const int* seq = m == Golfer::MOTION_SWING ? Golfer::SWING_FRAMES : Golfer::SHORT_FRAMES;
+    const int n = m == Golfer::MOTION_SWING ? 15 : 8;
+    for (int i = 0; i < n; ++i) {
+        std::snprintf(buf, sizeof buf, "%s_shot%02d.png", prefix, seq[i]);
+        names.emplace_back(buf);
+    }
+    return names;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- catalogue
+
+int Golfer::getPictureNumber(int kind) {
+    return kind >= 9 ? kind + 1 : (kind < 0 ? 0 : kind);
+}
+
+int Golfer::getFrameCount(int m) {
+    return m == MOTION_SWING ? 15 : (m == MOTION_SHORT ? 8 : 4);
+}
+
+const char* Golfer::getRsrcGolfer(int kind, int m, int frame) {
+    if (!validKind(kind) || !validMotion(m) || frame < 0 || frame >= getFrameCount(m)) return nullptr;
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "golfer%d", getPictureNumber(kind));
+    const std::string n = motionNames(prefix, m)[frame];
+    std::snprintf(sName, sizeof sName, "%s", n.c_str());
+    return sName;
+}
+
+const char* Golfer::getRsrcClub(int clubKind, int m, int frame) {
+    if (clubKind < 1 || clubKind >= CNT_CLUB || m == MOTION_RUN || !validMotion(m) || frame < 0 ||
+        frame >= getFrameCount(m))
+        return nullptr;
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "club%d", clubKind);
+    const std::string n = motionNames(prefix, m)[frame];
+    std::snprintf(sName, sizeof sName, "%s", n.c_str());
+    return sName;
+}
+
+const char* Golfer::getRsrcGolferPhoto(int kind) {
+    if (!validKind(kind)) return nullptr;
+    std::snprintf(sName, sizeof sName, "photo_golfer%02d.png", getPictureNumber(kind));
+    return sName;
+}
+
+const char* Golfer::getRsrcGolferName(int kind) {
+    if (!validKind(kind)) return nullptr;
+    std::snprintf(sName, sizeof sName, "golfer_name%02d.png", kind);
+    return sName;
+}
+
+JSprite* Golfer::getSpriteGolfers(eng::Node* parent, float x, float y, bool visible) {
+    std::vector<std::string> names;
+    for (int k = 0; k < CNT_KIND; ++k) names.emplace_back(getRsrcGolfer(k, MOTION_SWING, 0));
+    std::vector<eng::SpriteFrame*> frames = framesOf(names);
+    JSprite* s = frames.empty() ? nullptr : JSprite::spriteWithSpriteFrames(frames, false, 0.f);
+    if (s == nullptr) return nullptr;
+    s->setPosition(x, y);
+    s->setVisible(visible);
+    if (parent != nullptr) parent->addChild(s, 0);
+    return s;
+}
+
+JSprite* Golfer::getSpriteGolferPhotos(eng::Node* parent, float x, float y, bool visible) {
+    std::vector<std::string> names;
+    for (int k = 0; k < CNT_KIND; ++k) names.emplace_back(getRsrcGolferPhoto(k));
+    std::vector<eng::SpriteFrame*> frames = framesOf(names);
+    JSprite* s = frames.empty() ? nullptr : JSprite::spriteWithSpriteFrames(frames, false, 0.f);
+    if (s == nullptr) return nullptr;
+    s->setPosition(x, y);
+    s->setVisible(visible);
+    if (parent != nullptr) parent->addChild(s, 0);
+    return s;
+}
+
+// ---------------------------------------------------------------- building
+
+JSprite* Golfer::createMotion(int kind, int m) {
+    if (node == nullptr || !validKind(kind) || !validMotion(m)) return nullptr;
+    if (motions[kind][m] != nullptr) return motions[kind][m];
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "golfer%d", getPictureNumber(kind));
+    std::vector<eng::SpriteFrame*> frames = framesOf(motionNames(prefix, m));
+    if (frames.empty()) return nullptr;
+    JSprite* s = JSprite::spriteWithSpriteFrames(frames, true, 0.f);
+    if (s == nullptr) return nullptr;
+    s->setAnchorPoint(m == MOTION_RUN ? eng::Vec2(RUN_ANCHOR_X[kind], 0.f) : eng::Vec2(0.5f, 0.18f));
+    s->setPosition(NODE_W / 2.f, 0.f);
+    s->setVisible(false);
+    s->setFlipX(mFlip);
+    s->setGray(mGray);
+    s->setBlendFunc(eng::BlendFunc{static_cast<uint32_t>(blendSrc), static_cast<uint32_t>(blendDst)});
+    s->setActCallbackHandler(mHandler);
+    node->addChild(s, 0);
+    motions[kind][m] = s;
+    return s;
+}
+
+JSprite* Golfer::createClubMotion(int ck, int m) {
+    // Club kind 0 has no pictures: the golfer is drawn without a separate club.
+    if (node == nullptr || ck < 1 || ck >= CNT_CLUB || m == MOTION_RUN || !validMotion(m)) return nullptr;
+    if (clubMotions[ck][m] != nullptr) return clubMotions[ck][m];
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "club%d", ck);
+    std::vector<eng::SpriteFrame*> frames = framesOf(motionNames(prefix, m));
+    if (frames.empty()) return nullptr;
+    JSprite* s = JSprite::spriteWithSpriteFrames(frames, true, 0.f);
+    if (s == nullptr) return nullptr;
+    s->setAnchorPoint(eng::Vec2(0.5f, 0.18f));
+    s->setPosition(NODE_W / 2.f, 0.f);
+    s->setVisible(false);
+    s->setFlipX(mFlip);
+    s->setGray(mGray);
+    node->addChild(s, 1);
+    clubMotions[ck][m] = s;
+    return s;
+}
+
+void Golfer::createSprites(eng::Node* parent, float x, float y, float s, bool allKinds,
+                           ActCallbackHandler* handler, bool withClubs) {
+    if (node != nullptr) return;
+    mHandler = handler;
+    scale = s;
+    node = eng::Node::create();
+    node->setContentSize(eng::Size(NODE_W, NODE_H));
+    node->setAnchorPoint(eng::Vec2(0.5f, 0.f));
+    node->setPosition(x, y);
+    node->setScale(s);
+    if (parent != nullptr) parent->addChild(node, 0);
+    shadow = eng::Sprite::createWithSpriteFrameName("shadow.png");
+    if (shadow != nullptr) {
+        shadow->setAnchorPoint(eng::Vec2(0.5f, 0.f));
+        shadow->setPosition(NODE_W / 2.f, 0.f);
+        node->addChild(shadow, -1);
+    }
+    for (int k = 0; k < CNT_KIND; ++k) {
+        if (!allKinds && k != golferKind) continue;
+        for (int m = 0; m < CNT_MOTION; ++m) createMotion(k, m);
+    }
+    if (withClubs) {
+        for (int c = 1; c < CNT_CLUB; ++c)
+            for (int m = 0; m < 2; ++m) createClubMotion(c, m);
+    } else {
+        for (int m = 0; m < 2; ++m) createClubMotion(clubKind, m);
+    }
+    showOnly(motion);
+}
+
+void Golfer::createGolferName(const char* text, unsigned int colour, float size, bool visible) {
+    if (node == nullptr || nameTag != nullptr) return;
+    nameTag = eng::Sprite::createWithSpriteFrameName("golfer_name_tag_bg.png");
+    if (nameTag == nullptr) return;
+    nameTag->setPosition(NODE_W / 2.f, 150.f);
+    nameTag->setVisible(visible);
+    node->addChild(nameTag, 2);
+    char* cut = JString::substringUCode(text != nullptr ? text : "", 0, 7, "...");
+    nameText = SpriteManager::createTextSprite(nameTag, cut != nullptr ? cut : "", 70.f, 25.f, 140.f, 35.f,
+                                               size, colour, 1, true, false);
+    delete[] cut;
+    if (nameText != nullptr) nameText->setScaleX(0.75f);
+}
+
+void Golfer::setIsVisibleGolferName(bool visible) {
+    if (nameTag != nullptr) nameTag->setVisible(visible);
+}
+
+void Golfer::changeGolferName(const char* text) {
+    if (nameText == nullptr) return;
+    char* cut = JString::substringUCode(text != nullptr ? text : "", 0, 7, "...");
+    SpriteManager::changeText(nameText, cut != nullptr ? cut : "");
+    delete[] cut;
+}
+
+void Golfer::createEffectGolferShots() {
+    if (node == nullptr || curtain != nullptr) return;
+    const float w = SceneData::CAMERA_W * 2.f, h = SceneData::CAMERA_H * 2.f;
+    curtain = eng::LayerColor::create(eng::Color4B(0, 0, 0, 180), w, h);
+    if (curtain != nullptr) {
+        curtain->setPosition(NODE_W / 2.f - w / 2.f, NODE_H / 2.f - h / 2.f);
+        curtain->setVisible(false);
+        node->addChild(curtain, -100);
+    }
+    for (int e = 0; e < CNT_EFFECT; ++e) {
+        std::vector<std::string> names;
+        char buf[64];
+        for (int i = 0; i < kEffectFrames; ++i) {
+            std::snprintf(buf, sizeof buf, "effect_field_shot_golfer%d%02d.png", e, i);
+            names.emplace_back(buf);
+        }
+        std::vector<eng::SpriteFrame*> frames = framesOf(names);
+        JSprite* s = frames.empty() ? nullptr : JSprite::spriteWithSpriteFrames(frames, true, 0.f);
+        if (s == nullptr) continue;
+        s->setAnchorPoint(eng::Vec2(kEffectAnchor[e][0], kEffectAnchor[e][1]));
+        s->setPosition(NODE_W / 2.f, 0.f);
+        s->setBlendFunc(eng::BlendFunc{eng::blend::ONE, eng::blend::ONE});
+        s->setVisible(false);
+        node->addChild(s, e == 0 || e == 2 ? -2 : 3);
+        shotEffects[e] = s;
+    }
+}
+
+// ---------------------------------------------------------------- motions
+
+JSprite* Golfer::getMotionSprite(int kind, int m) const {
+    return validKind(kind) && validMotion(m) ? motions[kind][m] : nullptr;
+}
+
+JSprite* Golfer::getClubSprite(int ck, int m) const {
+    return ck >= 0 && ck < CNT_CLUB && validMotion(m) ? clubMotions[ck][m] : nullptr;
+}
+
+void Golfer::showOnly(int m) {
+    for (int k = 0; k < CNT_KIND; ++k)
+        for (int i = 0; i < CNT_MOTION; ++i)
+            if (motions[k][i] != nullptr) motions[k][i]->setVisible(k == golferKind && i == m);
+    for (int c = 0; c < CNT_CLUB; ++c)
+        for (int i = 0; i < CNT_MOTION; ++i)
+            if (clubMotions[c][i] != nullptr) clubMotions[c][i]->setVisible(c == clubKind && i == m);
+}
+
+void Golfer::setGolferIndex(int kind, bool keepAnimation) {
+    if (!validKind(kind)) return;
+    if (kind == golferKind) return;
+    JSprite* old = current();
+    const int oldKind = golferKind;
+    golferKind = kind;
+    if (node == nullptr) return;
+    for (int m = 0; m < CNT_MOTION; ++m) createMotion(kind, m);
+    JSprite* now = current();
+    if (keepAnimation && old != nullptr && now != nullptr && old->isAnimateRunning()) {
+        now->copyAnimate(old);
+        now->setFrameIndex(old->getCurrentFrameIndex());
+    }
+    if (old != nullptr) old->stopAnimate(true);
+    (void)oldKind;
+    if (now != nullptr) now->setFlipX(mFlip);
+    showOnly(motion);
+}
+
+void Golfer::setClubIndex(int ck) {
+    if (ck < 0 || ck >= CNT_CLUB) return;
+    for (int m = 0; m < CNT_MOTION; ++m)
+        if (clubMotions[clubKind][m] != nullptr) {
+            clubMotions[clubKind][m]->stopAnimate(true);
+            clubMotions[clubKind][m]->setVisible(false);
+        }
+    clubKind = ck;
+    if (node == nullptr) return;
+    JSprite* club = createClubMotion(ck, motion);
+    if (club != nullptr) {
+        club->setFlipX(mFlip);
+        JSprite* g = current();
+        if (g != nullptr) club->setFrameIndex(g->getCurrentFrameIndex());
+        club->setVisible(current() != nullptr && current()->isVisible());
+    }
+}
+
+void Golfer::visibleMotion(int m, bool flipped) {
+    if (!validMotion(m)) return;
+    if (m != motion) {
+        if (JSprite* g = current()) {
+            g->stopAnimate(true);
+            g->setVisible(false);
+        }
+        if (JSprite* c = currentClub()) {
+            c->stopAnimate(true);
+            c->setVisible(false);
+        }
+        motion = m;
+    }
+    createMotion(golferKind, m);
+    createClubMotion(clubKind, m);
+    showOnly(m);
+    setFrameMotion(m, 0);
+    flip(flipped);
+}
+
+void Golfer::setFrameMotion(int m, int frame) {
+    if (JSprite* g = getMotionSprite(golferKind, m)) g->setFrameIndex(frame);
+    if (JSprite* c = getClubSprite(clubKind, m)) c->setFrameIndex(frame);
+}
+
+int Golfer::getFrameMotion(int m) const {
+    JSprite* g = getMotionSprite(golferKind, m);
+    return g != nullptr ? g->getCurrentFrameIndex() : 0;
+}
+
+void Golfer::startAniMotion(int m, int first, int last, float delay, bool loop) {
+    if (!validMotion(m)) return;
+    if (m != motion) visibleMotion(m, mFlip);
+    showOnly(m);
+    if (JSprite* g = current()) g->startAnimate(first, last, delay, loop, false, -1);
+    if (JSprite* c = currentClub()) c->startAnimate(first, last, delay, loop, false, -1);
+}
+
+void Golfer::startAniMotion(int m, int first, float delay, bool loop) {
+    startAniMotion(m, first, -1, delay, loop);
+}
+
+void Golfer::startAniMotion(int m, bool flipped, float delay, bool loop) {
+    if (m != motion) visibleMotion(m, flipped);
+    flip(flipped);
+    startAniMotion(m, 0, -1, delay, loop);
+}
+
+void Golfer::startAniMotionDur(int m, int from, float duration, float delay) {
+    startAniMotion(m, from, -1, delay, true);
+    // The duration ends the run; the club follows the golfer's frames.
+    if (JSprite* g = current()) {
+        g->startAnimateDur(duration, delay, false, -1);
+        g->setFrameIndex(from);
+    }
+    if (JSprite* c = currentClub()) {
+        c->startAnimateDur(duration, delay, false, -1);
+        c->setFrameIndex(from);
+    }
+}
+
+void Golfer::stopAniMotion(int kind, int m) {
+    if (JSprite* g = getMotionSprite(kind, m)) g->stopAnimate(true);
+    if (JSprite* c = getClubSprite(clubKind, m)) c->stopAnimate(true);
+    if (m == MOTION_RUN && node != nullptr) node->stopActionByTag(TAG_MOVE);
+}
+
+void Golfer::stopAniMotion(int m) {
+    stopAniMotion(golferKind, m);
+}
+
+void Golfer::stopAniMotion() {
+    for (int m = 0; m < CNT_MOTION; ++m) stopAniMotion(golferKind, m);
+}
+
+bool Golfer::isAniMotion(int m) const {
+    JSprite* g = getMotionSprite(golferKind, m);
+    return g != nullptr && g->isAnimateRunning();
+}
+
+bool Golfer::isDoneAction() const {
+    if (isAniMotion(motion)) return false;
+    return node == nullptr || node->getActionByTag(TAG_MOVE) == nullptr;
+}
+
+void Golfer::flip(bool flipped) {
+    mFlip = flipped;
+    if (JSprite* g = current()) g->setFlipX(flipped);
+    if (JSprite* c = currentClub()) c->setFlipX(flipped);
+}
+
+void Golfer::flipMotion(int m, bool flipped) {
+    if (JSprite* g = getMotionSprite(golferKind, m)) g->setFlipX(flipped);
+    if (JSprite* c = getClubSprite(clubKind, m)) c->setFlipX(flipped);
+    if (m == motion) mFlip = flipped;
+}
+
+void Golfer::flipAll(bool flipped) {
+    mFlip = flipped;
+    for (auto& row : motions)
+        for (JSprite* s : row)
+            if (s != nullptr) s->setFlipX(flipped);
+    for (auto& row : clubMotions)
+        for (JSprite* s : row)
+            if (s != nullptr) s->setFlipX(flipped);
+}
+
+bool Golfer::chkFlip(float x) const {
+    return getPosX() > x;
+}
+
+// ---------------------------------------------------------------- moving
+
+void Golfer::moveGolfer(float x, float y, float duration) {
+    if (node == nullptr) return;
+    stopAniMotion();
+    node->stopActionByTag(TAG_MOVE);
+    const bool left = chkFlip(x);
+    startAniMotion(MOTION_RUN, left, kRunDelay, true);
+    eng::Action* move = eng::MoveTo::create(duration > 0.f ? duration : 0.f, eng::Vec2(x, y));
+    move->setTag(TAG_MOVE);
+    node->runAction(move);
+}
+
+void Golfer::moveGolfer(float x, float duration) {
+    moveGolfer(x, getPosY(), duration);
+}
+
+void Golfer::moveGolferSpeed(float x, float speed) {
+    const float d = speed > 0.f ? std::fabs(x - getPosX()) / speed : 0.f;
+    moveGolfer(x, d);
+}
+
+// ---------------------------------------------------------------- effects
+
+void Golfer::startEffectShotAction(int effect, float delay) {
+    JSprite* e = getEffect(effect);
+    setVisibleCurtain(effect == 0 || effect == 1);
+    if (e == nullptr) return;
+    e->setFlipX(mFlip);
+    e->setVisible(true);
+    e->startAnimate(delay, false, true, -1);
+}
+
+void Golfer::stopEffectShotAction(int effect) {
+    if (JSprite* e = getEffect(effect)) {
+        e->stopAnimate(true);
+        e->setVisible(false);
+    }
+}
+
+void Golfer::stopEffectShotActionAll() {
+    for (int e = 0; e < CNT_EFFECT; ++e) stopEffectShotAction(e);
+    setVisibleCurtain(false);
+}
+
+void Golfer::setVisibleCurtain(bool visible) {
+    if (curtain != nullptr) curtain->setVisible(visible);
+}
+
+bool Golfer::isVisibleCurtain() const {
+    return curtain != nullptr && curtain->isVisible();
+}
+
+// ---------------------------------------------------------------- appearance
+
+void Golfer::appearGolfer(float delay) {
+    if (node == nullptr) return;
+    node->stopAllActions();
+    node->setScale(scale / 2.f);
+    if (delay > 0.f)
+        node->runAction(
+            eng::Sequence::create(eng::DelayTime::create(delay), eng::ScaleTo::create(0.1f, scale)));
+    else
+        node->runAction(eng::ScaleTo::create(0.1f, scale));
+}
+
+void Golfer::setGray(bool gray) {
+    mGray = gray;
+    for (auto& row : motions)
+        for (JSprite* s : row)
+            if (s != nullptr) s->setGray(gray);
+    for (auto& row : clubMotions)
+        for (JSprite* s : row)
+            if (s != nullptr) s->setGray(gray);
+}
+
+void Golfer::setScale(float s) {
+    scale = s;
+    if (node != nullptr) node->setScale(s);
+}
+
+void Golfer::setVisible(bool visible) {
+    if (node != nullptr) node->setVisible(visible);
+}
+
+bool Golfer::isVisible() const {
+    return node != nullptr && node->isVisible();
+}
+
+void Golfer::setParent(eng::Node* parent, bool behind) {
+    if (node == nullptr || parent == nullptr) return;
+    node->retain();
+    node->removeFromParentAndCleanup(false);
+    parent->addChild(node, behind ? -99 : 0);
+    node->release();
+}
+
+void Golfer::reorder(int z) {
+    if (node != nullptr && node->getParent() != nullptr) node->getParent()->reorderChild(node, z);
+}
+
+int Golfer::getZOrder() const {
+    return node != nullptr ? node->getLocalZOrder() : 0;
+}
+
+void Golfer::setPosition(float x, float y) {
+    if (node != nullptr) node->setPosition(x, y);
+}
+void Golfer::setPosX(float x) {
+    if (node != nullptr) node->setPositionX(x);
+}
+void Golfer::setPosY(float y) {
+    if (node != nullptr) node->setPositionY(y);
+}
+float Golfer::getPosX() const {
+    return node != nullptr ? node->getPositionX() : 0.f;
+}
+float Golfer::getPosY() const {
+    return node != nullptr ? node->getPositionY() : 0.f;
+}
+
+float Golfer::getGolferHeight() const {
+    return static_cast<float>(HEIGHTS[validKind(golferKind) ? golferKind : 0]) * scale;
+}
+
+void Golfer::setBlendFunc(int src, int dst) {
+    blendSrc = src;
+    blendDst = dst;
+    const eng::BlendFunc b{static_cast<uint32_t>(src), static_cast<uint32_t>(dst)};
+    for (auto& row : motions)
+        for (JSprite* s : row)
+            if (s != nullptr) s->setBlendFunc(b);
+    for (auto& row : clubMotions)
+        for (JSprite* s : row)
+            if (s != nullptr) s->setBlendFunc(b);
+}
+
+void Golfer::addTouchSprites(SpriteTouchManager* manager, int tag) {
+    if (manager != nullptr && node != nullptr) manager->addSprite(node, tag);
+}
+
+void Golfer::unloadSprites() {
+    node = nullptr;
+    shadow = nullptr;
+    nameTag = nullptr;
+    nameText = nullptr;
+    curtain = nullptr;
+    for (auto& row : motions)
+        for (JSprite*& s : row) s = nullptr;
+    for (auto& row : clubMotions)
+        for (JSprite*& s : row) s = nullptr;
+    for (JSprite*& e : shotEffects) e = nullptr;
+}
+
+bool Golfer::getMotion(const eng::Node* sprite, int& kind, int& m) const {
+    kind = -1;
+    m = -1;
+    if (sprite == nullptr) return false;
+    for (int k = 0; k < CNT_KIND; ++k)
+        for (int i = 0; i < CNT_MOTION; ++i)
+            if (motions[k][i] == sprite) {
+                kind = k;
+                m = i;
+                return true;
+            }
+    return false;
+}
+
+// ---------------------------------------------------------------- idle behaviour
+
+void Golfer::actRadom(float xMin, float xMax) {
+    if (!isVisible()) return;
+    idleTimer += SceneData::DURATION;
+    if (motion == MOTION_RUN && mRunning) {
+        if (node->getActionByTag(TAG_MOVE) != nullptr) return;
+        mRunning = false;
+        visibleMotion(MOTION_SWING, false);
+        idleTimer = 1.f;
+        return;
+    }
+    if (isAniMotion(motion)) return;
+    if (motion == MOTION_SWING) {
+        const float wait = getFrame() == 0 ? 2.f : 1.f;
+        if (idleTimer <= wait) return;
+    }
+    idleTimer = 0.f;
+    const int action = GameUtil::getRandomInt(0, 3);
+    if (action == 0 || action == 1) {
+        const bool flipped = GameUtil::getRandomInt(0, 2) == 1;
+        visibleMotion(action, flipped);
+        startAniMotion(action, 0, -1, action == 0 ? 0.05f : 0.1f, false);
+    } else if (xMin == xMax) {
+        visibleMotion(MOTION_SWING, GameUtil::getRandomInt(0, 2) == 1);
+    } else {
+        const float x = GameUtil::getRandom(xMin, xMax);
+        moveGolferSpeed(x, 200.f);
+        mRunning = true;
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The shot decision shared by everything in the round that plays without a person's judgement
+// (the autoplay of a round, the computer golfers): which club, where to stop the power gauge and
+// where to stop the accuracy marker. It reads nothing of the round itself: the caller describes
+// the ball's situation, lends a guide that tells where a club lands at a rate, and a source of
+// random numbers, so the same inputs always give the same plan.
+//
+// Units: field pixels (20 to the metre) for distances and heights, gauge widths for power and
+// accuracy (the accuracy marker's offset from the zero point; 1 width is 220 points).
+
+#include <cstdint>
+
+// Where the ball is, as the golfer at address sees it.
+struct ShotSituation {
+    int lie = 0;              // ground state of the ball (0 tee, 1 fairway, ... 4 green)
+    float distance = 0.f;     // horizontal distance from the ball to the cup, pixels
+    float cupHeight = 0.f;    // cup y minus ball y, pixels (positive: the cup is higher)
+    bool flip = false;        // the golfer faces left (the cup lies behind the ball)
+    int club = -1;            // the club the round selected; -1: choose by distance
+    double powerBonus = 0.0;  // the club's power bonus fraction (items, golfer)
+    int caddie = 0;           // caddie id; caddie 1 adds 10 % to a sweet shot
+};
+
+// What the golfer does: the club and the two gauge stops.
+struct ShotPlan {
+    int club = 0;
+    float power = 0.f;          // 0..1, where the power gauge is stopped
+    float accuracy = 0.f;       // gauge widths from the zero point where the marker is stopped
+    float targetLanding = 0.f;  // pixels from the ball where the plan wants the ball to land
+};
+
+// How well the golfer plays. The defaults give scores of an able amateur.
+struct ShotSkill {
+    float accuracyPoints = 8.f;  // largest accuracy error, points (below 26: never a missed swing)
+    float powerError = 0.f;      // largest power error, gauge widths
+    float rollShare = 0.12f;     // share of a full shot's distance expected to roll after landing
+    float puttScale = 1.0f;      // putter power per putter reach of distance
+    float puttExtra = 0.06f;     // added to every putt's power, so that putts do not stop short
+};
+
+// The landing of a full shot from where the ball lies.
+class ShotGuide {
+  public:
+    virtual ~ShotGuide() = default;
+    // Horizontal distance in pixels from the ball to where `club` launched at `rate` (the launch
+    // table's rate: power × accuracy rate × bonuses) first meets the ground; 0 when unknown.
+    virtual float landingDistance(int club, float rate, bool flip) const = 0;
+};
+
+// Uniform numbers in [0, 1). The round's random generator stands behind the default one.
+class ShotRandom {
+  public:
+    virtual ~ShotRandom() = default;
+    virtual float uniform() = 0;
+};
+
+class GameUtilShotRandom : public ShotRandom {
+  public:
+    float uniform() override;
+};
+
+class ShotPlanner {
+  public:
+    static constexpr int CLUB_PUTTER = 11;
+    static constexpr float GAUGE_POINTS = 220.f;  // points per gauge width
+    static constexpr float MISS_POINTS = 26.f;    // farther from the zero point is a missed swing
+
+    ShotPlanner() = default;
+    explicit ShotPlanner(const ShotSkill& skill) : mSkill(skill) {}
+
+    // The club for `metres` to the cup from `lie`: the putter on the green, else the shortest
+    // club (from 10 down) whose longest distance × 1.05 reaches, the driver only from the tee.
+    static int chooseClub(int lie, float metres, double powerBonus);
+    // Longest distance of `club` in pixels with `powerBonus`.
+    static float reachPixels(int club, double powerBonus);
+    // Multiplier of the launch rate for a sweet shot with `caddie` (1.1 for caddie 1 except putts).
+    static float caddieFactor(int club, int caddie);
+
+    // The plan for one shot. Power comes from the guide: the smallest gauge stop whose landing
+    // reaches the distance less the expected roll, full power when even that falls short. Putts
+    // go by the putter's reach, corrected for the slope. Accuracy is the skill's seeded error.
+    ShotPlan plan(const ShotSituation& s, const ShotGuide& guide, ShotRandom& random) const;
+
+    // The gauge stop whose landing is nearest `target` pixels (binary search over 0..1).
+    static float powerForLanding(const ShotGuide& guide, int club, float target, float rateScale, bool flip);
+
+    const ShotSkill& skill() const { return mSkill; }
+
+  private:
+    // Symmetric error in [-limit, limit], most often small (the mean of two uniforms).
+    static float error(ShotRandom& random, float limit);
+
+    ShotSkill mSkill;
+};
