@@ -3,6 +3,8 @@
 # title:    600 headless frames on the title: exit 0 and no game.sav (no profile was loaded).
 # worldmap: 600 headless frames from the world map: game.sav written at the close; a second run
 #           loads it (exit 0) and leaves it in place.
+# field:    600 headless frames of a round on course COURSE (-DCOURSE=0..4): exit 0, which under
+#           the sanitizers also means the round was built and torn down cleanly.
 # window:   120 frames in a window under xvfb-run with --screenshot: exit 0 and a PNG written.
 file(REMOVE_RECURSE "${DIR}")
 
@@ -31,6 +33,8 @@ elseif(MODE STREQUAL "worldmap")
   if(NOT first EQUAL second)
     message(FATAL_ERROR "game.sav changed size across runs: ${first} -> ${second}")
   endif()
+elseif(MODE STREQUAL "field")
+  run_golf(${HEADLESS} --save-dir "${DIR}" --start field --course ${COURSE} --hole 0)
 elseif(MODE STREQUAL "window")
   run_golf(${XVFB} -a -s "-screen 0 1024x768x24" ${GOLF} --frames 120 --window 800x480 --save-dir "${DIR}"
            --screenshot "${DIR}/last-frame.png")

@@ -472,8 +472,11 @@ void Field::unloadResources(eng::Node* layerA, eng::Node* layerB) {
     stopActHolecupFlag();
     if (cupSprite != nullptr) cupSprite->removeFromParentAndCleanup(true);
     if (cupCoverSprite != nullptr) cupCoverSprite->removeFromParentAndCleanup(true);
-    if (farLayer != nullptr) farLayer->removeFromParentAndCleanup(true);
+    // The themes stop the animations of nodes inside the far layer, so they go first, while
+    // those nodes are still alive.
+    eng::Node* far = farLayer;
     clearSprites();
+    if (far != nullptr) far->removeFromParentAndCleanup(true);
 }
 
 void Field::clearSprites() {

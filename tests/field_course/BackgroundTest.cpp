@@ -3,6 +3,7 @@
 
 #include "CourseFixture.h"
 #include "core/GameUtil.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "field/FieldForest.h"
@@ -53,10 +54,13 @@ TEST_F(CourseWorld, BackgroundsOfEveryThemeBuildTrimAndAnimate) {
         }
         EXPECT_FLOAT_EQ(field->cupSprite->getPositionX(), info.cupX);
         for (int f = 0; f < 240; ++f) field->actionField(info.holeLength, 0.25f);
+        // As at the end of a frame: the tree alone owns the background, so unloading frees it
+        // and the theme must stop its animations before that.
+        eng::AutoreleasePool::drain();
         field->unloadResources(base, root);
         EXPECT_EQ(field->farLayer, nullptr);
         EXPECT_EQ(field->cupSprite, nullptr);
-        EXPECT_EQ(far->getParent(), nullptr);
+        EXPECT_EQ(base->getChildrenCount(), 0u);
     }
 }
 
