@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 
 namespace eng {
 
@@ -12,6 +13,16 @@ FileUtils* sInstance = nullptr;
 std::string withSlash(const std::string& dir) {
     if (dir.empty() || dir.back() == '/') return dir;
     return dir + '/';
+}
+
+// Directories are kept absolute: a path found through a relative one would otherwise be searched
+// again under it ("assets/assets/x.png") when a loader passes it back in.
+std::string absoluteDir(const std::string& dir) {
+    if (dir.empty() || dir[0] == '/') return withSlash(dir);
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(dir, ec);
+    if (ec) return withSlash(dir);
+    return withSlash(p.lexically_normal().string());
 }
 
 bool isRegularFile(const std::string& path) {
@@ -31,7 +42,7 @@ void FileUtils::destroyInstance() {
 }
 
 void FileUtils::addSearchPath(const std::string& dir, bool front) {
-    std::string d = withSlash(dir);
+    std::string d = absoluteDir(dir);
     if (d.empty()) return;
     for (const std::string& p : mSearchPaths) {
         if (p == d) return;
@@ -106,7 +117,7 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
 }
 
 void FileUtils::setWritablePath(const std::string& dir) {
-    mWritablePath = withSlash(dir);
+    mWritablePath = absoluteDir(dir);
 }
 
 }  // namespace eng

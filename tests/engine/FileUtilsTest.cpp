@@ -1,4 +1,6 @@
 // Asset lookup, whole-file reads and the writable directory.
+#include <filesystem>
+
 #include "EngineFixture.h"
 #include "engine/base/FileUtils.h"
 
@@ -37,4 +39,20 @@ TEST_F(FileUtilsTest, SearchPathsReadsAndWritablePath) {
     writeFile("save/game.sav", "x");
     EXPECT_TRUE(fu->isFileExist(fu->getWritablePath() + "game.sav"));
     EXPECT_TRUE(fu->isFileExist("game.sav")) << "the writable directory is searched last";
+}
+
+TEST_F(FileUtilsTest, RelativeDirectoriesResolveOnce) {
+    // A loader hands a found path back in (a sheet's texture next to its plist): it must not be
+    // searched for again under the same relative directory.
+    writeFile("rel/sheet.png", "png");
+    const std::string cwd = std::filesystem::current_path().string();
+    std::filesystem::current_path(dir());
+    FileUtils* fu = FileUtils::getInstance();
+    fu->setSearchPaths({"./rel"});
+    const std::string found = fu->fullPathForFilename("sheet.png");
+    EXPECT_EQ(found, dir() + "rel/sheet.png");
+    EXPECT_EQ(fu->fullPathForFilename(found), found);
+    fu->setWritablePath("save");
+    EXPECT_EQ(fu->getWritablePath(), dir() + "save/");
+    std::filesystem::current_path(cwd);
 }
