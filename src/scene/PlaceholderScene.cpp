@@ -2,6 +2,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Label.h"
+#include "front/PopupManager.h"
 #include "scene/BaseLayer.h"
 #include "scene/SceneData.h"
 #include "scene/SceneManager.h"
@@ -59,6 +60,11 @@ void PlaceholderScene::init(eng::Scene* scene) {
     mSceneID = id;
     createBaseLayer(scene, kColors[id >= 0 && id < SceneManager::SCENE_COUNT ? id : 0]);
     loadResources();
+    // The title builds the shared popups for the whole run (they also load the golfer and caddie
+    // sheets every later scene draws from), so the stand-in does it too.
+    if (id == SceneManager::SCENE_LOGO && scene != nullptr &&
+        eng::FileUtils::getInstance()->isFileExist("popup.plist"))
+        PopupManager::createPopups(scene);
     if (mLayer != nullptr) {
         // A lighter panel marks the place to tap, visible even without the font.
         if (eng::LayerColor* panel = eng::LayerColor::create(eng::Color4B(255, 255, 255, 48), 360.f, 120.f)) {
