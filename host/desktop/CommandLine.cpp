@@ -26,6 +26,23 @@ bool toSize(const char* s, int& w, int& h) {
     return true;
 }
 
+// "A-B" or "A", holes 1..18 as on the scorecard.
+bool toHoles(const char* s, int& first, int& last) {
+    if (s == nullptr) return false;
+    const char* dash = std::strchr(s, '-');
+    long long a = 0, b = 0;
+    if (dash == nullptr) {
+        if (!toInt(s, 1, 18, a)) return false;
+        b = a;
+    } else {
+        const std::string head(s, static_cast<size_t>(dash - s));
+        if (!toInt(head.c_str(), 1, 18, a) || !toInt(dash + 1, 1, 18, b) || b < a) return false;
+    }
+    first = static_cast<int>(a) - 1;
+    last = static_cast<int>(b) - 1;
+    return true;
+}
+
 }  // namespace
 
 std::string CommandLine::usage() {
@@ -33,6 +50,7 @@ std::string CommandLine::usage() {
            "            [--lang 0-3] [--seed N] [--screenshot FILE]\n"
            "            [--start title|worldmap|field|tutorial|match --course C --hole H --mission M] "
            "[--help]\n"
+           "       golf --autoplay [--course C] [--holes A-B] [--seed N] [--report FILE] [--headless]\n"
            "\n"
            "  --headless         no window: the null renderer (also used when there is no display)\n"
            "  --frames N         run N frames, then close as the host would (headless default 600)\n"
@@ -43,6 +61,10 @@ std::string CommandLine::usage() {
            "  --seed N           seed of the random generator\n"
            "  --screenshot FILE  write a PNG of the last frame (needs GL: a window or the offscreen driver)\n"
            "  --start SCENE      place a scene-change request as the first scene would\n"
+           "  --autoplay         the round plays itself and prints a scorecard per hole (headless: as\n"
+           "                     fast as the machine allows, on a virtual clock)\n"
+           "  --holes A-B        holes to autoplay, 1-18 as on the scorecard (default 1-18)\n"
+           "  --report FILE      write the autoplay's JSON report (holes, shots, totals, frames, time)\n"
            "\n"
            "Mouse: left button is a finger, right button a second finger, the wheel pinches;\n"
            "Escape is the back key, F1 the menu key.\n";
@@ -110,10 +132,25 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
             if (!value(v)) return false;
             if (!toInt(v, -1, 19, n)) return error = "bad --mission value (-1-19): " + std::string(v), false;
             out.mission = static_cast<int>(n);
+        } else if (a == "--autoplay") {
+            out.autoplay = true;
+        } else if (a == "--holes") {
+            if (!value(v)) return false;
+            if (!toHoles(v, out.firstHole, out.lastHole))
+                return error = "bad --holes value (A-B within 1-18): " + std::string(v), false;
+        } else if (a == "--report") {
+            if (!value(v)) return false;
+            out.report = v;
         } else {
             error = "unknown option: " + a;
             return false;
         }
+    }
+    if (out.autoplay) {
+        if (out.start.empty()) out.start = "field";
+        if (out.start != "field") return error = "--autoplay plays a course round (--start field)", false;
+        if (out.mission >= 0) return error = "--autoplay plays a course round, not a mission", false;
+        out.hole = out.firstHole;
     }
     return true;
 }

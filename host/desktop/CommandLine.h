@@ -19,6 +19,10 @@ struct DesktopOptions {
     int course = 0;
     int hole = 0;
     int mission = -1;
+    bool autoplay = false;  // the round plays itself (starts a course round when --start is not given)
+    int firstHole = 0;      // --holes A-B as round holes, 0-based, inclusive
+    int lastHole = 17;
+    std::string report;  // JSON report of the autoplay ("" none)
 
     static constexpr int DEFAULT_HEADLESS_FRAMES = 600;
 };

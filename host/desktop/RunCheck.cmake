@@ -1,10 +1,12 @@
 # Runs the golf program as ./run would and checks what it leaves in its writable directory.
-#   -DGOLF=<program> -DDIR=<fresh writable directory> -DMODE=title|worldmap|window [-DXVFB=<xvfb-run>]
+#   -DGOLF=<program> -DDIR=<fresh writable directory> -DMODE=title|worldmap|field|autoplay|window [-DXVFB=<xvfb-run>]
 # title:    600 headless frames on the title: exit 0 and no game.sav (no profile was loaded).
 # worldmap: 600 headless frames from the world map: game.sav written at the close; a second run
 #           loads it (exit 0) and leaves it in place.
 # field:    600 headless frames of a round on course COURSE (-DCOURSE=0..4): exit 0, which under
 #           the sanitizers also means the round was built and torn down cleanly.
+# autoplay: two holes autoplayed headless: exit 0, a complete JSON report with both holes, and
+#           game.sav written when the round is left for the world map.
 # window:   120 frames in a window under xvfb-run with --screenshot: exit 0 and a PNG written.
 file(REMOVE_RECURSE "${DIR}")
 
@@ -35,6 +37,19 @@ elseif(MODE STREQUAL "worldmap")
   endif()
 elseif(MODE STREQUAL "field")
   run_golf(${HEADLESS} --save-dir "${DIR}" --start field --course ${COURSE} --hole 0)
+elseif(MODE STREQUAL "autoplay")
+  run_golf(${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${GOLF} --headless --autoplay
+           --course 2 --holes 1-2 --seed 7 --save-dir "${DIR}" --report "${DIR}/report.json")
+  if(NOT EXISTS "${DIR}/report.json")
+    message(FATAL_ERROR "no autoplay report written")
+  endif()
+  file(READ "${DIR}/report.json" report)
+  if(NOT report MATCHES "\"complete\": true" OR NOT report MATCHES "\"hole\": 2")
+    message(FATAL_ERROR "the autoplay report is not complete:\n${report}")
+  endif()
+  if(NOT EXISTS "${DIR}/game.sav")
+    message(FATAL_ERROR "no game.sav after leaving the autoplayed round")
+  endif()
 elseif(MODE STREQUAL "window")
   run_golf(${XVFB} -a -s "-screen 0 1024x768x24" ${GOLF} --frames 120 --window 800x480 --save-dir "${DIR}"
            --screenshot "${DIR}/last-frame.png")

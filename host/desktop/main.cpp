@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -12,9 +13,12 @@
 #include "app/HostBridge.h"
 #include "app/NativeEntries.h"
 #include "core/GameUtil.h"
+#include "data/GameData.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
+#include "field/modes/AutoPlayer.h"
+#include "host/desktop/AutoplayReport.h"
 #include "host/desktop/CommandLine.h"
 #include "host/desktop/DesktopHost.h"
 #include "scene/SceneBase.h"
@@ -90,7 +94,13 @@ int main(int argc, char** argv) {
     files->addSearchPath(assets);
     files->setWritablePath(saveDir);
 
-    DesktopHost host(saveDir);
+    // The autoplay's scorecard stays readable: the vibration of every hit is not reported.
+    std::function<void(const std::string&)> hostLog;
+    if (options.autoplay)
+        hostLog = [](const std::string& line) {
+            if (line.rfind("vibrate", 0) != 0) std::cout << "[host] " << line << std::endl;
+        };
+    DesktopHost host(saveDir, hostLog);
     HostBridge::setInstance(&host);
 
     bool window = !options.headless && hasDisplay();
@@ -124,6 +134,16 @@ int main(int argc, char** argv) {
     std::cout << "golf: " << (window ? "window" : "headless") << ", writable directory " << saveDir
               << ", assets " << assets << "\n";
 
+    // Headless autoplay runs on a virtual clock: a frame is 1/60 s of game time however fast it
+    // is computed, the round's pauses (the missed swing's held frame) only move the clock, and a
+    // wait for a ticket to refill passes at once.
+    const bool virtualClock = options.autoplay && !window;
+    long long virtualUS = GameUtil::getTimeNS();
+    if (virtualClock) {
+        GameUtil::setClock([&virtualUS] { return virtualUS; });
+        GameUtil::setSleep([&virtualUS](int ms) { virtualUS += 1000LL * ms; });
+    }
+
     // As a phone host does: the phone's language and the version first, then the surface.
     NativeEntries::setPhoneInfo("", "", phoneLanguage(options.lang));
     NativeEntries::setGameVersion(__DATE__, "1.0", false, false);
@@ -138,12 +158,45 @@ int main(int argc, char** argv) {
             first->requestChangeScene(request[0], request + 1, count - 1);
     }
 
-    const int limit =
-        options.frames >= 0 ? options.frames : (window ? -1 : DesktopOptions::DEFAULT_HEADLESS_FRAMES);
+    std::unique_ptr<AutoPlayer> autoplay;
+    if (options.autoplay) {
+        AutoPlayer::Options ao;
+        ao.firstHole = options.firstHole;
+        ao.lastHole = options.lastHole;
+        autoplay = std::make_unique<AutoPlayer>(ao);
+        autoplay->setHoleListener(
+            [](const AutoPlayer::Hole& h) { std::cout << AutoplayReport::scorecardLine(h) << std::endl; });
+        std::cout << "golf: autoplay of course " << options.course << ", holes " << options.firstHole + 1
+                  << "-" << options.lastHole + 1 << "\n";
+    }
+    const auto started = std::chrono::steady_clock::now();
+    bool ticketNotice = false;
+
+    const int limit = options.frames >= 0
+                          ? options.frames
+                          : (window || autoplay ? -1 : DesktopOptions::DEFAULT_HEADLESS_FRAMES);
     eng::Director* director = eng::Director::getInstance();
     bool pictured = false;
     auto last = std::chrono::steady_clock::now();
     for (int frame = 0; limit < 0 || frame < limit; ++frame) {
+        if (autoplay) {
+            // Between frames, where a window's touches arrive.
+            SceneManager* manager = SceneManager::getInstance();
+            autoplay->update(manager != nullptr ? manager->getCurrentScene() : nullptr);
+            if (autoplay->isFinished()) break;
+            if (autoplay->isWaitingForTicket() && SceneBase::sGameData != nullptr) {
+                const long long remain = SceneBase::sGameData->getRemainTicketTime();
+                if (virtualClock) {
+                    virtualUS += (remain + 1) * 1000000LL;
+                } else if (!ticketNotice) {
+                    std::cout << "golf: waiting " << remain << " s for a ticket to refill" << std::endl;
+                    ticketNotice = true;
+                }
+            } else {
+                ticketNotice = false;
+            }
+            if (virtualClock) virtualUS += 16667;
+        }
         host.update();
         if (director->isEnded()) break;
         const bool lastFrame = limit >= 0 && frame == limit - 1;
@@ -183,6 +236,27 @@ int main(int argc, char** argv) {
             std::cerr << "golf: no picture written (it needs an OpenGL context)\n";
     }
 
+    int status = !options.screenshot.empty() && !pictured ? 1 : 0;
+    if (autoplay) {
+        AutoplayRun run;
+        run.course = options.course;
+        run.seed = options.seed;
+        run.hasSeed = options.hasSeed;
+        run.headless = !window;
+        run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (!autoplay->isFinished()) std::cout << "golf: the frame limit ended the autoplay\n";
+        std::cout << AutoplayReport::summary(*autoplay, run);
+        if (!options.report.empty()) {
+            if (AutoplayReport::writeJson(options.report, *autoplay, run)) {
+                std::cout << "golf: wrote " << options.report << "\n";
+            } else {
+                std::cerr << "golf: cannot write the report " << options.report << "\n";
+                status = 1;
+            }
+        }
+        if (!autoplay->isComplete()) status = 1;
+    }
+
     // Leaving without the game's own close: the host's background event saves as the phone would.
     if (!director->isEnded()) NativeEntries::nativeOnPause();
     NativeEntries::nativeShutdown();
@@ -193,5 +267,9 @@ int main(int argc, char** argv) {
     eng::AudioEngine::setInstance(nullptr);
     audio.reset();
     eng::Director::destroyInstance();
-    return !options.screenshot.empty() && !pictured ? 1 : 0;
+    if (virtualClock) {
+        GameUtil::setClock({});
+        GameUtil::setSleep({});
+    }
+    return status;
 }

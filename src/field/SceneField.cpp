@@ -156,6 +156,9 @@ void SceneField::initSceneData() {
     mMissionFailValue = -1;
     mMissionStar = 0;
     mMissionValue = 0;
+    mIsMissionTimeOut = false;
+    mIsMissionFlag = false;
+    initScoreBoards(0);
     mStartHole = 0;
     mEndHole = 17;
     mFieldResult = nullptr;
@@ -374,6 +377,7 @@ void SceneField::loadResources() {
     if (mLayer != nullptr) {
         mLayerField = eng::Node::create();
         mLayer->addChild(mLayerField, 0);
+        initFieldLayerCamera();
         mLayerInvert = eng::LayerColor::create(eng::Color4B(255, 255, 255, 255), SceneData::CAMERA_W,
                                                SceneData::CAMERA_H);
         if (mLayerInvert != nullptr) {
@@ -392,6 +396,8 @@ void SceneField::loadResources() {
     createCharacters();
     createGroundTexts();
     createEffects();
+    createUI();
+    createPopups();
     initHole();
 }
 
@@ -413,6 +419,7 @@ void SceneField::unloadResources() {
     mLayerInvert = nullptr;
     mSpriteGroundText = mSpriteHoleInOne = mSpriteHazard = mSpriteOBBall = nullptr;
     mLabelFlyDst = nullptr;
+    clearUI();
     SpriteManager::clearSpriteFrameNTextures(kSheets, 8);
     const char* text[6];
     textSheets(GameBaseData::sLANGUAGE, text);
@@ -471,6 +478,7 @@ void SceneField::actionScene() {
         actRetryNextHole();
         return;
     }
+    if (actMissionResult()) return;
 
     linkActionField();
     if (!mIsFirstFrameDone) {
@@ -502,6 +510,8 @@ void SceneField::actionScene() {
                         setBallState(STATE_AIM, false);
                         setVisibleShotBtn(true);
                         setScrollFieldLayerGolferPos(0.5f, true);
+                    } else {
+                        setCameraViewRange(true);
                     }
                 }
                 break;
@@ -524,9 +534,12 @@ void SceneField::actionScene() {
                 if (mTimeSubState > 0.0) setBallState(STATE_FLIGHT, true);
                 break;
             case STATE_MULLIGAN:
-                // The walk back belongs to the camera; without it the golfer is placed at once.
-                applyUseMulligan();
-                setBallState(STATE_READY, true);
+                // The shot is taken back once; then the golfer and the camera walk back to it.
+                if (!mIsMulliganReady) applyUseMulligan();
+                if (moveGolferNLayerToReady(2.f)) {
+                    if (mCurPlayer != nullptr) linkPlaceActors(mCurPlayer, false);
+                    setBallState(STATE_READY, true);
+                }
                 break;
             case STATE_FLIGHT:
                 actBallFly(mTimeSubState);
@@ -548,7 +561,7 @@ void SceneField::actionScene() {
     setBallHoleCupDst(false);
 
     if (mState < STATE_HOLE_FINISH && mState != STATE_CHANGE_SCENE) {
-        if (HoleResult* hole = getHoleResult()) hole->addTimes(SceneData::DURATION);
+        if (HoleResult* hole = getHoleResult()) chkMissionStateTime(hole->addTimes(SceneData::DURATION));
     }
 }
 
@@ -573,6 +586,8 @@ bool SceneField::chckPopupAction() {
         if (mLayerField != nullptr && !mLayerField->isPaused()) mLayerField->pauseRecursive();
         return true;
     }
+    // The hole result opened from the HUD holds the round until it closes.
+    if (mIsHoleResultOpen && mIsRsltCloseBtn) return true;
     if (mLayerField != nullptr && mLayerField->isPaused()) mLayerField->resumeRecursive();
     return false;
 }
@@ -587,6 +602,7 @@ void SceneField::initHole() {
         hole->initData();
         hole->setPar(mHoleInfo.par);
     }
+    setHoleInfoUI();
     linkInitFieldHole();
     linkGuideStop();
     visibleGroundBallStat(0, false);
@@ -594,6 +610,7 @@ void SceneField::initHole() {
     setVisibleShotBtn(false);
     SceneData::FRAME = 0;
     setPlayerScore();
+    setExpGauge(false);
     mEventState = 0;
     sClubSelect = false;
     if (mWorld != nullptr) mWorld->Step(1.f / 60.f, 8, 3);

@@ -18,11 +18,14 @@
 
 class BallDirectGuide;
 class BallFlyTail;
+class Caddie;
 class Field;
+class Golfer;
 class FieldObject;
 class FieldResult;
 class HoleResult;
 class JSprite;
+class NumberSprite;
 class Player;
 struct HOLE_INFO_;
 struct MISSION_DATA_;
@@ -204,7 +207,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     virtual void initStateHoleFinishEachScene() {}
     virtual void initStateMissionFinishEachScene();
     virtual bool isEnableUIBtns() { return mState == STATE_AIM; }
-    virtual void enableUIBtns(bool on) { mIsUIBtnsEnabled = on; }
+    virtual void enableUIBtns(bool on);
     virtual void setBallFly(Player* player);
     virtual void setCntShot(HoleResult* hole, bool animate);
     virtual void startSwing(bool again);
@@ -256,8 +259,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     void setSpinBall(bool left);
     virtual void setVisibleSpinTime(bool on);
     virtual void setVisibleCoinTime(bool on);
-    void setVisibleShotBtn(bool on) { mIsShotBtnVisible = on; }
-    bool isVisibleShotBtn() const { return mIsShotBtnVisible; }
+    void setVisibleShotBtn(bool on);
+    bool isVisibleShotBtn() const;
     bool isVisibleSpinTime() const { return mIsSpinTimeVisible; }
 
     // ---- physics and the ball ----
@@ -314,7 +317,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     virtual bool chkFinishHole();
     virtual int getHoleScore(HoleResult* hole);
     virtual void setHoleScore();
-    virtual void setPlayerScore() {}
+    virtual void setPlayerScore();
     virtual void openHoleResult(bool open);
     virtual void closeHoleResult();
     virtual void nextHole();
@@ -326,27 +329,334 @@ class SceneField : public SceneBase, public b2ContactListener {
     virtual bool useTicket(int state);
     bool isHoleResultOpen() const { return mIsHoleResultOpen; }
 
-    // ---- pause popup (continue-only form on resume) ----
+    // ---- scoring and round results (SceneFieldResult.cpp) ----
+    // The popups' pictures are the HUD's; the values they show are kept here, so a round without
+    // those pictures plays through the same logic. Popups without a picture never block the round.
+    static constexpr int CNT_SCORE_CELL = 20;  // 18 holes, then the front- and back-nine totals
+    static constexpr int CELL_FRONT_NINE = 18;
+    static constexpr int CELL_BACK_NINE = 19;
+    static constexpr int AD_CUE = 4352;  // channel 29
+    static constexpr int FINISH_CHK_DONE = 0x1000000;
+    // Icon frame (-1..10, the sprite clamps) and sound of a hole score against par.
+    static int getScoreIconFrame(int score, int par);
+    static int getScoreSound(int score, int par);
+    // True when the shots plus the added one reach twice the par.
+    virtual bool checkDoublePar(HoleResult* hole, bool addShot);
+    virtual void setCntShot(int shot, bool animate);
+    void addShotCnt(HoleResult* hole, int n);
+    void addShotCnt(int n);
+    int getHoleScore() { return getHoleScore(getHoleResult()); }
+    // Finishes the current round hole `hole` (once, when the final result opens); true when it
+    // ends the course.
+    virtual bool setFinishHole(int hole);
+    virtual bool chkFinishField(int hole) { return hole >= mEndHole; }
+    virtual void setChckFinishField(bool finished, int hole);
+    // Sums of the stored scores / times (seconds) of holes first..last.
+    static int getFieldScores(FieldResult* result, int first, int last);
+    static float getFieldTimes(FieldResult* result, int first, int last);
+    virtual int getFieldScoreGap() { return 0; }
+    static float getScorBoardPosY(int row) { return 1.f - 31.f * row; }
+    virtual void setScoreBoard(int lastHole, bool final);
+    virtual void setScoreBoard(FieldResult* result, int lastHole, bool final, int row);
+    virtual void initScoreBoards(int fromHole);
+    virtual void initScoreBoard(FieldResult* result, int row, int fromHole);
+    const char* getScoreBoardText(int row, int cell) const;
+    // Null icon: only the sound and the remembered frame.
+    virtual void setIconHoleScore(JSprite* icon, int score, float scale);
+    bool isOpenHoleResult() const { return mIsHoleResultOpen; }
+    void setExpGauge(GameData* data, bool animate);
+    void setExpGauge(bool animate) { setExpGauge(getGameData(), animate); }
+    virtual void openLevelUpPop(bool refreshTickets);
+    virtual void closeLevelUpPop();
+    virtual void openTrophyPop(int group, int id);
+    virtual void closeTrophyPop();
+    // Mission checks after a shot; chkMissionState returns true when the hole ended.
+    virtual bool chkMissionState(HoleResult* hole, bool holed, bool addShot);
+    virtual void chkMissionSubState(int index, HoleResult* hole, bool holed, bool holeEnded);
+    virtual void chkMissionScoreEachHole(int score, int target, int hole);
+    virtual void chkMissionScoreField(int total, int target, int hole);
+    virtual void chkMissionStateTime(float holeTime);
+    virtual int chkMissionStar();
+    virtual float getMissionStarValue(bool& higherIsBetter);
+    virtual int getMissionOKExp();
+    virtual void openMissionResult(bool zoom);
+    virtual void closeMissionResult();
+    virtual void openFieldClearPop(int course);
+    virtual void closeFieldClearPop();
+    virtual void openGameReviewPop();
+    // The review popup's go button was followed; closing then sends its two reward mails.
+    void setGameReviewFollowed() { mIsReviewFollowed = true; }
+    void closeGameReviewPop();
+    // Field objects are not in the round yet: no object has been hit or knocked out.
+    virtual bool chkObjectHit(int kind, int n);
+    virtual bool chkObjectKO(int kind, int n);
+    // Debug mode 2: force a result.
+    void testSetScore(HoleResult* hole, bool finish);
+    void testFinishHole();
+    void testFinishField();
+    void testFinishMission(bool ok);
+
+    // What the result popups and the HUD show (read by the pictures and the tests).
+    static int mRsltBtnSet;  // 0 none, 1 next/retry/main, 2 retry/main, 3 next/main
+    static bool mIsRsltRetryBtn, mIsRsltCloseBtn, mIsRsltFieldTitle, mIsRsltIconVisible;
+    static int mRsltIconFrame;
+    static float mRsltIconScale;
+    static JString mRsltFieldTimeTxt;  // "mm:ss"
+    static JString mScoreBoardTxt[CNT_PLAYER][CNT_SCORE_CELL];
+    static bool mScoreBoardShown[CNT_PLAYER][CNT_SCORE_CELL];
+    static int mHudShotNum, mHudScore;
+    static float mHudExpRate, mHudExpStarX;
+    static JString mHudLevelTxt;  // "Lv N"
+    static bool mIsLvUpPopOpen, mIsTrophyPopOpen, mIsMissionResultOpen, mIsFieldClearPopOpen;
+    static bool mIsReviewPopOpen, mIsReviewFollowed;
+    static int mLvUpPopLevel, mTrophyPopGroup, mTrophyPopID;
+    static int mMissionRsltBtnSet;        // 1 or 2
+    static int mCntMissionResultOpen;     // over the whole run; every seventh sends the ad cue
+    static bool mIsMissionHoleIcon;       // the mission result shows the hole's score icon
+    static JString mMissionRsltTxt;       // "Mission Complete", the earned-item text or the fail reason
+    static bool mIsMissionFlag;           // type 15: the mission's flag was raised this hole
+    static bool mIsMissionTimeOut;        // type 3 failed while the ball rested
+
+    enum : int { POPUP_LEVEL_UP = 0, POPUP_TROPHY = 1, POPUP_FIELD_CLEAR = 2, POPUP_REVIEW = 3 };
+    // True when the popup of that kind has its picture (only then does it hold the checks).
+    bool hasResultPopup(int kind) const;
+    // One step of the follow-up checks after a result; true while they run.
+    bool actFinishChecks();
+    // The round's frame while the mission result is shown; true when it took the frame.
+    bool actMissionResult();
+    void failMission(int reason, int value);
+    void passMission();
+
+    // ---- pause popup (SceneFieldPopups.cpp; continue-only form on resume) ----
     void openPausePop(bool resumeForm);
     void closePausePop();
-    bool isPausePopOpen() const { return mIsPausePopOpen; }
+    bool isPausePopOpen() const;
+    bool isOpenPausePop() const { return isPausePopOpen(); }
     bool isPausePopResumeForm() const { return mIsPausePopResumeForm; }
+    void setPostionPausePopupBtns(bool resumeForm);
 
-    // ---- camera (minimal: the field layer is moved directly) ----
-    void setScrollFieldLayerGolferPos(float seconds, bool rescale);
-    void actScaleFieldLayer(float seconds, float scale, bool clamp);
-    void setScaleFieldLayer(float scale, bool clamp);
+    // ---- camera (SceneFieldCamera.cpp) ----
+    // The camera is the field layer: its position, uniform scale s and anchor (ax, ay) in design
+    // points. A field point x shows on screen at layer x + ax + (x - ax) * s. The background layer
+    // follows at (x * 0.25, min(y, 0) * 0.5). Scroll actions carry tag 99, scale actions 100.
+    static constexpr int TAG_CAMERA_SCROLL = 99;
+    static constexpr int TAG_CAMERA_SCALE = 100;
+    static constexpr int CNT_PREVIEW_DST = 6;
+    static bool mIsBallLayerMidX, mIsBallLayerMidY;  // the flight follow centres the ball
+    static bool mIsReverseFlyBall;                   // the ball flies left (golfer faces left)
+    static bool mIsPinchCentre;                      // a pinch has remembered its field point
+    static float mPinchFieldX;                       // field x under the pinch centre
+    static float mAnchorFieldX, mAnchorFieldY;       // design points
+    static eng::Sprite* mSpritePreViewDSTBg[CNT_PREVIEW_DST];  // borrowed; markers every 100 m
+
+    // Gives the field layer its screen-sized content so that the anchor means design points.
+    void initFieldLayerCamera();
+    void setAnchorPointFieldLayer(float ax, float ay);
+    void setAnchorPointFieldLayerBallPos();
     float getScaleFieldLayer() const;
-    void setPositionFieldLayer(float x, float y, bool withBG);
+    float getFieldLayerPosX(bool unscaled) const;
+    float getFieldLayerPosY(bool unscaled) const;
+    void getFieldLayerPosition(float& x, float& y, bool unscaled) const;
+    // Clamps a layer x for scale s (s < 0: the current one); true when it clamped.
     bool chkFieldScrollLimitX(float& x, float scale);
+    bool chkFieldScrollLimitY(float& y);
+    // The layer x (y) that shows field x (y) at the screen offset (times s with scaleOffset; from
+    // the right edge with fromRight); s < 0 means the current scale.
+    void getPositionFieldLayerX(float& out, float fieldX, float offset, bool scaleOffset, bool clamp,
+                                bool fromRight, float scale);
+    void getPositionFieldLayerY(float& out, float fieldY, float offset, bool scaleOffset, bool clamp,
+                                float scale);
+    void setPositionFieldLayer(float x, float y, bool withBG, float scale = -1.f);
+    void actScrollFieldLayer(float seconds, float x, float y, float scale);
+    void setScrollFieldLayerGolferPos(float gx, float gy, float seconds, float scale);
+    void setScrollFieldLayerGolferPos(float seconds, bool rescale);
+    void setPositionFieldLayerGolferPos(float gx, float gy);
+    void setPositionFieldLayerGolferPos();
+    void setPositionFieldLayerBallPos(float bx, float by);
+    void setPositionFieldLayerBallPos();
+    // One frame of the flight follow for the ball at (bx, by) pixels.
+    void setScrollFieldLayerBallPos(float bx, float by);
+    void setScrollFieldLayerBallPos();
+    // One frame of the camera's walk back with the golfer at gx towards (tx, ty); true on arrival.
+    virtual bool chkMoveGolferNLayer(float gx, float tx, float ty, float maxStep);
+    // One frame of the golfer walking back to the ball with the camera; true on arrival.
+    bool moveGolferNLayerToReady(float factor);
+    void chkFieldScrollLimit(bool place, float scale);
+    void setScaleFieldLayer(float scale, bool clamp);
+    void setScaleFieldLayer(float ax, float ay, float scale, bool clamp);
+    void setScaleFieldLayerBallPos(float scale, bool clamp);
+    void actScaleFieldLayer(float seconds, float scale, bool clamp);
+    void setScalePreViewDST(float scale);
+    float minLayerFieldX() const { return 0.f; }
+    float maxLayerFieldX() const;
     virtual void setFieldScrollCtrl() {}
+    virtual void setPositionFieldLayerOnPreView() {}
+    // Camera of the round's states (entry actions).
+    void setCameraPreview();
+    void setCameraTeeIntro();
+    void setCameraLeavePreview();
+    void setCameraViewRange(bool held);
+    // The centre of the design screen in the field layer's own space (pixels of the field).
+    void getScreenCentreOnField(float& x, float& y) const;
 
-    // ---- actors ----
+    // ---- actors and shot effects (SceneFieldEffects.cpp) ----
+    static constexpr int TAG_PARTICLE_FLY = 0x10001;
+    static constexpr int TAG_PARTICLE_BOUND = 0x10002;
+    static constexpr float NICE_SHOT_WAIT = -100.f;
+    // -100 while a nice shot waits for the camera to centre; > 0 counts down to its follow-up.
+    static float sTimerNiceShot;
     bool isFlipGolfer(float x) const;
     bool isFlipGolfer() const;
+    bool isFlipGolfer(const Player* player) const;
+    bool isFlipGolfer(const Golfer* golfer) const;
+    // Ground height (pixels) under x by the guide's probe; `fallback` when it misses or is <= 0.
+    float getGolferPosY(float x, float fallback) const;
+    void appearGolfer(Golfer* golfer, float x, float y);
+    void appearGolfer(Golfer* golfer, float x);
+    void appearGolferOnBall(Golfer* golfer);
+    void appearGolferOnBall();
+    void moveGolfer(Golfer* golfer, float x);
+    void moveGolfer(float x);
+    void setPosCaddie(Caddie* caddie, float x);
+    void setPosCaddieOnBall(Caddie* caddie);
+    void setPosCaddieOnBall();
+    void appearCaddieOnBall(Caddie* caddie);
+    void appearCaddie(Caddie* caddie, float x, float y);
+    // True only with caddie 3: the point above the ball it flies at and whether the ball goes left.
+    bool flyCaddieOnBall(float& x, float& y, bool& left) const;
+    // Index 0: the user's nickname cut to maxChars; any other index the game's title.
+    virtual const char* getPlayerName(int index, int maxChars);
+    // The flight step's effects: the trail follows the ball, and a waiting nice shot arms its
+    // follow-up once the camera has started centring (latches as they were before the step).
+    void actFlyBallEffects(bool midXBefore, bool midYBefore);
+    // The follow-up of a nice shot: curtain off and, before any landing, zoom, trail and window.
+    void startNiceShotFollowUp();
+    void effectFlyBallTail(float x, float y);
+    void effectFlyBallTail();
+    void effectFlyBallBound(float x, float y);
+    void effectFlyBallBound();
+
+    // ---- actors ----
     void moveGolferNCaddieToBall(Player* player);
     int getGolferSwingFrame() const;
     bool isGolferSwingRunning() const;
+
+    // ---- round HUD and in-field popups (SceneFieldUI.cpp, SceneFieldPopups.cpp) ----
+    // Built once by loadResources on the root layer: the effects, the top layer, the bottom layer,
+    // then the popups, the pause popup last. Pointers are borrowed (the scene graph owns the
+    // nodes) and null when a frame is missing: the round then runs without that element. The HUD
+    // keeps no state of its own; refreshHUD (every engine frame) writes the round's values.
+    static constexpr int TAG_TOUCH_ITEM = 0x20000;  // + instant item 0..2
+    static constexpr int TAG_TOUCH_COIN = 0x40000;
+    static constexpr int TAG_TOUCH_TICKET = 0x80000;
+    static constexpr int TAG_TOUCH_EQUIP = 0x1000000;  // + equipment box 0..4
+    static constexpr int CNT_EQUIP_BOX = 5;
+    static constexpr int CNT_CLUB = 12;
+    static eng::Node* mLayerTop;
+    static eng::Node* mLayerBottom;
+    // top layer
+    static eng::Node* mSpriteUserBG;
+    static eng::Node* mSpriteUserPhoto;
+    static eng::Node* mSpriteTxtPlayerName;
+    static eng::Node* mSpriteNumLevel;
+    static NumberSprite* mSpriteNumScore;
+    static NumberSprite* mSpriteTxtHoleNum;
+    static NumberSprite* mSpriteNumParNum;
+    static NumberSprite* mSpriteNumHoleDst;  // metres
+    static NumberSprite* mSpriteHoleDstHole;
+    static NumberSprite* mSpriteHoleCntShot;
+    static eng::Node* mSpriteTxtTime;
+    static eng::Node* mSpriteTxtCoin;
+    static eng::Node* mSpriteBuyCoinBtn;
+    static eng::Node* mSpriteTicketBG;
+    static eng::Node* mSpriteTxtTicket;
+    static eng::Node* mSpriteBuyTicketBtn;
+    static eng::Node* mSpriteBtnPause;
+    // bottom layer
+    static eng::Node* mSpriteBtnViewBound;
+    static eng::Node* mSpriteDstHole;
+    static NumberSprite* mSpriteTxtDstHole;
+    static JSprite* mSpriteDstHoleArrow;
+    static eng::Node* mSpriteEquipListBGs[CNT_EQUIP_BOX];
+    static eng::Node* mSpriteEquipLists[CNT_EQUIP_BOX];
+    static eng::Node* mSpriteGaugePanel;
+    static JSprite* mSpriteShotBtn;
+    static eng::Node* mSpriteShotOn;
+    static eng::Node* mSpriteClubNameBG;
+    static eng::Node* mSpriteTxtClubName;
+    static eng::Node* mSpriteAccsGaugeBG;
+    static JSprite* mSpriteGaugePower;
+    static JSprite* mSpriteGaugeAccuracy;
+    static eng::Node* mSpriteGauge;  // the gauge's touch area
+    static eng::Node* mSpriteGaugePowerPoint;
+    static eng::Node* mSpriteGaugeAccuracyPoint;
+    static eng::Node* mSpriteGaugeDstPoint;
+    static eng::Node* mSpriteGaugeHolecup;
+    static eng::Node* mSpriteTxtGaugeMaxDst;
+    static eng::Node* mSpriteTxtGaugeMidDst;
+    static eng::Node* mSpriteTxtPerPower;
+    static eng::Node* mSpriteTxtPerAccuracy;
+    static JSprite* mSpritePuttChance;
+    static eng::Node* mSpriteFlyDstPanel;
+    static eng::Node* mSpriteFlyDst;
+    // pause popup
+    static eng::Node* mSpriteRectPausePopCurtain;
+    static eng::Node* mSpritePausePop;
+    static eng::Node* mSpritePausePopBtnContinue;
+    static eng::Node* mSpritePausePopBtnRetry;
+    static eng::Node* mSpritePausePopBtnSelMission;  // missions only
+    static eng::Node* mSpritePausePopBtnMain;
+    // hole and course result popup (its score rows belong to the scoring)
+    static eng::Node* mSpriteRectCurtain;
+    static eng::Node* mSpriteRsltPop;
+    static JSprite* mSpriteRsltPopTitle;  // frame 0 hole result, 1 course result
+    static eng::Node* mSpriteRsltPopBottom;
+    static eng::Node* mSpriteTxtRsltFieldtime;
+    static eng::Node* mSpriteRsltCloseBtn;
+    static eng::Node* mSpriteRsltBtns1;  // next hole, retry, main (missions: mission selection)
+    static eng::Node* mSpriteRsltBtns2;  // retry, main
+    static eng::Node* mSpriteRsltBtns3;  // main, next hole
+    static eng::Node* mSpriteRsltBtnRetry[2];  // sets 1 and 2
+    static eng::Node* mSpriteRsltBtnMain[3];   // sets 1 to 3
+    static eng::Node* mSpriteRsltBtnNext[2];   // sets 1 and 3
+
+    virtual void createUI();
+    virtual void createUITop();
+    void createUIUser();
+    virtual void createUIUserPhoto(eng::Node* panel);
+    void createUIBottom();
+    void createUIClub() {}
+    void createUIEquipLists();
+    void createUIGaugeNShotBtn();
+    virtual void createPopups();
+    void createPausePopup();
+    // The hole result popup with its board at board y (design points).
+    virtual void createUIHoleResult(float boardY);
+    // Scales a node so that its picture measures w by h.
+    static void setWHUserPhoto(eng::Node* node, float w, float h);
+    // Hole number (from 1), hole length (metres) and par of the hole being played.
+    virtual void setHoleInfoUI();
+    // Writes the round's values into the HUD; run every engine frame, popups open or not.
+    void refreshHUD();
+    void setGaugeUI();
+    // Forgets every HUD and popup node (the scene's nodes are being released).
+    void clearUI();
+    // The club's name in a language (0 Korean, 1 English, 2 Japanese, 3 traditional Chinese;
+    // anything else English); "" outside 0..11.
+    static const char* getClubName(int club, int language);
+    // The flight-distance caption ("Distance" in English) of a language.
+    static const char* getTxtDistance(int language);
+    // The result popup shows what the scoring decided (button set, retry and close buttons,
+    // title, course time); refreshHUD keeps it in step.
+    void setHoleResultPopUI();
+    // Any shared popup open for this scene / that or the roulette.
+    bool isOpenCommPopup();
+    bool isOpenSeveralPopup() { return isOpenCommPopup() || isOpenRoulette(); }
+    eng::Node* callbackTouchDown(eng::Node* node, int group, int multi, float rx, float ry) override;
+    eng::Node* callbackTouchMove(eng::Node* node, int group, int multi, float rx, float ry) override;
+    eng::Node* callbackTouchUp(eng::Node* node, int group, int multi, float rx, float ry) override;
+    virtual eng::Node* callbackTouchDown_eachSene(eng::Node*, int, int, float, float) { return nullptr; }
+    virtual eng::Node* callbackTouchUp_eachSene(eng::Node*, int, int, float, float) { return nullptr; }
 
     // ---- inspection (tests, debug) ----
     int getHoleShotCount();
@@ -412,6 +722,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     static bool mIsUIBtnsEnabled;
     static bool mIsPausePopOpen;
     static bool mIsPausePopResumeForm;
+    static bool mIsHudTouch;  // the current finger went down on a HUD element
     static bool mIsHoleResultOpen;
     static bool mIsBoundGround;  // the first-landing work of this shot is done
     static bool mIsFlyZoomed;

@@ -279,6 +279,8 @@ void SceneField::BeginContact(b2Fixture* ballFixture, b2Fixture* ground, bool qu
             p->lastGroundY = -999.f;
             if (!quiet) {
                 if (p->lastGround == nullptr) setBoundGround();
+                effectFlyBallBound(Box2DManager::toPixel(body->GetPosition().x),
+                                   Box2DManager::toPixel(body->GetPosition().y));
                 vibrate(10);
                 const float k = (std::fabs(v.x) + std::fabs(v.y)) / 30.f;
                 if (k >= 0.2f) playSound(GroundTables::BOUNCE_SOUND[std::min(item, 4)], std::min(k, 1.f));
@@ -434,6 +436,11 @@ void SceneField::actionBall(float x, float y, float, bool quiet) {
             mIsFlyDst200 = true;
             playSound(53);
         }
+        if (!rest) {
+            const bool midX = mIsBallLayerMidX, midY = mIsBallLayerMidY;
+            setScrollFieldLayerBallPos(x, y);
+            actFlyBallEffects(midX, midY);
+        }
     }
     if (rest) setBallRest(p, quiet);
     mCurPlayer = saved;
@@ -499,7 +506,11 @@ void SceneField::setBallRest(Player* p, bool quiet) {
     visibleGroundBallStat(shown, true);
     setBallFlyDst();
     if (p->shotLie == Player::LIE_TEE) uploadRankingData(sBallFlyDst);
-    if (normalStop) setScrollFieldLayerGolferPos(0.2f, false);
+    if (normalStop) {
+        float y = 0.f;
+        getPositionFieldLayerY(y, Box2DManager::toPixel(body->GetPosition().y), 200.f, false, false, -1.f);
+        actScrollFieldLayer(0.2f, getFieldLayerPosX(false), y, -1.f);
+    }
 }
 
 // ---------------------------------------------------------------- ball helpers

@@ -222,7 +222,6 @@ void SceneField::setGaugePower(bool reset) {
         setBallState(STATE_AIM, false);
         setScrollFieldLayerGolferPos(0.2f, true);
         linkGolferPose(p, p->isPutter());
-        setScaleFieldLayer(1.f, true);
         return;
     }
     if (p->power > 1.f) {

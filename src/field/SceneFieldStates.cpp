@@ -22,6 +22,7 @@
 #include "field/FieldLink.h"
 #include "field/Player.h"
 #include "field/SceneField.h"
+#include "front/PopupManager.h"
 #include "scene/SceneData.h"
 #include "scene/SceneManager.h"
 #include "sprite/JSprite.h"
@@ -34,17 +35,11 @@ void SceneField::setBallState(int s, bool withEntry) {
     if (withEntry) {
         switch (s) {
             case STATE_PREVIEW:
-                setScaleFieldLayer(
-                    mHoleInfo.holeLength > 0.f ? SceneData::CAMERA_W / mHoleInfo.holeLength : 1.f, true);
+                setCameraPreview();
                 setPinchZoom(true);
                 break;
             case STATE_TEE_INTRO:
-                setScaleFieldLayer(1.f, false);
-                setPositionFieldLayer(-(getBallX() - 200.f), 0.f, true);
-                if (mFieldGubun != 1 && mHoleInfo.holeLength > SceneData::CAMERA_W) {
-                    setScaleFieldLayer(SceneData::CAMERA_W / mHoleInfo.holeLength, false);
-                    actScaleFieldLayer(0.5f, 1.f, false);
-                }
+                setCameraTeeIntro();
                 break;
             case STATE_READY:
                 sTypeShotAcc = 0;
@@ -63,12 +58,16 @@ void SceneField::setBallState(int s, bool withEntry) {
                 selectClub();
                 if (p != nullptr) linkGolferPose(p, p->isPutter());
                 setNoticeShot(true);
+                setScrollFieldLayerGolferPos(0.2f, true);
                 break;
             case STATE_VIEW_RANGE:
                 setVisibleShotBtn(false);
+                setCameraViewRange(false);
                 break;
             case STATE_GAUGE_POWER:
-                setScaleFieldLayer(1.f, true);
+                setScaleFieldLayer(1.f, false);
+                setPositionFieldLayerBallPos();
+                setAnchorPointFieldLayerBallPos();
                 if (p != nullptr) p->power = p->accuracy = 0.f;
                 mAddGauge = getGaugePowerSpeed();
                 playSound(38);
@@ -92,20 +91,25 @@ void SceneField::setBallState(int s, bool withEntry) {
                 }
                 setVisibleShotBtn(false);
                 setNoticeShot(false);
+                sTimerNiceShot = 0.f;
                 if (p != nullptr) {
                     setBallFly(p);
+                    setAnchorPointFieldLayerBallPos();
                     if (p->isPutter()) {
                         actScaleFieldLayer(0.5f, 1.f, false);
                     } else {
                         linkGolferFollowThrough(p);
-                        // The delayed windows of a nice shot belong to the shot effects, which are
-                        // not in this scene yet: every shot opens them here.
-                        if (p->club == 0)
-                            setVisibleCoinTime(true);
-                        else
-                            setVisibleSpinTime(true);
-                        actScaleFieldLayer(0.5f, 0.5f, false);
-                        mIsFlyZoomed = true;
+                        if (sTypeShotAcc == 4) {
+                            // A nice shot keeps the swing's close-up until the camera centres.
+                            sTimerNiceShot = NICE_SHOT_WAIT;
+                        } else {
+                            if (p->club == 0)
+                                setVisibleCoinTime(true);
+                            else
+                                setVisibleSpinTime(true);
+                            actScaleFieldLayer(0.5f, 0.5f, false);
+                            mIsFlyZoomed = true;
+                        }
                     }
                 }
                 break;
@@ -193,7 +197,6 @@ void SceneField::applyUseMulligan() {
         p->prevGroundState = p->shotLie;
     }
     setPosBallSprite(true);
-    moveGolferNCaddieToBall(p);
     mIsMulliganReady = true;
 }
 
@@ -243,10 +246,6 @@ void SceneField::setReadyState() {
 void SceneField::actHolecupFlag(bool raise, Player*) {
     linkFlag(raise);
 }
-
-void SceneField::setCntShot(HoleResult*, bool) {}
-
-void SceneField::setNoticeShot(bool) {}
 
 // ---------------------------------------------------------------- per-frame state actions
 
@@ -314,6 +313,8 @@ void SceneField::hitBall() {
     if (setHitPower(true)) {
         mIsBoundGround = false;
         mIsFlyZoomed = false;
+        mIsBallLayerMidX = mIsBallLayerMidY = false;
+        mIsReverseFlyBall = isFlipGolfer();
         if (p->isPutter())
             mFieldB2DSpeed = 1.f;
         else
@@ -347,8 +348,6 @@ void SceneField::startSwing(bool again) {
     }
 }
 
-void SceneField::actBallFly(double&) {}
-
 void SceneField::actBallStop(double& t) {
     Player* p = mCurPlayer;
     if (p == nullptr) return;
@@ -358,11 +357,10 @@ void SceneField::actBallStop(double& t) {
         if (p->prevGroundState == Player::LIE_OB || p->prevGroundState == Player::LIE_HAZARD)
             setPosBallSprite(true);
     }
-    if (t >= 103.0 + mBallStopWait) {
-        // The walk of the golfer and the view to the ball is the camera's; here the actors are
-        // placed at the ball when the wait is over.
-        moveGolferNCaddieToBall(p);
-        setScrollFieldLayerGolferPos(0.f, false);
+    // The golfer walks back to the ball with the camera; play goes on once he is there and the
+    // wait is over.
+    if (t >= 103.0 && moveGolferNLayerToReady(1.f) && t >= 103.0 + mBallStopWait) {
+        linkPlaceActors(p, false);
         setBallState(STATE_READY, true);
     }
 }
@@ -376,12 +374,6 @@ void SceneField::actSceneStateHoleFinish() {
         chkFinishHole();
         if (mState == STATE_HOLE_FINISH) mTimeSubState = 200.0;
     }
-}
-
-void SceneField::actSceneStateMissionFinish() {
-    // The mission result belongs to the scoring popups; without them the round shows the hole
-    // result after the same wait as a finished hole.
-    if (mTimeSubState >= 3.0) openHoleResult(true);
 }
 
 // ---------------------------------------------------------------- missed swing
@@ -410,10 +402,8 @@ void SceneField::actSceneStateFlyOB() {
             mSpriteOBBall->setOpacity(255);
             mSpriteOBBall->setScale(0.5f);
             mSpriteOBBall->setVisible(true);
-            const eng::Vec2 centre = mLayerField != nullptr
-                                         ? mLayerField->convertToNodeSpace(eng::Vec2(
-                                               SceneData::CAMERA_W / 2.f, SceneData::CAMERA_H / 2.f))
-                                         : eng::Vec2(SceneData::CAMERA_W / 2.f, SceneData::CAMERA_H / 2.f);
+            eng::Vec2 centre;
+            getScreenCentreOnField(centre.x, centre.y);
             eng::Action* grow =
                 eng::Spawn::create(eng::MoveTo::create(0.5f, centre), eng::ScaleTo::create(0.5f, 25.f),
                                    eng::RotateTo::create(0.5f, 720.f), nullptr);
@@ -458,35 +448,6 @@ void SceneField::actSceneStateFlyOBEnd() {
 
 // ---------------------------------------------------------------- end of a hole
 
-void SceneField::checkResult(bool holed, bool addShot) {
-    HoleResult* hole = getHoleResult();
-    if (hole == nullptr) return;
-    // The mission checks belong to the scoring of missions, which is not in this scene yet: a
-    // mission hole ends like a course hole.
-    if (checkResult(hole, holed, addShot)) setBallState(STATE_HOLE_FINISH, true);
-}
-
-bool SceneField::checkResult(HoleResult* hole, bool holed, bool addShot) {
-    if (hole == nullptr) return false;
-    const int par = hole->getPar();
-    int shots = hole->getShots();
-    if (shots < 2 * par && addShot) {
-        hole->addShots(1);
-        shots = hole->getShots();
-    }
-    int score = 0;
-    if (shots - par < par) {
-        if (!holed) return false;
-        score = shots - par;
-    } else {
-        score = par;
-        playSound(33);
-    }
-    hole->setScore(score);
-    if (score <= 0) playSound(32);
-    return true;
-}
-
 namespace {
 bool endedOn(HoleResult* hole, int mask) {
     for (int i = 0; hole != nullptr && i < hole->getCntShotDatas(); ++i) {
@@ -527,80 +488,10 @@ int SceneField::chkNoOnGround(HoleResult* hole, int mask, int roundHole, bool ch
     return mMissionState;
 }
 
-int SceneField::getHoleScore(HoleResult* hole) {
-    if (hole == nullptr || hole->getShots() == 0) return 0;
-    if (hole->isDoublePar()) return hole->getPar();
-    return hole->getShots() - hole->getPar();
-}
-
-void SceneField::setHoleScore() {
-    if (HoleResult* h = getHoleResult()) h->setScore(getHoleScore(h));
-}
-
 bool SceneField::chkFinishHole() {
     // No roulette or hole event in this scene yet: the hole result opens at once.
     openHoleResult(true);
     return true;
-}
-
-void SceneField::openHoleResult(bool final) {
-    mIsHoleResultOpen = true;
-    if (final) {
-        HoleResult* h = getHoleResult();
-        const int score = getHoleScore(h);
-        if (h != nullptr) h->setScore(score);
-        sHoleFinishChk = mFieldGubun == 0 ? 4 : 0;
-        if (mFieldGubun == 0 && sGameData != nullptr) {
-            sGameData->addExpScore(score);
-            sHoleFinishChk |= 1;
-        }
-        if (mFieldResult != nullptr) mFieldResult->setFinishHole(true);
-        mHoleScoreShown = 0;
-        if (GameUtil::mOption != nullptr) GameUtil::mOption->playMediaPlayer(8, true, 1.f);
-        playSound(3);
-        setBallState(STATE_HOLE_RESULT, true);
-    }
-}
-
-void SceneField::closeHoleResult() {
-    mIsHoleResultOpen = false;
-}
-
-void SceneField::actHoleResult() {
-    double& t = mTimeSubState;
-    t += SceneData::DURATION;
-    if (t > 0.5 && t < 100.0) {
-        mHoleScoreShown = 1;
-        t = 100.0;
-        return;
-    }
-    if (t > 100.5 && t < 200.0) {
-        t = 200.0;
-        return;
-    }
-    if (t <= 200.0 || sHoleFinishChk == 0x1000000) return;
-    if (chckActHoleFinishEachScene() != 0) return;
-    // The follow-up popups are not in this scene yet: each check is applied without its popup.
-    if (sHoleFinishChk & 1) {
-        if (sGameData != nullptr && sGameData->chkLevelUp() > 0 && sGameData->applyExpToLevel(true))
-            setSendMailOpenPop(7);
-        else
-            sHoleFinishChk &= ~1;
-        return;
-    }
-    if (sHoleFinishChk & 4) {
-        sHoleFinishChk &= ~4;
-        return;
-    }
-    if (sHoleFinishChk & 2) {
-        int group = 0, id = 0;
-        if (sGameData == nullptr || !sGameData->chkGetTrophys(group, id, true)) sHoleFinishChk &= ~2;
-        return;
-    }
-    if (chkOpenGetItemPop()) return;
-    sHoleFinishChk &= ~8;
-    finishField();
-    sHoleFinishChk = 0x1000000;
 }
 
 // ---------------------------------------------------------------- retries and the next hole
@@ -632,6 +523,13 @@ void SceneField::actRetryNextHole() {
     closePausePop();
     closeHoleResult();
     if (p != nullptr) setStaticBall(p->ballBody);
+    if (mFieldResult != nullptr) {
+        initScoreBoards(mState == STATE_RETRY_HOLE ? mFieldResult->getIndexHole() : 0);
+        // A retry from the course result plays the course again.
+        if (mFieldResult->getStateField() == 3) mFieldResult->setStateField(1);
+    }
+    mIsMissionTimeOut = false;
+    mIsMissionFlag = false;
     if (mFieldGubun == 1) {
         mMissionState = 1;
         mMissionFailRsnIndex = 0;
@@ -663,6 +561,7 @@ void SceneField::goMain(bool missionSelect) {
 void SceneField::pause() {
     SceneBase::pause();
     mTouchMode = TOUCH_NONE;
+    mIsPinchCentre = false;
     if (mState == STATE_CLUB_DRAG || mState == STATE_GAUGE_POWER || mState == STATE_GAUGE_ACCURACY) {
         if (mCurPlayer != nullptr) mCurPlayer->power = mCurPlayer->accuracy = 0.f;
         mAddGauge = 0.f;
@@ -676,24 +575,29 @@ void SceneField::resume() {
     if (!mIsPausePopOpen && !mIsHoleResultOpen) openPausePop(true);
 }
 
-void SceneField::openPausePop(bool resumeForm) {
-    mIsPausePopOpen = true;
-    mIsPausePopResumeForm = resumeForm;
-    if (!resumeForm) playSound(3);
-}
-
-void SceneField::closePausePop() {
-    mIsPausePopOpen = false;
-    mIsPausePopResumeForm = false;
-}
-
 void SceneField::applyKeyUp(int key) {
     if (key != 0 || !isApplyIOEvent()) return;
+    if (PopupManager::keyBackPopups()) return;  // the shared popups first
     if (mIsPausePopOpen) {
         closePausePop();
         return;
     }
-    if (mIsHoleResultOpen) return;  // follow-up checks run; the close button is not shown
+    if (mIsLvUpPopOpen || mIsTrophyPopOpen || mIsFieldClearPopOpen || mIsReviewPopOpen) {
+        closeLevelUpPop();
+        closeTrophyPop();
+        closeFieldClearPop();
+        if (mIsReviewPopOpen) closeGameReviewPop();
+        return;
+    }
+    if (mIsHoleResultOpen) {
+        // Without the close button the follow-up checks run: nothing to close.
+        if (mIsRsltCloseBtn) closeHoleResult();
+        return;
+    }
+    if (mIsMissionResultOpen) {
+        if (mMissionState == 1) closeMissionResult();
+        return;
+    }
     keyBackClickedInField();
 }
 

@@ -1,5 +1,4 @@
-// Touches in the round, and the minimal camera the round needs until the field camera exists:
-// the field layer is moved, scaled and clamped directly.
+// Touches in the round; the camera they move is in SceneFieldCamera.cpp.
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +10,7 @@
 #include "field/Player.h"
 #include "field/SceneField.h"
 #include "scene/SceneData.h"
+#include "scene/TouchQueue.h"
 
 // ---------------------------------------------------------------- queued touches
 
@@ -28,8 +28,21 @@ bool SceneField::onTouchEventInField(TOUCH_DATA&) {
 }
 
 void SceneField::onTouchEvent(TOUCH_DATA& data) {
-    // The pause popup takes every touch while it is open (its buttons are the HUD's).
-    if (mIsPausePopOpen) return;
+    if (!isShowScene()) return;
+    // The HUD's and the open popups' buttons come first: a finger that went down on one stays
+    // with it until it is lifted, and the field never sees it.
+    if (data.touch == 0) {
+        if (data.action == TouchQueue::DOWN) {
+            mIsHudTouch = mSpriteTouch.onTouchEvent(data);
+            if (mIsHudTouch) return;
+        } else if (mIsHudTouch) {
+            mSpriteTouch.onTouchEvent(data);
+            if (data.action == TouchQueue::UP) mIsHudTouch = false;
+            return;
+        }
+    }
+    // An open popup takes every other touch.
+    if (mIsPausePopOpen || mIsHoleResultOpen) return;
     if (onTouchEventInField(data)) return;
     SceneBase::onTouchEvent(data);
 }
@@ -110,8 +123,7 @@ void SceneField::touchUp(TOUCH_DATA& data) {
     const int mode = mTouchMode;
     if (mState == STATE_PREVIEW) {
         if (mode != TOUCH_PINCH && mode != TOUCH_DRAG_FIELD) {
-            setScrollFieldLayerGolferPos(0.2f, false);
-            actScaleFieldLayer(0.2f, 1.f, true);
+            setCameraLeavePreview();
             setBallState(STATE_BALL_PLACING, true);
             setPinchZoom(false);
         }
@@ -121,85 +133,7 @@ void SceneField::touchUp(TOUCH_DATA& data) {
         endControlClub();
     }
     if (mode == TOUCH_SPIN_LEFT || mode == TOUCH_SPIN_RIGHT) setSpinBall(mode == TOUCH_SPIN_LEFT);
+    if (mode == TOUCH_PINCH) mIsPinchCentre = false;
     mTouchMode = TOUCH_NONE;
     setTouchXY(data, false);
-}
-
-void SceneField::touchPinchZoom(float change) {
-    if (change == 0.f || mLayerField == nullptr || mHoleInfo.holeLength <= 0.f) return;
-    if (mState != STATE_AIM && mState != STATE_PREVIEW) return;
-    const float minScale = std::min(1.f, SceneData::CAMERA_W / mHoleInfo.holeLength);
-    setScaleFieldLayer(std::max(minScale, std::min(1.f, getScaleFieldLayer() - change * 0.002f)), true);
-}
-
-// ---------------------------------------------------------------- minimal camera
-
-float SceneField::getScaleFieldLayer() const {
-    return mLayerField != nullptr ? mLayerField->getScale() : 1.f;
-}
-
-bool SceneField::chkFieldScrollLimitX(float& x, float scale) {
-    if (scale < 0.f) scale = getScaleFieldLayer();
-    const float left = 0.f;
-    const float right = left - (scale * mHoleInfo.holeLength - SceneData::CAMERA_W);
-    if (x > left) {
-        x = left;
-        return true;
-    }
-    if (x < right) {
-        x = std::min(left, right);
-        return true;
-    }
-    return false;
-}
-
-void SceneField::setPositionFieldLayer(float x, float y, bool withBG) {
-    if (mLayerField == nullptr) return;
-    chkFieldScrollLimitX(x, -1.f);
-    y = std::min(y, 0.f);
-    mLayerField->stopActionByTag(99);
-    mLayerField->setPosition(x, y);
-    if (withBG && mLayerBG != nullptr) {
-        mLayerBG->stopActionByTag(99);
-        mLayerBG->setPosition(x * 0.25f, std::min(y, 0.f) * 0.5f);
-    }
-}
-
-void SceneField::setScrollFieldLayerGolferPos(float seconds, bool) {
-    if (mLayerField == nullptr) return;
-    const float s = getScaleFieldLayer();
-    const float bx = getBallX();
-    float x = isFlipGolfer() ? SceneData::CAMERA_W - 200.f * s - bx * s : 200.f * s - bx * s;
-    chkFieldScrollLimitX(x, s);
-    mLayerField->stopActionByTag(99);
-    if (seconds <= 0.f) {
-        mLayerField->setPosition(x, 0.f);
-        return;
-    }
-    eng::Action* move = eng::MoveTo::create(seconds, eng::Vec2(x, 0.f));
-    move->setTag(99);
-    mLayerField->runAction(move);
-}
-
-void SceneField::setScaleFieldLayer(float scale, bool clamp) {
-    if (mLayerField == nullptr || mLayerField->getScale() == scale) return;
-    mLayerField->stopActionByTag(100);
-    mLayerField->setScale(scale);
-    if (clamp) setPositionFieldLayer(mLayerField->getPositionX(), mLayerField->getPositionY(), true);
-}
-
-void SceneField::actScaleFieldLayer(float seconds, float scale, bool) {
-    if (mLayerField == nullptr) return;
-    mLayerField->stopActionByTag(100);
-    eng::Action* zoom = eng::ScaleTo::create(seconds, scale);
-    zoom->setTag(100);
-    mLayerField->runAction(zoom);
-}
-
-bool SceneField::isFlipGolfer(float x) const {
-    return x > mHoleInfo.cupX;
-}
-
-bool SceneField::isFlipGolfer() const {
-    return isFlipGolfer(getBallX());
 }

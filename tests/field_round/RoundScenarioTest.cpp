@@ -14,6 +14,7 @@
 #include "engine/scene/Node.h"
 #include "field/Box2DManager.h"
 #include "field/Field.h"
+#include "field/Golfer.h"
 #include "scene/SceneData.h"
 #include "scene/SceneFactory.h"
 #include "scene/SceneManager.h"
@@ -391,8 +392,12 @@ TEST_F(RoundScenario, MulliganTakesTheShotBack) {
     r->setBallState(SceneField::STATE_MULLIGAN, true);
     EXPECT_EQ(r->getHoleResult()->getCntShotDatas(), 0);
     game->step();
-    EXPECT_EQ(r->getRoundState(), SceneField::STATE_BALL_PLACING);
     EXPECT_FLOAT_EQ(r->getBallX(), x0);
+    // The golfer walks back to the ball with the camera, then the ball is placed again.
+    EXPECT_EQ(r->getRoundState(), SceneField::STATE_MULLIGAN);
+    ASSERT_TRUE(stepUntil(r, SceneField::STATE_BALL_PLACING, 120));
+    ASSERT_NE(SceneField::mCurPlayer->golfer, nullptr);
+    EXPECT_FLOAT_EQ(SceneField::mCurPlayer->golfer->getPosX(), x0);
     EXPECT_EQ(r->getHoleShotCount(), 0);
     EXPECT_EQ(r->getHoleResult()->getCntMllgn(), 1);
     EXPECT_EQ(SceneField::mCurPlayer->groundState, Player::LIE_TEE);
@@ -429,6 +434,7 @@ TEST_F(RoundScenario, PinchZoomInThePreview) {
     ASSERT_TRUE(stepUntil(r, SceneField::STATE_AIM));
     game->step(61);
     r->setBallState(SceneField::STATE_PREVIEW, true);
+    game->step(13);  // the zoom out to the whole hole takes 0.2 s
     const float whole = SceneData::CAMERA_W / SceneField::mHoleInfo.holeLength;
     EXPECT_NEAR(r->getScaleFieldLayer(), whole, 1e-4f);
     game->touchDown(380.f, 240.f, 0);

@@ -8,6 +8,7 @@
 // Units: field pixels (20 to the metre) for distances and heights, gauge widths for power and
 // accuracy (the accuracy marker's offset from the zero point; 1 width is 220 points).
 
+#include <algorithm>
 #include <cstdint>
 
 // Where the ball is, as the golfer at address sees it.
@@ -16,9 +17,10 @@ struct ShotSituation {
     float distance = 0.f;     // horizontal distance from the ball to the cup, pixels
     float cupHeight = 0.f;    // cup y minus ball y, pixels (positive: the cup is higher)
     bool flip = false;        // the golfer faces left (the cup lies behind the ball)
-    int club = -1;            // the club the round selected; -1: choose by distance
+    int club = -1;            // the club the round selected by distance; -1: choose here
     double powerBonus = 0.0;  // the club's power bonus fraction (items, golfer)
     int caddie = 0;           // caddie id; caddie 1 adds 10 % to a sweet shot
+    int penalties = 0;        // shots from this spot that already ended in a penalty
 };
 
 // What the golfer does: the club and the two gauge stops.
@@ -31,11 +33,11 @@ struct ShotPlan {
 
 // How well the golfer plays. The defaults give scores of an able amateur.
 struct ShotSkill {
-    float accuracyPoints = 8.f;  // largest accuracy error, points (below 26: never a missed swing)
-    float powerError = 0.f;      // largest power error, gauge widths
-    float rollShare = 0.12f;     // share of a full shot's distance expected to roll after landing
-    float puttScale = 1.0f;      // putter power per putter reach of distance
-    float puttExtra = 0.06f;     // added to every putt's power, so that putts do not stop short
+    float accuracyPoints = 14.f;  // largest accuracy error, points (below 26: never a missed swing)
+    float powerError = 0.f;       // largest power error, gauge widths
+    float rollShare = 0.12f;      // share of a full shot's distance expected to roll after landing
+    float puttScale = 1.0f;       // putter power per putter reach of distance
+    float puttExtra = 0.06f;      // added to every putt's power, so that putts do not stop short
 };
 
 // The landing of a full shot from where the ball lies.
@@ -45,6 +47,13 @@ class ShotGuide {
     // Horizontal distance in pixels from the ball to where `club` launched at `rate` (the launch
     // table's rate: power × accuracy rate × bonuses) first meets the ground; 0 when unknown.
     virtual float landingDistance(int club, float rate, bool flip) const = 0;
+    // True when a ball resting `distance` pixels from the ball in the facing direction would be
+    // in a water hazard or out of bounds.
+    virtual bool isPenalty(float distance, bool flip) const {
+        (void)distance;
+        (void)flip;
+        return false;
+    }
 };
 
 // Uniform numbers in [0, 1). The round's random generator stands behind the default one.
@@ -71,14 +80,21 @@ class ShotPlanner {
     // The club for `metres` to the cup from `lie`: the putter on the green, else the shortest
     // club (from 10 down) whose longest distance × 1.05 reaches, the driver only from the tee.
     static int chooseClub(int lie, float metres, double powerBonus);
+    // A club whose full shot lands short of half its reach (a bank or a bunker's lip in front)
+    // is swapped for the next more lofted one, up to club 10.
+    static int checkClub(const ShotGuide& guide, int club, double powerBonus, bool flip);
     // Longest distance of `club` in pixels with `powerBonus`.
     static float reachPixels(int club, double powerBonus);
     // Multiplier of the launch rate for a sweet shot with `caddie` (1.1 for caddie 1 except putts).
     static float caddieFactor(int club, int caddie);
 
-    // The plan for one shot. Power comes from the guide: the smallest gauge stop whose landing
-    // reaches the distance less the expected roll, full power when even that falls short. Putts
-    // go by the putter's reach, corrected for the slope. Accuracy is the skill's seeded error.
+    // The plan for one shot. The club is the situation's (or `chooseClub`'s) after `checkClub`,
+    // the putter on the green. Power comes from the guide: the smallest gauge stop whose landing
+    // reaches the distance less the expected roll, full power when even that falls short; when
+    // the ball would then land or roll into water or out of bounds, a shorter lay-up that stays
+    // clear is played instead; after penalties from the same spot the golfer plays shorter still.
+    // Putts go by the putter's reach, corrected for the slope.
+    // Accuracy is the skill's seeded error.
     ShotPlan plan(const ShotSituation& s, const ShotGuide& guide, ShotRandom& random) const;
 
     // The gauge stop whose landing is nearest `target` pixels (binary search over 0..1).
@@ -87,8 +103,13 @@ class ShotPlanner {
     const ShotSkill& skill() const { return mSkill; }
 
   private:
+    // No penalty ground where the ball may land and roll: from a short landing (an imperfect
+    // strike) to the landing plus its expected roll.
+    bool isZoneClear(const ShotGuide& guide, float landing, bool flip) const;
     // Symmetric error in [-limit, limit], most often small (the mean of two uniforms).
     static float error(ShotRandom& random, float limit);
+
+    float rollShare() const { return std::max(0.f, std::min(0.9f, mSkill.rollShare)); }
 
     ShotSkill mSkill;
 };

@@ -1,0 +1,967 @@
+// Hole scoring and round results: the end of a hole, score names and sounds, the hole and course
+// results with their score board, experience and level-ups, trophies, the leaderboard, mission
+// judging with its stars and rewards, and the full-screen ad cues.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/GameUtil.h"
+#include "data/FieldResult.h"
+#include "data/GameData.h"
+#include "data/HoleResult.h"
+#include "data/Mission.h"
+#include "data/MissionData.h"
+#include "data/OptionDatas.h"
+#include "data/ShotData.h"
+#include "data/Trophy.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "field/Player.h"
+#include "field/SceneField.h"
+#include "scene/SceneData.h"
+#include "sprite/JSprite.h"
+#include "sprite/NumberSprite.h"
+
+int SceneField::mRsltBtnSet = 0;
+bool SceneField::mIsRsltRetryBtn = false;
+bool SceneField::mIsRsltCloseBtn = false;
+bool SceneField::mIsRsltFieldTitle = false;
+bool SceneField::mIsRsltIconVisible = false;
+int SceneField::mRsltIconFrame = 0;
+float SceneField::mRsltIconScale = 1.f;
+JString SceneField::mRsltFieldTimeTxt;
+JString SceneField::mScoreBoardTxt[CNT_PLAYER][CNT_SCORE_CELL];
+bool SceneField::mScoreBoardShown[CNT_PLAYER][CNT_SCORE_CELL] = {};
+int SceneField::mHudShotNum = 0;
+int SceneField::mHudScore = 0;
+float SceneField::mHudExpRate = 0.f;
+float SceneField::mHudExpStarX = 1.f;
+JString SceneField::mHudLevelTxt;
+bool SceneField::mIsLvUpPopOpen = false;
+bool SceneField::mIsTrophyPopOpen = false;
+bool SceneField::mIsMissionResultOpen = false;
+bool SceneField::mIsFieldClearPopOpen = false;
+bool SceneField::mIsReviewPopOpen = false;
+bool SceneField::mIsReviewFollowed = false;
+int SceneField::mLvUpPopLevel = 0;
+int SceneField::mTrophyPopGroup = -1;
+int SceneField::mTrophyPopID = -1;
+int SceneField::mMissionRsltBtnSet = 0;
+int SceneField::mCntMissionResultOpen = 0;
+bool SceneField::mIsMissionHoleIcon = false;
+JString SceneField::mMissionRsltTxt;
+bool SceneField::mIsMissionFlag = false;
+bool SceneField::mIsMissionTimeOut = false;
+
+namespace {
+
+constexpr int kChannelLeaderboard = 14;
+constexpr int kChannelTrophy = 16;
+constexpr int kChannelAd = 29;
+constexpr int kScoreCondAny = '`';
+constexpr const char* kTxtMissionItem = "You've earned an item by completing the mission.";
+constexpr const char* kTxtMissionComplete = "Mission Complete";
+
+void sendHost(int channel, int* values, int count) {
+    GameUtil::setHandlerMessage(channel, values, count, nullptr);
+}
+
+void sendAdCue() {
+    int v = SceneField::AD_CUE;
+    sendHost(kChannelAd, &v, 1);
+}
+
+// "+n" above 0, the plain number otherwise.
+void appendSigned(JString& out, int v) {
+    if (v > 0) out.addString("+");
+    out.addString(v, false);
+}
+
+// A sub-condition range: low byte minimum, second byte maximum (999 when below the minimum).
+void rangeOf(int t, int& lo, int& hi) {
+    lo = t & 0xff;
+    hi = (t >> 8) & 0xff;
+    if (hi < lo) hi = 999;
+}
+
+bool inRange(float v, int lo, int hi) {
+    return v >= static_cast<float>(lo) && v <= static_cast<float>(hi);
+}
+
+bool isPutt(const ShotData* s) {
+    return s != nullptr && s->club == Player::CLUB_PUTTER;
+}
+
+bool clubMatches(const ShotData* s, int club) {
+    return s != nullptr && (club == -1 || s->club == club);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- score names and sounds
+
+int SceneField::getScoreIconFrame(int score, int par) {
+    if (par > 0 && score >= par) return 10;
+    return std::max(-1, std::min(8, score + 4));
+}
+
+int SceneField::getScoreSound(int score, int par) {
+    if (par > 0 && score >= par) return 76;
+    return std::max(66, std::min(75, score + 71));
+}
+
+// ---------------------------------------------------------------- the end of a hole
+
+bool SceneField::checkDoublePar(HoleResult* hole, bool addShot) {
+    if (hole == nullptr || hole->getPar() <= 0) return false;
+    return hole->getShots() + (addShot ? 1 : 0) >= 2 * hole->getPar();
+}
+
+void SceneField::checkResult(bool holed, bool addShot) {
+    HoleResult* hole = getHoleResult();
+    if (hole == nullptr) return;
+    if (mFieldGubun != 1) {
+        if (checkResult(hole, holed, addShot)) setBallState(STATE_HOLE_FINISH, true);
+        return;
+    }
+    // A mission that no longer runs (a time-out while the ball rested) ends with this shot.
+    if (mMissionState != 1) {
+        setBallState(STATE_MISSION_FINISH, true);
+        return;
+    }
+    const bool ended = chkMissionState(hole, holed, addShot);
+    for (int i = 0; i < 2 && mMissionState != 2; ++i) chkMissionSubState(i, hole, holed, ended);
+    // Nothing left to decide on the last hole: its conditions were met.
+    if (ended && mMissionState == 1 && mFieldResult != nullptr && mFieldResult->getIndexHole() >= mEndHole)
+        mMissionState = 3;
+    if (mMissionState != 1)
+        setBallState(STATE_MISSION_FINISH, true);
+    else if (ended)
+        setBallState(STATE_HOLE_FINISH, true);
+}
+
+bool SceneField::checkResult(HoleResult* hole, bool holed, bool addShot) {
+    if (hole == nullptr) return false;
+    const int par = hole->getPar();
+    if (hole->getShots() < 2 * par && addShot) hole->addShots(1);
+    const int shots = hole->getShots();
+    int score = 0;
+    if (shots - par < par) {
+        if (!holed) return false;
+        score = shots - par;
+    } else {
+        score = par;
+        playSound(33);
+    }
+    hole->setScore(score);
+    if (score <= 0) playSound(32);
+    return true;
+}
+
+int SceneField::getHoleScore(HoleResult* hole) {
+    if (hole == nullptr || hole->getShots() == 0) return 0;
+    if (hole->isDoublePar()) return hole->getPar();
+    return hole->getShots() - hole->getPar();
+}
+
+void SceneField::setHoleScore() {
+    if (HoleResult* h = getHoleResult()) h->setScore(getHoleScore(h));
+}
+
+// ---------------------------------------------------------------- HUD values
+
+void SceneField::setCntShot(HoleResult* hole, bool animate) {
+    setCntShot(hole != nullptr ? hole->getShots() + 1 : 1, animate);
+}
+
+void SceneField::setCntShot(int shot, bool animate) {
+    mHudShotNum = shot;
+    if (!animate || mSpriteHoleCntShot == nullptr) return;
+    mSpriteHoleCntShot->setNumber(shot);
+    mSpriteHoleCntShot->stopActionByTag(99);
+    mSpriteHoleCntShot->setScale(1.f);
+    eng::Action* pop =
+        eng::Sequence::create(eng::ScaleTo::create(0.25f, 2.f), eng::ScaleTo::create(0.25f, 1.f));
+    if (pop == nullptr) return;
+    pop->setTag(99);
+    mSpriteHoleCntShot->runAction(pop);
+}
+
+void SceneField::addShotCnt(HoleResult* hole, int n) {
+    if (hole == nullptr) return;
+    hole->addShots(n);
+    setCntShot(hole->getShots(), false);
+}
+
+void SceneField::addShotCnt(int n) {
+    addShotCnt(getHoleResult(), n);
+}
+
+void SceneField::setPlayerScore() {
+    int sum = 0;
+    if (mFieldResult != nullptr) {
+        const int current = mFieldResult->getIndexHole();
+        for (int i = std::max(0, mStartHole); i <= current && i < CNT_HOLE; ++i) {
+            const HoleResult* h = mFieldResult->getHoleResult(i);
+            if (h != nullptr && h->getShots() > 0) sum += h->getScore();
+        }
+    }
+    mHudScore = sum;
+}
+
+void SceneField::setExpGauge(GameData* data, bool) {
+    if (data == nullptr) return;
+    const float rate = data->getRateExp();
+    mHudExpRate = rate;
+    mHudExpStarX = rate <= 0.f ? 1.f : 1.f + 80.f * rate;
+    mHudLevelTxt.setString("Lv ");
+    mHudLevelTxt.addString(data->getLevel(), false);
+}
+
+// ---------------------------------------------------------------- course totals
+
+int SceneField::getFieldScores(FieldResult* result, int first, int last) {
+    int sum = 0;
+    for (int i = std::max(0, first); result != nullptr && i <= last && i < CNT_HOLE; ++i)
+        sum += result->getHoleResult(i)->getScore();
+    return sum;
+}
+
+float SceneField::getFieldTimes(FieldResult* result, int first, int last) {
+    float sum = 0.f;
+    for (int i = std::max(0, first); result != nullptr && i <= last && i < CNT_HOLE; ++i)
+        sum += result->getHoleResult(i)->getTimes();
+    return sum;
+}
+
+// ---------------------------------------------------------------- finishing a hole and a course
+
+bool SceneField::setFinishHole(int hole) {
+    HoleResult* h = getHoleResult();
+    const int score = getHoleScore(h);
+    if (h != nullptr) h->setScore(score);
+    GameData* data = getGameData();
+    if (mFieldGubun != 1 && data != nullptr) {
+        data->addExpScore(score);
+        sHoleFinishChk |= 1;
+    }
+    if (mFieldResult != nullptr) mFieldResult->setFinishHole(true);
+    const bool finished = chkFinishField(hole);
+    if (mMissionState != 2) setIconHoleScore(nullptr, score, 1.f);
+    setChckFinishField(finished, hole);
+    return finished;
+}
+
+void SceneField::setChckFinishField(bool finished, int hole) {
+    if (!finished) return;
+    GameData* data = getGameData();
+    if (mFieldGubun != 1 && mEndHole > 16 && data != nullptr) {
+        data->chkFieldFinishHole(hole, true);
+        sHoleFinishChk |= 2;
+        int values[2] = {mFieldID + 1, getFieldScores(mFieldResult, 0, 17)};
+        sendHost(kChannelLeaderboard, values, 2);
+    }
+    if (mFieldResult != nullptr) mFieldResult->setStateField(3);
+}
+
+void SceneField::setIconHoleScore(JSprite* icon, int score, float scale) {
+    HoleResult* h = getHoleResult();
+    const int par = h != nullptr ? h->getPar() : 0;
+    mRsltIconFrame = getScoreIconFrame(score, par);
+    mRsltIconScale = scale;
+    mIsRsltIconVisible = true;
+    if (icon != nullptr) {
+        icon->stopAllActions();
+        icon->setFrameIndex(mRsltIconFrame);
+        icon->setVisible(true);
+        if (score > 0) {
+            // Falls in from above.
+            const eng::Vec2 at = icon->getPosition();
+            icon->setScale(scale);
+            icon->setPosition(at.x, at.y + 60.f);
+            icon->runAction(eng::MoveTo::create(0.2f, at));
+        } else {
+            icon->setScale(5.f * scale);
+            icon->runAction(eng::ScaleTo::create(0.2f, scale));
+        }
+    }
+    playSound(getScoreSound(score, par));
+}
+
+// ---------------------------------------------------------------- score board
+
+void SceneField::initScoreBoards(int fromHole) {
+    for (int r = 0; r < CNT_PLAYER; ++r) initScoreBoard(mFieldResult, r, fromHole);
+}
+
+void SceneField::initScoreBoard(FieldResult*, int row, int fromHole) {
+    if (row < 0 || row >= CNT_PLAYER) return;
+    for (int c = std::max(0, fromHole); c < CNT_HOLE; ++c) {
+        mScoreBoardTxt[row][c].setString("");
+        mScoreBoardShown[row][c] = false;
+    }
+    for (int c : {CELL_FRONT_NINE, CELL_BACK_NINE}) {
+        mScoreBoardTxt[row][c].setString("");
+        mScoreBoardShown[row][c] = false;
+    }
+}
+
+void SceneField::setScoreBoard(int lastHole, bool final) {
+    setScoreBoard(mFieldResult, lastHole, final, 0);
+}
+
+void SceneField::setScoreBoard(FieldResult* result, int lastHole, bool, int row) {
+    if (result == nullptr || row < 0 || row >= CNT_PLAYER) return;
+    lastHole = std::min(lastHole, CNT_HOLE - 1);
+    for (int i = 0; i <= lastHole; ++i) {
+        if (mScoreBoardShown[row][i] && i != lastHole) continue;
+        const HoleResult* h = result->getHoleResult(i);
+        JString& txt = mScoreBoardTxt[row][i];
+        txt.setString("");
+        if (h == nullptr || h->getShots() == 0)
+            txt.setString("-");
+        else
+            appendSigned(txt, h->getScore());
+        mScoreBoardShown[row][i] = true;
+    }
+    auto total = [&](int cell, int first, int last) {
+        int shots = 0, score = 0;
+        for (int i = first; i <= last; ++i) {
+            const HoleResult* h = result->getHoleResult(i);
+            shots += h->getShots();
+            score += h->getScore();
+        }
+        JString& txt = mScoreBoardTxt[row][cell];
+        txt.setString("");
+        txt.addString(shots, false);
+        txt.addString("(");
+        appendSigned(txt, score);
+        txt.addString(")");
+        mScoreBoardShown[row][cell] = true;
+    };
+    if (lastHole >= 0 && (lastHole <= 8 || !mScoreBoardShown[row][CELL_FRONT_NINE]))
+        total(CELL_FRONT_NINE, 0, std::min(lastHole, 8));
+    if (lastHole >= 9) total(CELL_BACK_NINE, 9, lastHole);
+}
+
+const char* SceneField::getScoreBoardText(int row, int cell) const {
+    if (row < 0 || row >= CNT_PLAYER || cell < 0 || cell >= CNT_SCORE_CELL) return "";
+    return mScoreBoardTxt[row][cell].getChars();
+}
+
+// ---------------------------------------------------------------- hole result
+
+void SceneField::openHoleResult(bool final) {
+    const bool mission = mFieldGubun == 1;
+    const int hole = mFieldResult != nullptr ? mFieldResult->getIndexHole() : 0;
+    if (final && !mission && (hole == 8 || hole == 17)) sendAdCue();
+    sHoleFinishChk = final && !mission ? 4 : 0;
+    bool finished = false;
+    if (final) finished = setFinishHole(hole);
+    mIsRsltFieldTitle = finished;
+    const int last = final ? hole : hole - 1;
+    setScoreBoard(last, final);
+    {
+        const int secs = static_cast<int>(getFieldTimes(mFieldResult, mStartHole, last));
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%02d:%02d", std::min(secs / 60, 99), secs % 60);
+        mRsltFieldTimeTxt.setString(buf);
+    }
+    const bool g = final && mMissionState != 2 && !finished;
+    mRsltBtnSet = g ? (mission ? 1 : 3) : 2;
+    mIsRsltRetryBtn = mission || !g;
+    mIsRsltCloseBtn = !final;
+    mIsHoleResultOpen = true;
+    if (final) {
+        mHoleScoreShown = 0;  // the new hole's text pops in later
+        if (GameUtil::mOption != nullptr) GameUtil::mOption->playMediaPlayer(8, true, 1.f);
+        setBallState(STATE_HOLE_RESULT, true);
+        playSound(3);
+    }
+}
+
+void SceneField::closeHoleResult() {
+    mIsHoleResultOpen = false;
+    mIsRsltIconVisible = false;
+    closeMissionResult();
+}
+
+// The follow-up checks, one per frame, each waiting for its popup; true while they run.
+bool SceneField::actFinishChecks() {
+    if (sHoleFinishChk == FINISH_CHK_DONE) return false;
+    if (mIsLvUpPopOpen || mIsTrophyPopOpen || mIsFieldClearPopOpen || mIsReviewPopOpen) return true;
+    GameData* data = getGameData();
+    if (sHoleFinishChk & 1) {
+        if (data != nullptr && data->chkLevelUp() > 0 && data->applyExpToLevel(true)) {
+            openLevelUpPop(true);
+            setSendMailOpenPop(7);
+        } else {
+            sHoleFinishChk &= ~1;
+        }
+        setExpGauge(data, false);
+        return true;
+    }
+    if (sHoleFinishChk & 4) {
+        // No field objects in the round yet, so nothing was knocked out.
+        sHoleFinishChk &= ~4;
+        return true;
+    }
+    if (sHoleFinishChk & 2) {
+        int group = 0, id = 0;
+        if (data != nullptr && data->chkGetTrophys(group, id, true)) {
+            openTrophyPop(group, id);
+            setSendMailOpenPop(8);
+        } else {
+            sHoleFinishChk -= 1;  // leaves the level-up bit for one more check
+        }
+        return true;
+    }
+    if (chkOpenGetItemPop()) return true;
+    if (sHoleFinishChk & 32) {
+        sHoleFinishChk &= ~32;
+        openGameReviewPop();
+        return true;
+    }
+    if (sHoleFinishChk & 16) {
+        sHoleFinishChk &= ~16;
+        openFieldClearPop(mFieldID);
+        return true;
+    }
+    sHoleFinishChk &= ~8;
+    finishField();
+    sHoleFinishChk = FINISH_CHK_DONE;
+    return true;
+}
+
+void SceneField::actHoleResult() {
+    double& t = mTimeSubState;
+    t += SceneData::DURATION;
+    if (t > 0.5 && t < 100.0) {
+        mHoleScoreShown = 1;
+        t = 100.0;
+        return;
+    }
+    if (t > 100.5 && t < 200.0) {
+        t = 200.0;
+        return;
+    }
+    if (t <= 200.0 || sHoleFinishChk == FINISH_CHK_DONE) return;
+    mHoleScoreShown = 1;
+    if (chckActHoleFinishEachScene() != 0 || mIsLvUpPopOpen) return;
+    actFinishChecks();
+}
+
+// ---------------------------------------------------------------- follow-up popups
+
+// The pictures are the HUD's; a popup counts as open (and holds the checks) only when it has one.
+bool SceneField::hasResultPopup(int) const {
+    return false;
+}
+
+void SceneField::openLevelUpPop(bool) {
+    GameData* data = getGameData();
+    mLvUpPopLevel = data != nullptr ? data->getLevel() : 0;
+    mIsLvUpPopOpen = hasResultPopup(POPUP_LEVEL_UP);
+    playSound(83);
+}
+
+void SceneField::closeLevelUpPop() {
+    mIsLvUpPopOpen = false;
+}
+
+void SceneField::openTrophyPop(int group, int id) {
+    mTrophyPopGroup = group;
+    mTrophyPopID = id;
+    mIsTrophyPopOpen = hasResultPopup(POPUP_TROPHY);
+    playSound(84);
+    int index = Trophy::getTrophyIndex(group, id);
+    sendHost(kChannelTrophy, &index, 1);
+}
+
+void SceneField::closeTrophyPop() {
+    mIsTrophyPopOpen = false;
+}
+
+void SceneField::openFieldClearPop(int) {
+    mIsFieldClearPopOpen = hasResultPopup(POPUP_FIELD_CLEAR);
+}
+
+void SceneField::closeFieldClearPop() {
+    mIsFieldClearPopOpen = false;
+}
+
+void SceneField::openGameReviewPop() {
+    mIsReviewFollowed = false;
+    mIsReviewPopOpen = hasResultPopup(POPUP_REVIEW);
+}
+
+void SceneField::closeGameReviewPop() {
+    mIsReviewPopOpen = false;
+    if (!mIsReviewFollowed) return;
+    mIsReviewFollowed = false;
+    // Two tickets and one dia, as the popup offers.
+    if (GameData* data = getGameData()) {
+        data->addMail(12, 2, 0, 2, 0);
+        data->addMail(12, 0, 0, 1, 0);
+        setSendMailOpenPop(12);
+    }
+}
+
+// ---------------------------------------------------------------- mission checks
+
+bool SceneField::chkObjectHit(int, int n) {
+    // With n below 1 the condition is that nothing was hit.
+    return n < 1;
+}
+
+bool SceneField::chkObjectKO(int, int n) {
+    return n < 1;
+}
+
+void SceneField::failMission(int reason, int value) {
+    mMissionState = 2;
+    mMissionFailRsnIndex = reason;
+    mMissionFailValue = value;
+}
+
+// A condition met: the mission is cleared on its last hole and goes on before it.
+void SceneField::passMission() {
+    const int hole = mFieldResult != nullptr ? mFieldResult->getIndexHole() : 0;
+    if (hole >= mEndHole) mMissionState = 3;
+}
+
+bool SceneField::chkMissionState(HoleResult* hole, bool holed, bool addShot) {
+    const MISSION_DATA_* m = mMISSION_DATA;
+    if (m == nullptr || hole == nullptr) return checkResult(hole, holed, addShot);
+    const int cond = m->scoreCond;
+    bool ended = false;
+    if (cond != 'c') {
+        ended = checkResult(hole, holed, addShot);
+        const bool doublePar = ended && !holed;
+        if (cond == 'b') {
+            if (hole->getShots() > 1) failMission(-3, 1);
+        } else if (cond == 'd') {
+            if (doublePar) failMission(-1, 0);
+        } else if (cond != kScoreCondAny && cond != 'a') {
+            if (holed && hole->getScore() > cond) failMission(-2, cond);
+        }
+    } else if (holed) {
+        ended = checkResult(hole, true, addShot);
+    } else if (addShot) {
+        hole->addShots(1);
+    }
+    if (mMissionState != 1) return ended;
+
+    const int roundHole = mFieldResult != nullptr ? mFieldResult->getIndexHole() : 0;
+    const ShotData* last = hole->getLastShotData();
+    const int target = m->target, param = m->param;
+    const int score = hole->getScore();
+    switch (mMissionType) {
+        case 0: {
+            const float d = last != nullptr ? last->flyDistance : 0.f;
+            mMissionValue = static_cast<int>(std::lround(d * 10.f));
+            if (d >= static_cast<float>(target))
+                mMissionState = 3;
+            else
+                failMission(0, target);
+            break;
+        }
+        case 1:
+        case 2:
+            if (holed)
+                mMissionState = 3;
+            else if (param > 0 && last != nullptr && last->cupDistance <= static_cast<float>(param))
+                mMissionState = 3;
+            else
+                failMission(param > 0 ? 1 : 0, param);
+            break;
+        case 3:
+            if (hole->getTimes() > static_cast<float>(target))
+                failMission(0, target);
+            else if (holed)
+                mMissionState = 3;
+            break;
+        case 4:
+            if (holed) {
+                if (chkObjectHit(target, param))
+                    mMissionState = 3;
+                else
+                    failMission(param < 1 ? 1 : 0, param);
+            }
+            break;
+        case 5:
+            if (holed) {
+                if (chkObjectKO(target, param))
+                    mMissionState = 3;
+                else
+                    failMission(0, param);
+            }
+            break;
+        case 6:
+            if (ended) chkMissionScoreField(getFieldScores(mFieldResult, 0, mEndHole), target, roundHole);
+            break;
+        case 8:
+        case 9:
+            break;
+        case 10:
+        case 18:
+            if (holed && isPutt(last))
+                failMission(1, 0);
+            else if (ended)
+                chkMissionScoreEachHole(score, target, roundHole);
+            break;
+        case 12:
+            if (holed) chkOnGround(hole, target, roundHole);
+            break;
+        case 13:
+            if (holed) chkNoOnGround(hole, target, roundHole, true);
+            break;
+        case 15:
+            if (holed) {
+                if (mIsMissionFlag)
+                    mMissionState = 3;
+                else
+                    failMission(0, 0);
+            } else if (hole->getShots() >= param) {
+                failMission(0, param);
+            }
+            break;
+        case 19:
+            if (holed) {
+                if (!chkObjectHit(target, 1)) {
+                    failMission(0, target);
+                } else {
+                    chkNoOnGround(hole, param, roundHole, false);
+                    if (mMissionState == 2) ++mMissionFailRsnIndex;
+                }
+            }
+            break;
+        case 20:
+            if (ended) {
+                const ShotData* first = hole->getShotData(0);
+                const float d = first != nullptr ? first->flyDistance : 0.f;
+                mMissionValue = static_cast<int>(std::lround(d * 10.f));
+                if (d < static_cast<float>(param))
+                    failMission(1, param);
+                else
+                    chkMissionScoreEachHole(score, target, roundHole);
+            }
+            break;
+        case 21:
+            if (ended) chkMissionScoreEachHole(score, (roundHole + 1) % 2 == 1 ? param : target, roundHole);
+            break;
+        default:
+            if (mMissionType < 23 && ended) chkMissionScoreEachHole(score, target, roundHole);
+            break;
+    }
+    return ended;
+}
+
+void SceneField::chkMissionScoreEachHole(int score, int target, int hole) {
+    const bool met = mMISSION_DATA != nullptr && mMISSION_DATA->scoreCond == kScoreCondAny ? score == target
+                                                                                           : score <= target;
+    mMissionFailValue = target;
+    if (!met)
+        failMission(0, target);
+    else if (hole >= mEndHole)
+        mMissionState = 3;
+}
+
+void SceneField::chkMissionScoreField(int total, int target, int hole) {
+    if (hole < mEndHole) return;
+    const bool met = mMISSION_DATA != nullptr && mMISSION_DATA->scoreCond == kScoreCondAny ? total == target
+                                                                                           : total <= target;
+    if (met)
+        mMissionState = 3;
+    else
+        failMission(0, target);
+}
+
+void SceneField::chkMissionSubState(int index, HoleResult* hole, bool, bool holeEnded) {
+    const MISSION_DATA_* m = mMISSION_DATA;
+    if (m == nullptr || hole == nullptr || mMissionState == 2) return;
+    const int kind = index == 0 ? m->subKind0 : m->subKind1;
+    if (kind < 0) return;
+    const int t = index == 0 ? m->target : m->target2;
+    const int p = index == 0 ? m->param : m->param2;
+    const int n = hole->getCntShotDatas();
+    const int reason = 10 + index;  // sub-condition failures read the sub-condition's text
+    int lo = 0, hi = 0;
+    rangeOf(t, lo, hi);
+    auto shot = [&](int i) { return hole->getShotData(i); };
+    switch (kind) {
+        case 0:  // shots at most t
+            if (hole->getShots() > t)
+                failMission(reason, t);
+            else if (holeEnded)
+                passMission();
+            break;
+        case 1:    // longest flight at least t
+        case 2: {  // a shot with club p at least t
+            float best = 0.f;
+            for (int i = 0; i < n; ++i) {
+                const ShotData* s = shot(i);
+                if (s == nullptr || isPutt(s)) continue;
+                if (kind == 2 && !clubMatches(s, p)) continue;
+                best = std::max(best, s->flyDistance);
+            }
+            mMissionValue = std::max(mMissionValue, static_cast<int>(std::lround(best * 10.f)));
+            if (!holeEnded) break;
+            if (best >= static_cast<float>(t))
+                passMission();
+            else
+                failMission(reason, t);
+            break;
+        }
+        case 3: {  // putts at most t
+            int putts = 0;
+            for (int i = 0; i < n; ++i) putts += isPutt(shot(i)) ? 1 : 0;
+            if (putts > t)
+                failMission(reason, t);
+            else if (holeEnded)
+                passMission();
+            break;
+        }
+        case 4: {
+            const ShotData* s = hole->getLastShotData();
+            if (p == -2) {
+                if (s != nullptr && !isPutt(s) && !inRange(s->accuracy, lo, hi))
+                    failMission(reason, t);
+                else if (holeEnded)
+                    passMission();
+            } else if (s != nullptr && !isPutt(s) && clubMatches(s, p) && inRange(s->accuracy, lo, hi)) {
+                passMission();
+            } else if (holeEnded) {
+                failMission(reason, t);
+            }
+            break;
+        }
+        case 5:
+        case 6:
+        case 7: {
+            int inside = 0;
+            bool nth = false;
+            int count = 0;
+            for (int i = 0; i < n; ++i) {
+                const ShotData* s = shot(i);
+                if (s == nullptr || isPutt(s)) continue;
+                const bool ok = inRange(s->accuracy, lo, hi);
+                if (kind == 6 && !clubMatches(s, p)) continue;
+                if (ok) ++inside;
+                if (kind == 7 && p <= 0 && count == -p) nth = ok;
+                ++count;
+            }
+            if (kind == 6 && inside > 0) {
+                passMission();
+                break;
+            }
+            if (!holeEnded) break;
+            const bool ok = kind == 5 ? inside >= p : (kind == 6 ? false : (p > 0 ? inside >= p : nth));
+            if (ok)
+                passMission();
+            else
+                failMission(reason, t);
+            break;
+        }
+        case 8: {  // a shot ending on the green or in the cup within t of the cup
+            const ShotData* s = hole->getLastShotData();
+            const bool onGreen =
+                s != nullptr && (s->lieAfter == Player::LIE_GREEN || s->lieAfter == Player::LIE_CUP);
+            if (onGreen && s->cupDistance <= static_cast<float>(t))
+                passMission();
+            else if (onGreen || holeEnded)
+                failMission(reason, t);
+            break;
+        }
+        case 9: {  // shots to the green, penalties twice
+            int count = 0;
+            bool reached = false;
+            for (int i = 0; i < n && !reached; ++i) {
+                const ShotData* s = shot(i);
+                if (s == nullptr || isPutt(s)) continue;
+                count += (s->lieAfter == Player::LIE_HAZARD || s->lieAfter == Player::LIE_OB) ? 2 : 1;
+                reached = s->lieAfter == Player::LIE_GREEN || s->lieAfter == Player::LIE_CUP;
+            }
+            if (count > t)
+                failMission(reason, t);
+            else if (reached || holeEnded)
+                passMission();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void SceneField::chkMissionStateTime(float holeTime) {
+    if (mMissionState != 1 || mMissionType != 3 || mMISSION_DATA == nullptr) return;
+    if (holeTime <= static_cast<float>(mMISSION_DATA->target)) return;
+    failMission(0, mMISSION_DATA->target);
+    mIsMissionTimeOut = true;
+    // With the ball at rest nothing else would end the mission: it ends here, two seconds into
+    // the wait. A ball still moving ends it when it stops (checkResult).
+    if (mState <= STATE_CLUB_DRAG || mState == STATE_BALL_STOP) {
+        setBallState(STATE_MISSION_FINISH, true);
+        mTimeSubState = 2.0;
+    }
+}
+
+// ---------------------------------------------------------------- stars and the mission result
+
+float SceneField::getMissionStarValue(bool& higherIsBetter) {
+    higherIsBetter = false;
+    const int kind = mMISSION_DATA != nullptr ? mMISSION_DATA->starKind : -1;
+    const int hole = mFieldResult != nullptr ? mFieldResult->getIndexHole() : 0;
+    HoleResult* h = getHoleResult();
+    switch (kind) {
+        case 0:
+            higherIsBetter = true;
+            return static_cast<float>(mMissionValue) / 10.f;
+        case 1:
+            return h != nullptr ? h->getTimes() : 0.f;
+        case 2:
+            return getFieldTimes(mFieldResult, 0, hole);
+        case 3:
+            return h != nullptr ? static_cast<float>(h->getScore()) : 0.f;
+        case 4:
+            return static_cast<float>(getFieldScores(mFieldResult, 0, hole));
+        case 5:
+            return static_cast<float>(hole + 1);
+        case 6:
+            return static_cast<float>(getFieldScoreGap());
+        case 8:
+            return h != nullptr ? static_cast<float>(h->getShots()) : 0.f;
+        default:
+            return 0.f;
+    }
+}
+
+int SceneField::chkMissionStar() {
+    bool higher = false;
+    const float v = 10.f * getMissionStarValue(higher);
+    const float a = mMISSION_DATA != nullptr ? 10.f * static_cast<float>(mMISSION_DATA->star2) : 0.f;
+    const float b = mMISSION_DATA != nullptr ? 10.f * static_cast<float>(mMISSION_DATA->star3) : 0.f;
+    int stars = 1;
+    if (higher)
+        stars = v >= b ? 3 : (v >= a ? 2 : 1);
+    else
+        stars = v <= b ? 3 : (v <= a ? 2 : 1);
+    mMissionValue = static_cast<int>(std::lround(v));
+    mMissionStar = stars;
+    return stars;
+}
+
+int SceneField::getMissionOKExp() {
+    return mMissionType == 15 ? mFieldID * 20 + 160 : mFieldID * 10 + 80;
+}
+
+void SceneField::openMissionResult(bool) {
+    ++mCntMissionResultOpen;
+    if (mCntMissionResultOpen % 7 == 0) sendAdCue();
+    mIsMissionResultOpen = true;
+    mMissionRsltTxt.setString("");
+    if (mMissionState == 1) {
+        mTimeSubState = 0.0;  // the mission information, closed after 3 s
+        return;
+    }
+    sHoleFinishChk = 0;
+    GameData* data = getGameData();
+    if (mMissionState == 3) {
+        const int stars = chkMissionStar();
+        sHoleFinishChk |= 4;
+        const bool before =
+            data != nullptr && data->isMissionState(mFieldID, mMissionID, Mission::STATE_CLEAR);
+        int exp = getMissionOKExp();
+        if (before) exp /= 5;
+        exp = std::max(1, exp);
+        if (data != nullptr) {
+            data->addExp(exp);
+            sHoleFinishChk |= 1;
+            data->setMissionStar(mFieldID, mMissionID, stars);
+            if (!before && mMISSION_DATA != nullptr) {
+                data->addMail(3, mMISSION_DATA->rwdKind, mMISSION_DATA->rwdID,
+                              MissionData::getRWDValue(mMISSION_DATA), mFieldID + 256 * mMissionID);
+                setSendMailOpenPop(3);
+                mMissionRsltTxt.setString(kTxtMissionItem);
+                if (mFieldID == 0 && mMissionID == MissionData::getCntMission(0)) {
+                    MissionData::rwdItemFieldClear(0, data);
+                    sHoleFinishChk |= 16;
+                }
+                if (mFieldID == 0 && mMissionID == 3) sHoleFinishChk |= 32;
+            } else {
+                mMissionRsltTxt.setString(kTxtMissionComplete);
+            }
+            data->addTickets(1);
+        }
+        playSound(86);
+        missionLog(mFieldID, mMissionID, 1);
+    } else {
+        mMissionRsltTxt.setString(
+            MissionData::getMissionFailRsn(mMISSION_DATA, mMissionFailRsnIndex, mMissionFailValue));
+        playSound(85);
+        sendGATEvent_mission(mFieldID, mMissionID, "fail");
+        missionLog(mFieldID, mMissionID, 2);
+    }
+    const bool set2 = mMissionType == 0 || mMissionType == 1 || mMissionType == 2 || mMissionType == 15;
+    mMissionRsltBtnSet = set2 ? 2 : 1;
+    mIsMissionHoleIcon = !set2 && !mIsMissionTimeOut;
+    if (mIsMissionHoleIcon) setIconHoleScore(nullptr, getHoleScore(), 0.75f);
+}
+
+void SceneField::closeMissionResult() {
+    mIsMissionResultOpen = false;
+    mIsMissionHoleIcon = false;
+}
+
+void SceneField::actSceneStateMissionFinish() {
+    if (mIsMissionResultOpen) return;
+    if (mTimeSubState >= 103.0) {
+        openMissionResult(false);
+        return;
+    }
+    const bool holeInOneSign = mSpriteHoleInOne != nullptr && mSpriteHoleInOne->isVisible();
+    const double wait = mMissionState == 3 && !holeInOneSign ? 1.0 : 3.0;
+    if (mTimeSubState >= wait) mTimeSubState = 103.0;
+}
+
+// While the mission result is shown the round stands still; true then.
+bool SceneField::actMissionResult() {
+    if (!mIsMissionResultOpen || mIsHoleResultOpen) return false;
+    if (mMissionState == 1) {
+        mTimeSubState += SceneData::DURATION;
+        if (mTimeSubState > 3.0) closeMissionResult();
+    } else if (mMissionState == 3) {
+        actFinishChecks();
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- test operations
+
+void SceneField::testSetScore(HoleResult* hole, bool finish) {
+    if (hole == nullptr) return;
+    hole->setScore(getHoleScore(hole));
+    if (finish) setBallState(STATE_HOLE_FINISH, true);
+}
+
+void SceneField::testFinishHole() {
+    HoleResult* h = getHoleResult();
+    if (h == nullptr) return;
+    if (mState < STATE_HIT_PAUSE) h->addShots(1);
+    testSetScore(h, true);
+    mTimeSubState = 150.0;
+}
+
+void SceneField::testFinishField() {
+    if (mFieldResult == nullptr) return;
+    mFieldResult->setIndexHole(std::max(0, mEndHole), true);
+    mTimeSubState = 200.0;
+    chkFinishHole();
+}
+
+void SceneField::testFinishMission(bool ok) {
+    if (mFieldGubun != 1) return;
+    mMissionState = ok ? 3 : 2;
+    setBallState(STATE_MISSION_FINISH, true);
+}

@@ -1,0 +1,382 @@
+// The round's HUD and in-field popups on the real round, headless: every press is a tap at the
+// element's place on the screen, as a player's finger would make it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/GameBaseData.h"
+#include "core/GameUtil.h"
+#include "data/FieldResult.h"
+#include "data/GameData.h"
+#include "data/HoleResult.h"
+#include "data/OptionDatas.h"
+#include "engine/base/FileUtils.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "field/Box2DManager.h"
+#include "field/Field.h"
+#include "field/Player.h"
+#include "field/SceneField.h"
+#include "front/PopupManager.h"
+#include "scene/SceneManager.h"
+#include "sprite/JSprite.h"
+#include "sprite/NumberSprite.h"
+#include "sprite/SpriteManager.h"
+#include "support/HeadlessGame.h"
+
+namespace {
+
+std::string assetDir() {
+    const char* build = std::getenv("GOLF_BUILD_DIR");
+    return std::string(build != nullptr ? build : ".") + "/assets";
+}
+
+class Hud : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        HeadlessGame::Options options;
+        options.assets = assetDir();
+        game = new HeadlessGame(options);
+        ASSERT_TRUE(eng::FileUtils::getInstance()->isFileExist("game_ui.plist"))
+            << "assets missing in " << assetDir();
+        GameUtil::setSleep([](int) {});
+        game->step(3);
+    }
+    void TearDown() override {
+        GameUtil::setSleep({});
+        delete game;
+        game = nullptr;
+    }
+
+    // Enters course `course` (mission -1: the course itself) at round hole `hole` and waits for
+    // the aim, past the first second in which touches do not count.
+    SceneField* enter(int course, int mission, int hole = 0) {
+        int data[7] = {SceneManager::SCENE_FIELD, course, mission, 0, hole, 0, 0};
+        game->manager()->changeScene(data, 7);
+        auto* r = dynamic_cast<SceneField*>(game->scene());
+        if (r == nullptr) return nullptr;
+        if (!stepUntil(r, SceneField::STATE_AIM, 600)) return nullptr;
+        game->step(61);
+        return r->getRoundState() == SceneField::STATE_AIM ? r : nullptr;
+    }
+    bool stepUntil(SceneField* r, int state, int limit) {
+        for (int i = 0; i < limit && r->getRoundState() != state; ++i) game->step();
+        return r->getRoundState() == state;
+    }
+    static void centre(eng::Node* n, float& x, float& y) {
+        x = (SpriteManager::getSpriteAbsLeft(n) + SpriteManager::getSpriteAbsRight(n)) / 2.f;
+        y = (SpriteManager::getSpriteAbsBottom(n) + SpriteManager::getSpriteAbsTop(n)) / 2.f;
+    }
+    void press(eng::Node* n) {
+        float x = 0.f, y = 0.f;
+        centre(n, x, y);
+        game->touchDown(x, y);
+        game->step();
+    }
+    void release(eng::Node* n) {
+        float x = 0.f, y = 0.f;
+        centre(n, x, y);
+        game->touchUp(x, y);
+        game->step();
+    }
+    void tap(eng::Node* n) {
+        ASSERT_NE(n, nullptr);
+        ASSERT_TRUE(SpriteManager::isVisibleSprite(n));
+        press(n);
+        release(n);
+    }
+    static const std::string& text(eng::Node* n) {
+        static const std::string none;
+        auto* l = dynamic_cast<eng::Label*>(n);
+        return l != nullptr ? l->getString() : none;
+    }
+    int soundCount(int number) {
+        const std::string file = OptionDatas::getSoundFile(number, GameBaseData::sLANGUAGE);
+        int n = 0;
+        for (const auto& c : game->audio().getCalls())
+            if (c.name == "playEffect" && c.path == file) ++n;
+        return n;
+    }
+
+    HeadlessGame* game = nullptr;
+};
+
+}  // namespace
+
+// Three taps of the shot button: power runs and shows on the gauge, the accuracy marker runs
+// back, and the third tap swings; the ball flies and the shot is counted.
+TEST_F(Hud, ThreeTapsOfTheShotButtonPlayAShot) {
+    SceneField* r = enter(0, -1);
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(SceneField::mSpriteShotBtn, nullptr);
+    ASSERT_TRUE(r->isVisibleShotBtn());
+    ASSERT_NE(SceneField::mCurPlayer->club, Player::CLUB_PUTTER);
+    tap(SceneField::mSpriteShotBtn);
+    ASSERT_EQ(r->getRoundState(), SceneField::STATE_GAUGE_POWER);
+    game->step(20);
+    const float power = SceneField::mCurPlayer->power;
+    ASSERT_GT(power, 0.2f);
+    // The power bar is clipped to the power from the zero point; its marker stands at its end.
+    ASSERT_NE(SceneField::mSpriteGaugePower, nullptr);
+    EXPECT_TRUE(SceneField::mSpriteGaugePower->isVisible());
+    EXPECT_NEAR(SceneField::mSpriteGaugePower->getClipRect().size.width, SceneField::GAUGE_LENGTH * power,
+                3.f);
+    EXPECT_NEAR(SceneField::mSpriteGaugePowerPoint->getPositionX(), 49.f + SceneField::GAUGE_LENGTH * power,
+                3.f);
+    tap(SceneField::mSpriteShotBtn);
+    ASSERT_EQ(r->getRoundState(), SceneField::STATE_GAUGE_ACCURACY);
+    game->step(3);
+    EXPECT_LT(SceneField::mCurPlayer->accuracy, SceneField::mCurPlayer->power);
+    EXPECT_TRUE(SceneField::mSpriteGaugeAccuracy->isVisible());
+    // The third tap when the marker is back near the zero point (the down counts one frame on).
+    for (int i = 0; i < 300 && SceneField::mCurPlayer->accuracy > 0.03f; ++i) game->step();
+    tap(SceneField::mSpriteShotBtn);
+    EXPECT_EQ(SceneField::sTypeShotAcc >= 2, true);
+    EXPECT_GE(r->getRoundState(), SceneField::STATE_SWING);
+    bool flew = false;
+    for (int i = 0; i < 3000 && r->getRoundState() != SceneField::STATE_AIM; ++i) {
+        game->step();
+        flew = flew || r->getRoundState() == SceneField::STATE_FLIGHT;
+        if (r->getRoundState() == SceneField::STATE_FLIGHT) EXPECT_FALSE(r->isVisibleShotBtn());
+    }
+    EXPECT_TRUE(flew);
+    EXPECT_EQ(r->getHoleShotCount(), SceneField::mCurPlayer->prevGroundState == Player::LIE_HAZARD ? 2 : 1);
+    ASSERT_EQ(r->getRoundState(), SceneField::STATE_AIM);
+    EXPECT_TRUE(r->isVisibleShotBtn());
+    // The panel counts the shot being played.
+    EXPECT_EQ(SceneField::mSpriteHoleCntShot->getValue(), r->getHoleShotCount() + 1);
+}
+
+// The putter is held and released: the press starts the power, the release swings.
+TEST_F(Hud, PutterIsHeldAndReleased) {
+    SceneField* r = enter(0, -1);
+    ASSERT_NE(r, nullptr);
+    r->setClubIndex(Player::CLUB_PUTTER, false);
+    ASSERT_EQ(r->getCtrlMode(), 0);
+    game->step();
+    EXPECT_FALSE(SceneField::mSpriteAccsGaugeBG->isVisible());  // one-stage: no accuracy gauge
+    press(SceneField::mSpriteShotBtn);
+    EXPECT_EQ(r->getRoundState(), SceneField::STATE_GAUGE_POWER);
+    game->step(10);
+    release(SceneField::mSpriteShotBtn);
+    EXPECT_GE(r->getRoundState(), SceneField::STATE_SWING);
+    EXPECT_FLOAT_EQ(SceneField::mCurPlayer->accuracy, 0.f);
+}
+
+// Hole number, par, length and the distance to the cup follow the hole; the next hole rewrites them.
+TEST_F(Hud, PanelShowsTheHoleAndFollowsTheNextOne) {
+    SceneField* r = enter(0, -1);
+    ASSERT_NE(r, nullptr);
+    for (int hole = 1; hole <= 2; ++hole) {
+        SCOPED_TRACE(hole);
+        EXPECT_EQ(SceneField::mSpriteTxtHoleNum->getValue(), hole);
+        EXPECT_EQ(SceneField::mSpriteNumParNum->getValue(), SceneField::mHoleInfo.par);
+        EXPECT_EQ(
+            SceneField::mSpriteNumHoleDst->getValue(),
+            static_cast<int>((SceneField::mHoleInfo.cupX - SceneField::mHoleInfo.teeX) / Box2DManager::PTM));
+        EXPECT_EQ(SceneField::mSpriteHoleCntShot->getValue(), 1);
+        EXPECT_TRUE(SpriteManager::isVisibleSprite(SceneField::mSpriteDstHole));
+        EXPECT_EQ(SceneField::mSpriteTxtDstHole->getValue(), static_cast<int>(r->getHoleCupDst(false)));
+        EXPECT_EQ(text(SceneField::mSpriteTxtClubName),
+                  SceneField::getClubName(SceneField::mCurPlayer->club, GameBaseData::sLANGUAGE));
+        if (hole == 2) break;
+        r->setBallState(SceneField::STATE_NEXT_HOLE, true);
+        ASSERT_TRUE(stepUntil(r, SceneField::STATE_AIM, 600));
+        game->step();
+    }
+}
+
+// The buttons are on exactly while aiming; the view range keeps its button and the cup distance.
+TEST_F(Hud, ButtonsEnabledWhileAimingAndKeptInViewRange) {
+    SceneField* r = enter(0, -1);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(SceneField::mSpriteBtnViewBound->isVisible());
+    EXPECT_TRUE(SceneField::mSpriteBuyCoinBtn->isVisible());
+    press(SceneField::mSpriteBtnViewBound);
+    EXPECT_EQ(r->getRoundState(), SceneField::STATE_VIEW_RANGE);
+    EXPECT_FALSE(SceneField::mSpriteBuyCoinBtn->isVisible());
+    EXPECT_TRUE(SceneField::mSpriteBtnViewBound->isVisible());
+    EXPECT_TRUE(SceneField::mSpriteDstHole->isVisible());
+    EXPECT_FALSE(r->isVisibleShotBtn());
+    release(SceneField::mSpriteBtnViewBound);
+    ASSERT_TRUE(stepUntil(r, SceneField::STATE_AIM, 120));
+    EXPECT_TRUE(r->isVisibleShotBtn());
+    EXPECT_TRUE(SceneField::mSpriteBuyCoinBtn->isVisible());
+    tap(SceneField::mSpriteShotBtn);
+    EXPECT_FALSE(SceneField::mSpriteBuyCoinBtn->isVisible());
+    EXPECT_FALSE(SceneField::mSpriteBtnViewBound->isVisible());
+    EXPECT_FALSE(SceneField::mSpriteDstHole->isVisible());
+}
+
+// The pause button opens the full popup (three buttons, sound 3) and suspends the round; continue
+// closes it, retry restarts the course for a ticket, main leaves for the world map.
+TEST_F(Hud, PauseButtonAndItsPopup) {
+    SceneField* r = enter(0, -1);
+    ASSERT_NE(r, nullptr);
+    game->audio().clearCalls();
+    tap(SceneField::mSpriteBtnPause);
+    ASSERT_TRUE(r->isPausePopOpen());
+    EXPECT_FALSE(r->isPausePopResumeForm());
+    EXPECT_TRUE(SceneField::mSpriteRectPausePopCurtain->isVisible());
+    EXPECT_EQ(soundCount(3), 1);
+    EXPECT_EQ(SceneField::mSpritePausePopBtnSelMission, nullptr);
+    EXPECT_FLOAT_EQ(SceneField::mSpritePausePopBtnContinue->getPositionY(), 251.f);
+    EXPECT_FLOAT_EQ(SceneField::mSpritePausePopBtnRetry->getPositionY(), 158.f);
+    EXPECT_FLOAT_EQ(SceneField::mSpritePausePopBtnMain->getPositionY(), 65.f);
+    const double t = r->getStateTime();
+    game->step(30);
+    EXPECT_DOUBLE_EQ(r->getStateTime(), t);
+    // The shot button under the curtain does not answer.
+    press(SceneField::mSpriteShotBtn);
+    release(SceneField::mSpriteShotBtn);
+    EXPECT_EQ(r->getRoundState(), SceneField::STATE_AIM);
+    tap(SceneField::mSpritePausePopBtnContinue);
+    EXPECT_FALSE(r->isPausePopOpen());
+
+    const int tickets = SceneBase::sGameData->getTickets();
+    ASSERT_GT(tickets, 0);
+    tap(SceneField::mSpriteBtnPause);
+    tap(SceneField::mSpritePausePopBtnRetry);
+    EXPECT_FALSE(r->isPausePopOpen());
+    EXPECT_EQ(SceneBase::sGameData->getTickets(), tickets - 1);
+    EXPECT_TRUE(stepUntil(r, SceneField::STATE_TEE_INTRO, 10));
+    ASSERT_TRUE(stepUntil(r, SceneField::STATE_AIM, 600));
+    game->step(2);
+
+    tap(SceneField::mSpriteBtnPause);
+    tap(SceneField::mSpritePausePopBtnMain);
+    game->step(3);
+    EXPECT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
+}
+
+// Back from the background mid-shot: only the continue button, at y 163, and no sound.
+TEST_F(Hud, ResumeOpensTheContinueOnlyForm) {
+    SceneField* r = enter(0, -1);
+    ASSERT_NE(r, nullptr);
+    tap(SceneField::mSpriteShotBtn);
+    ASSERT_EQ(r->getRoundState(), SceneField::STATE_GAUGE_POWER);
+    game->audio().clearCalls();
+    game->pause();
+    game->resume();
+    game->step();
+    ASSERT_TRUE(r->isPausePopOpen());
+    EXPECT_TRUE(r->isPausePopResumeForm());
+    EXPECT_EQ(soundCount(3), 0);
+    EXPECT_FLOAT_EQ(SceneField::mSpritePausePopBtnContinue->getPositionY(), 163.f);
+    EXPECT_FALSE(SceneField::mSpritePausePopBtnRetry->isVisible());
+    EXPECT_FALSE(SceneField::mSpritePausePopBtnMain->isVisible());
+    tap(SceneField::mSpritePausePopBtnContinue);
+    EXPECT_FALSE(r->isPausePopOpen());
+    EXPECT_EQ(r->getRoundState(), SceneField::STATE_AIM);
+}
+
+// In a mission the pause popup has four buttons at 271, 197, 123 and 49.
+TEST_F(Hud, MissionPausePopupHasFourButtons) {
+    SceneField* r = enter(0, 0);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(SceneField::mFieldGubun, 1);
+    tap(SceneField::mSpriteBtnPause);
+    ASSERT_TRUE(r->isPausePopOpen());
+    ASSERT_NE(SceneField::mSpritePausePopBtnSelMission, nullptr);
+    EXPECT_FLOAT_EQ(SceneField::mSpritePausePopBtnContinue->getPositionY(), 271.f);
+    EXPECT_FLOAT_EQ(SceneField::mSpritePausePopBtnRetry->getPositionY(), 197.f);
+    EXPECT_FLOAT_EQ(SceneField::mSpritePausePopBtnSelMission->getPositionY(), 123.f);
+    EXPECT_FLOAT_EQ(SceneField::mSpritePausePopBtnMain->getPositionY(), 49.f);
+}
+
+// The hole result of a course hole offers next hole and main; next waits for the follow-up
+// checks, then plays the next hole for a ticket.
+TEST_F(Hud, HoleResultNextHoleButton) {
+    SceneField* r = enter(0, -1);
+    ASSERT_NE(r, nullptr);
+    r->openHoleResult(true);
+    game->step();
+    ASSERT_TRUE(SpriteManager::isVisibleSprite(SceneField::mSpriteRsltPop));
+    EXPECT_TRUE(SceneField::mSpriteRsltBtns3->isVisible());
+    EXPECT_FALSE(SceneField::mSpriteRsltBtns1->isVisible());
+    EXPECT_FALSE(SceneField::mSpriteRsltBtns2->isVisible());
+    EXPECT_FALSE(SceneField::mSpriteRsltCloseBtn->isVisible());
+    EXPECT_EQ(SceneField::mSpriteRsltPopTitle->getCurrentFrameIndex(), 0);
+    tap(SceneField::mSpriteRsltBtnNext[1]);  // too early: the checks still run
+    EXPECT_EQ(SceneField::mFieldResult->getIndexHole(), 0);
+    for (int i = 0; i < 600 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) game->step();
+    ASSERT_EQ(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE);
+    const int tickets = SceneBase::sGameData->getTickets();
+    tap(SceneField::mSpriteRsltBtnNext[1]);
+    game->step();
+    EXPECT_EQ(SceneField::mFieldResult->getIndexHole(), 1);
+    EXPECT_EQ(SceneBase::sGameData->getTickets(), tickets - 1);
+    EXPECT_FALSE(SceneField::mSpriteRsltPop->isVisible());
+    EXPECT_FALSE(SceneField::mSpriteRectCurtain->isVisible());
+}
+
+// The last hole's result is the course result: retry and main only. Retry starts the course
+// again from its first hole; main leaves for the world map. A result opened during a hole has
+// only its close button.
+TEST_F(Hud, CourseResultRetryAndMain) {
+    SceneField* r = enter(0, -1, 17);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(SceneField::mFieldResult->getIndexHole(), 17);
+    r->openHoleResult(false);
+    game->step();
+    EXPECT_TRUE(SceneField::mSpriteRsltCloseBtn->isVisible());
+    EXPECT_FALSE(SceneField::mSpriteRsltBtns3->isVisible());
+    tap(SceneField::mSpriteRsltCloseBtn);
+    EXPECT_FALSE(r->isOpenHoleResult());
+    EXPECT_FALSE(SceneField::mSpriteRsltPop->isVisible());
+
+    r->openHoleResult(true);
+    game->step();
+    EXPECT_EQ(SceneField::mSpriteRsltPopTitle->getCurrentFrameIndex(), 1);
+    EXPECT_TRUE(SceneField::mSpriteRsltBtns2->isVisible());
+    EXPECT_FALSE(SceneField::mSpriteRsltBtns3->isVisible());
+    for (int i = 0; i < 600 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) game->step();
+    ASSERT_EQ(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE) << r->getRoundState();
+    const int tickets = SceneBase::sGameData->getTickets();
+    // The course's trophy arrives by mail: its popup is closed with the back key first.
+    for (int i = 0; i < 5 && PopupManager::isOpenAnyPopup(); ++i) {
+        game->pressBack();
+        game->step(20);
+    }
+    ASSERT_FALSE(PopupManager::isOpenAnyPopup());
+    tap(SceneField::mSpriteRsltBtnRetry[1]);
+    game->step();
+    EXPECT_EQ(SceneField::mFieldResult->getIndexHole(), 0);
+    EXPECT_EQ(SceneBase::sGameData->getTickets(), tickets - 1);
+    ASSERT_TRUE(stepUntil(r, SceneField::STATE_AIM, 600));
+
+    SceneField::mFieldResult->setIndexHole(17, true);
+    r->openHoleResult(true);
+    for (int i = 0; i < 600 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) game->step();
+    for (int i = 0; i < 5 && PopupManager::isOpenAnyPopup(); ++i) {
+        game->pressBack();
+        game->step(20);
+    }
+    tap(SceneField::mSpriteRsltBtnMain[1]);
+    game->step(3);
+    EXPECT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
+}
+
+// Club names in the four languages: English exactly, the others their own words; any other
+// language index reads English.
+TEST(HudTexts, ClubNamesAndDistanceCaptionInFourLanguages) {
+    const char* english[] = {"Driver", "Wood 2", "Wood 3", "Iron 4", "Iron 5", "Iron 6",
+                             "Iron 7", "Iron 8", "Iron 9", "P/W",    "S/W",    "Putter"};
+    for (int c = 0; c < SceneField::CNT_CLUB; ++c) {
+        EXPECT_STREQ(SceneField::getClubName(c, 1), english[c]);
+        EXPECT_STREQ(SceneField::getClubName(c, 7), english[c]);
+        for (int lang : {0, 2, 3}) {
+            const std::string name = SceneField::getClubName(c, lang);
+            EXPECT_FALSE(name.empty());
+            if (c < 9 || c == 11) EXPECT_NE(name, english[c]) << lang << " " << c;
+        }
+    }
+    EXPECT_STREQ(SceneField::getClubName(-1, 1), "");
+    EXPECT_STREQ(SceneField::getClubName(12, 1), "");
+    EXPECT_STREQ(SceneField::getClubName(0, 0), "드라이버");
+    EXPECT_STREQ(SceneField::getClubName(11, 2), "パター");
+    EXPECT_STREQ(SceneField::getClubName(11, 3), "推桿");
+    EXPECT_STREQ(SceneField::getTxtDistance(1), "Distance");
+    EXPECT_STREQ(SceneField::getTxtDistance(0), "거리");
+}

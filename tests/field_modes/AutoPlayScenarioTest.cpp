@@ -1,0 +1,273 @@
+// Autoplay of real courses headless: the real engine, Box2D, the generated shapes and the
+// course tables, on the virtual clock with a fixed seed; and what `golf --autoplay` reports.
+#include <gtest/gtest.h>
+
+#include <rapidjson/document.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/GameUtil.h"
+#include "data/FieldResult.h"
+#include "data/GameData.h"
+#include "data/HoleResult.h"
+#include "engine/base/FileUtils.h"
+#include "field/Player.h"
+#include "field/SceneField.h"
+#include "field/modes/AutoPlayer.h"
+#include "host/desktop/AutoplayReport.h"
+#include "host/desktop/CommandLine.h"
+#include "scene/SceneBase.h"
+#include "scene/SceneManager.h"
+#include "support/HeadlessGame.h"
+
+namespace {
+
+std::string assetDir() {
+    const char* build = std::getenv("GOLF_BUILD_DIR");
+    return std::string(build != nullptr ? build : ".") + "/assets";
+}
+
+class AutoPlayScenario : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        HeadlessGame::Options options;
+        options.assets = assetDir();
+        game = new HeadlessGame(options);
+        ASSERT_TRUE(eng::FileUtils::getInstance()->isFileExist("b2dshape/shapes_field0.plist"));
+        // The missed swing holds the frame thread: on the virtual clock only the clock moves.
+        GameUtil::setSleep([this](int ms) { game->advanceClock(ms); });
+        GameUtil::setRandomSeed(20261223);
+        game->step(3);
+    }
+    void TearDown() override {
+        GameUtil::setSleep({});
+        delete game;
+        game = nullptr;
+    }
+
+    void enter(int course, int hole) {
+        int data[7] = {SceneManager::SCENE_FIELD, course, -1, 0, hole, 0, 0};
+        game->manager()->changeScene(data, 7);
+    }
+    // Frames until the autoplay finishes; a missing ticket is waited for on the clock, as the
+    // desktop host does headless.
+    void play(AutoPlayer& player, long long frameLimit = 60LL * 60 * 60) {
+        for (long long i = 0; i < frameLimit && !player.isFinished(); ++i) {
+            game->step();
+            player.update(game->scene());
+            if (player.isWaitingForTicket() && SceneBase::sGameData != nullptr)
+                game->advanceClock((SceneBase::sGameData->getRemainTicketTime() + 1) * 1000);
+        }
+    }
+
+    HeadlessGame* game = nullptr;
+};
+
+std::vector<int> strokesOf(const AutoPlayer& p) {
+    std::vector<int> out;
+    for (const AutoPlayer::Hole& h : p.holes()) out.push_back(h.strokes);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(AutoPlayScenario, PlaysTheWholeForestCourseHoleByHole) {
+    AutoPlayer player(AutoPlayer::Options{});
+    std::vector<int> announced;
+    player.setHoleListener([&](const AutoPlayer::Hole& h) { announced.push_back(h.roundHole); });
+    enter(0, 0);
+    play(player);
+    ASSERT_TRUE(player.isComplete()) << player.stopReason();
+    ASSERT_EQ(player.holes().size(), 18u);
+    FieldResult* record = SceneBase::sGameData->getFieldResult(false);
+    ASSERT_NE(record, nullptr);
+    for (int i = 0; i < 18; ++i) {
+        const AutoPlayer::Hole& h = player.holes()[i];
+        SCOPED_TRACE("hole " + std::to_string(i + 1));
+        EXPECT_EQ(announced[i], i);
+        EXPECT_EQ(h.roundHole, i);
+        EXPECT_EQ(h.courseHole, i);
+        EXPECT_GE(h.par, 3);
+        EXPECT_LE(h.par, 5);
+        // Every hole ends in the cup or at double par, with its score named by the rule.
+        EXPECT_TRUE(h.holed || h.doublePar);
+        EXPECT_GE(h.strokes, 1);
+        EXPECT_LE(h.strokes, 2 * h.par);
+        EXPECT_EQ(h.score, h.doublePar ? h.par : h.strokes - h.par);
+        // Penalty strokes come on top of the shots played.
+        ASSERT_FALSE(h.shots.empty());
+        EXPECT_LE(static_cast<int>(h.shots.size()), h.strokes);
+        EXPECT_EQ(h.shots.front().lie, Player::LIE_TEE);
+        EXPECT_GT(h.seconds, 0.f);
+        for (const AutoPlayer::Shot& s : h.shots) {
+            EXPECT_GE(s.club, 0);
+            EXPECT_LE(s.club, 11);
+            EXPECT_EQ(s.club == 11, s.lie == Player::LIE_GREEN);
+            EXPECT_LT(std::abs(s.accuracy), 26.f);     // no missed swing
+            EXPECT_NEAR(s.power, s.planPower, 0.02f);  // stopped at the frame nearest the plan
+        }
+        // The round's own record of the course holds the same scores.
+        HoleResult* kept = record->getHoleResult(i);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->getScore(), h.score);
+    }
+    EXPECT_EQ(player.totalPar(), 72);
+    EXPECT_GE(player.totalStrokes(), 50);  // plausible for an able amateur's seeded errors
+    EXPECT_LE(player.totalStrokes(), 110);
+    EXPECT_GT(player.ticketWaits(), 0);  // the five tickets of a new profile do not last 17 holes
+    // After the last hole the main-menu button left the round.
+    EXPECT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
+}
+
+TEST_F(AutoPlayScenario, SameSeedSameScorecardFromAGivenHole) {
+    std::vector<int> first;
+    for (int run = 0; run < 2; ++run) {
+        GameUtil::setRandomSeed(99);
+        AutoPlayer::Options o;
+        o.firstHole = 15;
+        o.lastHole = 17;
+        AutoPlayer player(o);
+        enter(4, 15);
+        play(player);
+        ASSERT_TRUE(player.isComplete()) << player.stopReason();
+        ASSERT_EQ(player.holes().size(), 3u);
+        EXPECT_EQ(player.holes().front().roundHole, 15);
+        if (run == 0)
+            first = strokesOf(player);
+        else
+            EXPECT_EQ(strokesOf(player), first);
+        game->step(60);
+    }
+}
+
+// A course record saved mid-round reopens at its hole; autoplay from hole 1 restarts the course.
+TEST_F(AutoPlayScenario, RestartsACourseSavedMidRound) {
+    enter(1, 2);
+    for (int i = 0; i < 300; ++i) game->step();
+    ASSERT_EQ(SceneField::mFieldResult->getIndexHole(), 2);
+    auto* round = dynamic_cast<SceneField*>(game->scene());
+    ASSERT_NE(round, nullptr);
+    round->goMain(false);
+    game->step(60);
+    ASSERT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
+    const int tickets = SceneBase::sGameData->getTickets();
+    AutoPlayer::Options o;
+    o.lastHole = 0;
+    AutoPlayer player(o);
+    enter(1, 0);
+    play(player);
+    ASSERT_TRUE(player.isComplete()) << player.stopReason();
+    ASSERT_EQ(player.holes().size(), 1u);
+    EXPECT_EQ(player.holes()[0].roundHole, 0);
+    EXPECT_EQ(SceneBase::sGameData->getTickets(), tickets - 1);  // the restart's ticket
+}
+
+TEST(AutoPlayer, StopsWhenTheRoundNeverOpens) {
+    AutoPlayer::Options o;
+    o.openFrameLimit = 10;
+    AutoPlayer player(o);
+    for (int i = 0; i < 20 && !player.isFinished(); ++i) player.update(nullptr);
+    EXPECT_TRUE(player.isFinished());
+    EXPECT_FALSE(player.isComplete());
+    EXPECT_EQ(player.stopReason(), "the round did not open");
+    EXPECT_TRUE(player.holes().empty());
+}
+
+TEST(AutoPlayer, ScoreNames) {
+    struct Case {
+        int score, par;
+        const char* name;
+    } cases[] = {{-4, 5, "condor"},      {-3, 5, "albatross"},   {-2, 3, "eagle"},
+                 {-1, 4, "birdie"},      {0, 4, "par"},          {1, 4, "bogey"},
+                 {2, 5, "double bogey"}, {3, 5, "triple bogey"}, {4, 5, "quadruple bogey"},
+                 {3, 3, "double par"},   {4, 4, "double par"},   {5, 5, "double par"}};
+    for (const Case& c : cases) EXPECT_STREQ(AutoPlayer::scoreName(c.score, c.par), c.name) << c.score;
+}
+
+TEST(AutoplayCommandLine, OptionsAndTheirErrors) {
+    auto parse = [](std::vector<const char*> args, DesktopOptions& o, std::string& error) {
+        args.insert(args.begin(), "golf");
+        return CommandLine::parse(static_cast<int>(args.size()), args.data(), o, error);
+    };
+    DesktopOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--autoplay", "--course", "3", "--holes", "4-9", "--seed", "5", "--report", "r.json"},
+                      o, error))
+        << error;
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.start, "field");
+    EXPECT_EQ(o.firstHole, 3);
+    EXPECT_EQ(o.lastHole, 8);
+    EXPECT_EQ(o.hole, 3);
+    EXPECT_EQ(o.report, "r.json");
+    int request[7];
+    int count = 0;
+    ASSERT_TRUE(CommandLine::startRequest(o, request, count));
+    EXPECT_EQ(request[0], SceneManager::SCENE_FIELD);
+    EXPECT_EQ(request[1], 3);
+    EXPECT_EQ(request[4], 3);
+    DesktopOptions single;
+    ASSERT_TRUE(parse({"--autoplay", "--holes", "18"}, single, error));
+    EXPECT_EQ(single.firstHole, 17);
+    EXPECT_EQ(single.lastHole, 17);
+    for (std::vector<const char*> bad : {std::vector<const char*>{"--autoplay", "--holes", "0-3"},
+                                         {"--autoplay", "--holes", "5-2"},
+                                         {"--autoplay", "--holes", "1-19"},
+                                         {"--autoplay", "--holes", "a-b"},
+                                         {"--autoplay", "--holes"},
+                                         {"--autoplay", "--start", "worldmap"},
+                                         {"--autoplay", "--mission", "2"}}) {
+        DesktopOptions b;
+        error.clear();
+        EXPECT_FALSE(parse(bad, b, error)) << bad.back();
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST_F(AutoPlayScenario, ReportHoldsHolesShotsAndTotals) {
+    AutoPlayer::Options o;
+    o.lastHole = 1;
+    AutoPlayer player(o);
+    enter(2, 0);
+    play(player);
+    ASSERT_TRUE(player.isComplete()) << player.stopReason();
+    AutoplayRun run;
+    run.course = 2;
+    run.seed = 20261223;
+    run.hasSeed = true;
+    run.wallSeconds = 0.5;
+    rapidjson::Document doc;
+    const std::string json = AutoplayReport::toJson(player, run);
+    ASSERT_FALSE(doc.Parse(json.c_str()).HasParseError()) << json;
+    EXPECT_EQ(doc["course"].GetInt(), 2);
+    EXPECT_EQ(doc["seed"].GetInt64(), 20261223);
+    ASSERT_EQ(doc["holes"].Size(), 2u);
+    int strokes = 0;
+    for (rapidjson::SizeType i = 0; i < doc["holes"].Size(); ++i) {
+        const auto& h = doc["holes"][i];
+        const AutoPlayer::Hole& mine = player.holes()[i];
+        EXPECT_EQ(h["hole"].GetInt(), static_cast<int>(i) + 1);
+        EXPECT_EQ(h["par"].GetInt(), mine.par);
+        EXPECT_EQ(h["strokes"].GetInt(), mine.strokes);
+        EXPECT_STREQ(h["scoreName"].GetString(), AutoPlayer::scoreName(mine.score, mine.par));
+        ASSERT_EQ(h["shots"].Size(), mine.shots.size());
+        EXPECT_STREQ(h["shots"][0]["club"].GetString(), AutoPlayer::clubName(mine.shots[0].club));
+        EXPECT_STREQ(h["shots"][0]["lie"].GetString(), "tee");
+        EXPECT_GT(h["shots"][0]["distance"].GetDouble(), 50.0);
+        strokes += mine.strokes;
+    }
+    EXPECT_EQ(doc["totals"]["strokes"].GetInt(), strokes);
+    EXPECT_EQ(doc["totals"]["holes"].GetInt(), 2);
+    EXPECT_TRUE(doc["complete"].GetBool());
+    EXPECT_EQ(doc["frames"].GetInt64(), player.frames());
+    EXPECT_DOUBLE_EQ(doc["wallSeconds"].GetDouble(), 0.5);
+    // The scorecard line and the summary a person reads.
+    const std::string line = AutoplayReport::scorecardLine(player.holes()[0]);
+    EXPECT_EQ(line.rfind("hole  1  par ", 0), 0u) << line;
+    EXPECT_NE(line.find(AutoPlayer::scoreName(player.holes()[0].score, player.holes()[0].par)),
+              std::string::npos);
+    const std::string summary = AutoplayReport::summary(player, run);
+    EXPECT_NE(summary.find("strokes " + std::to_string(strokes)), std::string::npos) << summary;
+}
