@@ -419,6 +419,7 @@ void SceneField::unloadResources() {
     mLayerInvert = nullptr;
     mSpriteGroundText = mSpriteHoleInOne = mSpriteHazard = mSpriteOBBall = nullptr;
     mLabelFlyDst = nullptr;
+    for (eng::Node*& pop : mResultPopups) pop = nullptr;
     clearUI();
     SpriteManager::clearSpriteFrameNTextures(kSheets, 8);
     const char* text[6];

@@ -417,9 +417,19 @@ class SceneField : public SceneBase, public b2ContactListener {
     static bool mIsMissionFlag;           // type 15: the mission's flag was raised this hole
     static bool mIsMissionTimeOut;        // type 3 failed while the ball rested
 
-    enum : int { POPUP_LEVEL_UP = 0, POPUP_TROPHY = 1, POPUP_FIELD_CLEAR = 2, POPUP_REVIEW = 3 };
+    enum : int {
+        POPUP_LEVEL_UP = 0,
+        POPUP_TROPHY = 1,
+        POPUP_FIELD_CLEAR = 2,
+        POPUP_REVIEW = 3,
+        CNT_RESULT_POPUP = 4,
+    };
+    // The pictures of those popups, set by the HUD when it builds them (borrowed; null without):
+    // opening shows one, closing hides it.
+    static eng::Node* mResultPopups[CNT_RESULT_POPUP];
     // True when the popup of that kind has its picture (only then does it hold the checks).
     bool hasResultPopup(int kind) const;
+    void showResultPopup(int kind, bool show);
     // One step of the follow-up checks after a result; true while they run.
     bool actFinishChecks();
     // The round's frame while the mission result is shown; true when it took the frame.
@@ -619,6 +629,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     static eng::Node* mSpriteRsltBtnRetry[2];  // sets 1 and 2
     static eng::Node* mSpriteRsltBtnMain[3];   // sets 1 to 3
     static eng::Node* mSpriteRsltBtnNext[2];   // sets 1 and 3
+    static JSprite* mSpriteRsltIcon;  // the hole's score icon, on the root layer
+    static eng::Node* mSpriteRsltScoreCells[CNT_SCORE_CELL];  // the user's row of the board
 
     virtual void createUI();
     virtual void createUITop();

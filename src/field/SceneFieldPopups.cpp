@@ -1,6 +1,7 @@
 // The in-field popups (pause, hole and course result) and the round's button touches: the
 // scene's sprite touch manager hands every touch on a registered HUD or popup element here.
 #include <algorithm>
+#include <cstdio>
 
 #include "data/FieldResult.h"
 #include "data/HoleResult.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
 #include "field/SceneField.h"
+#include "front/BasePopup.h"
 #include "front/PopupManager.h"
 #include "scene/BaseLayer.h"
 #include "scene/SceneData.h"
@@ -33,6 +35,8 @@ eng::Node* SceneField::mSpriteRsltBtns3 = nullptr;
 eng::Node* SceneField::mSpriteRsltBtnRetry[2] = {};
 eng::Node* SceneField::mSpriteRsltBtnMain[3] = {};
 eng::Node* SceneField::mSpriteRsltBtnNext[2] = {};
+JSprite* SceneField::mSpriteRsltIcon = nullptr;
+eng::Node* SceneField::mSpriteRsltScoreCells[CNT_SCORE_CELL] = {};
 bool SceneField::mIsHudTouch = false;
 
 namespace {
@@ -97,6 +101,27 @@ void SceneField::createUIHoleResult(float boardY) {
     mSpriteRsltBtnMain[2] = SpriteManager::createSprite(mSpriteRsltBtns3, main0, 169.f, 45.f, true);
     mSpriteRsltBtnNext[1] =
         SpriteManager::createSprite(mSpriteRsltBtns3, "ui_result_popup_btn_next0.png", 508.f, 45.f, true);
+    // The user's row of the board: holes 1-9 and the front-nine total above 10-18 and the back.
+    for (int half = 0; half < 2; ++half) {
+        const float y = half == 0 ? 68.f : 22.f;
+        for (int i = 0; i < 9; ++i) {
+            char number[4];
+            std::snprintf(number, sizeof number, "%d", half * 9 + i + 1);
+            const float x = 60.f + 58.f * i;
+            SpriteManager::createTextSprite(board, number, x, y + 22.f, 56.f, 0.f, 16.f, 0xff707070, 1, true,
+                                            false);
+            mSpriteRsltScoreCells[half * 9 + i] = SpriteManager::createTextSprite(
+                board, "-", x, y, 56.f, 0.f, 24.f, 0xff202020, 1, true, false);
+        }
+        mSpriteRsltScoreCells[half == 0 ? CELL_FRONT_NINE : CELL_BACK_NINE] = SpriteManager::createTextSprite(
+            board, " ", 600.f, y, 120.f, 0.f, 24.f, 0xff202020, 1, true, false);
+    }
+    const char* icons[] = {"ui_result_icon00.png", "ui_result_icon01.png", "ui_result_icon02.png",
+                           "ui_result_icon03.png", "ui_result_icon04.png", "ui_result_icon05.png",
+                           "ui_result_icon06.png", "ui_result_icon07.png", "ui_result_icon08.png",
+                           "ui_result_icon10.png"};
+    mSpriteRsltIcon = SpriteManager::createTiledSprite(mLayer, icons, 10, SceneData::CAMERA_W / 2.f + 252.f,
+                                                       boardY + 80.f, false, false, 0, 0);
     for (eng::Node* n :
          {mSpriteRsltCloseBtn, mSpriteRsltBtnRetry[0], mSpriteRsltBtnMain[0], mSpriteRsltBtnNext[0],
           mSpriteRsltBtnRetry[1], mSpriteRsltBtnMain[1], mSpriteRsltBtnMain[2], mSpriteRsltBtnNext[1]})
@@ -153,6 +178,8 @@ void SceneField::clearUI() {
     for (eng::Node*& n : mSpriteRsltBtnRetry) n = nullptr;
     for (eng::Node*& n : mSpriteRsltBtnMain) n = nullptr;
     for (eng::Node*& n : mSpriteRsltBtnNext) n = nullptr;
+    for (eng::Node*& n : mSpriteRsltScoreCells) n = nullptr;
+    mSpriteRsltIcon = nullptr;
     mIsHudTouch = false;
     sGaugeDirect = false;
     mSpriteTouch.clearSprites();
@@ -210,6 +237,12 @@ void SceneField::closePausePop() {
 void SceneField::setHoleResultPopUI() {
     const bool open = mIsHoleResultOpen;
     if (mSpriteRectCurtain != nullptr) mSpriteRectCurtain->setVisible(open);
+    if (mSpriteRsltIcon != nullptr) {
+        // The scoring's frame; 10 (double par) is the last of the ten frames.
+        mSpriteRsltIcon->setVisible(open && mIsRsltIconVisible);
+        mSpriteRsltIcon->setFrameIndex(mRsltIconFrame >= 10 ? 9 : mRsltIconFrame);
+        if (mSpriteRsltIcon->getNumberOfRunningActions() == 0) mSpriteRsltIcon->setScale(mRsltIconScale);
+    }
     if (mSpriteRsltPop == nullptr) return;
     mSpriteRsltPop->setVisible(open);
     if (!open) return;
@@ -221,6 +254,12 @@ void SceneField::setHoleResultPopUI() {
     if (mSpriteRsltCloseBtn != nullptr) mSpriteRsltCloseBtn->setVisible(mIsRsltCloseBtn);
     if (mSpriteTxtRsltFieldtime != nullptr)
         SpriteManager::changeText(mSpriteTxtRsltFieldtime, mRsltFieldTimeTxt.getChars());
+    for (int cell = 0; cell < CNT_SCORE_CELL; ++cell) {
+        const char* t = getScoreBoardText(0, cell);
+        if (mSpriteRsltScoreCells[cell] != nullptr)
+            SpriteManager::changeText(mSpriteRsltScoreCells[cell],
+                                      t[0] != '\0' ? t : (cell < 18 ? "-" : " "));
+    }
 }
 
 bool SceneField::isOpenCommPopup() {
@@ -329,6 +368,21 @@ eng::Node* SceneField::callbackTouchUp(eng::Node* node, int group, int multi, fl
     }
     if (node == mSpriteBtnPause) {
         openPausePop(false);
+        return node;
+    }
+    // The shops are the shared popups; a shop that is not built leaves the tap without effect.
+    BasePopup* shop = nullptr;
+    if (group == TAG_TOUCH_COIN) {
+        shop = PopupManager::mCoinShop;
+    } else if (group >= TAG_TOUCH_EQUIP && group < TAG_TOUCH_EQUIP + CNT_EQUIP_BOX) {
+        BasePopup* const shops[CNT_EQUIP_BOX - 1] = {
+            PopupManager::mGolferShopPopup, PopupManager::mCaddieShopPopup, PopupManager::mClubShopPopup,
+            PopupManager::mBallShopPopup};
+        const int box = group - TAG_TOUCH_EQUIP;
+        if (box < CNT_EQUIP_BOX - 1) shop = shops[box];
+    }
+    if (shop != nullptr) {
+        shop->openPopup(this);
         return node;
     }
     return callbackTouchUp_eachSene(node, group, multi, rx, ry);

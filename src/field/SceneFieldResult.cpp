@@ -248,7 +248,7 @@ bool SceneField::setFinishHole(int hole) {
     }
     if (mFieldResult != nullptr) mFieldResult->setFinishHole(true);
     const bool finished = chkFinishField(hole);
-    if (mMissionState != 2) setIconHoleScore(nullptr, score, 1.f);
+    if (mMissionState != 2) setIconHoleScore(mSpriteRsltIcon, score, 1.f);
     setChckFinishField(finished, hole);
     return finished;
 }
@@ -275,12 +275,19 @@ void SceneField::setIconHoleScore(JSprite* icon, int score, float scale) {
         icon->stopAllActions();
         icon->setFrameIndex(mRsltIconFrame);
         icon->setVisible(true);
+        // Where the icon rests, taken before any fall-in of ours could have moved it.
+        static const JSprite* sPlaced = nullptr;
+        static eng::Vec2 sRest;
+        if (sPlaced != icon) {
+            sPlaced = icon;
+            sRest = icon->getPosition();
+        }
+        icon->setPosition(sRest);
         if (score > 0) {
             // Falls in from above.
-            const eng::Vec2 at = icon->getPosition();
             icon->setScale(scale);
-            icon->setPosition(at.x, at.y + 60.f);
-            icon->runAction(eng::MoveTo::create(0.2f, at));
+            icon->setPosition(sRest.x, sRest.y + 60.f);
+            icon->runAction(eng::MoveTo::create(0.2f, sRest));
         } else {
             icon->setScale(5.f * scale);
             icon->runAction(eng::ScaleTo::create(0.2f, scale));
@@ -455,25 +462,34 @@ void SceneField::actHoleResult() {
 // ---------------------------------------------------------------- follow-up popups
 
 // The pictures are the HUD's; a popup counts as open (and holds the checks) only when it has one.
-bool SceneField::hasResultPopup(int) const {
-    return false;
+eng::Node* SceneField::mResultPopups[CNT_RESULT_POPUP] = {};
+
+bool SceneField::hasResultPopup(int kind) const {
+    return kind >= 0 && kind < CNT_RESULT_POPUP && mResultPopups[kind] != nullptr;
+}
+
+void SceneField::showResultPopup(int kind, bool show) {
+    if (hasResultPopup(kind)) mResultPopups[kind]->setVisible(show);
 }
 
 void SceneField::openLevelUpPop(bool) {
     GameData* data = getGameData();
     mLvUpPopLevel = data != nullptr ? data->getLevel() : 0;
     mIsLvUpPopOpen = hasResultPopup(POPUP_LEVEL_UP);
+    showResultPopup(POPUP_LEVEL_UP, true);
     playSound(83);
 }
 
 void SceneField::closeLevelUpPop() {
     mIsLvUpPopOpen = false;
+    showResultPopup(POPUP_LEVEL_UP, false);
 }
 
 void SceneField::openTrophyPop(int group, int id) {
     mTrophyPopGroup = group;
     mTrophyPopID = id;
     mIsTrophyPopOpen = hasResultPopup(POPUP_TROPHY);
+    showResultPopup(POPUP_TROPHY, true);
     playSound(84);
     int index = Trophy::getTrophyIndex(group, id);
     sendHost(kChannelTrophy, &index, 1);
@@ -481,23 +497,28 @@ void SceneField::openTrophyPop(int group, int id) {
 
 void SceneField::closeTrophyPop() {
     mIsTrophyPopOpen = false;
+    showResultPopup(POPUP_TROPHY, false);
 }
 
 void SceneField::openFieldClearPop(int) {
     mIsFieldClearPopOpen = hasResultPopup(POPUP_FIELD_CLEAR);
+    showResultPopup(POPUP_FIELD_CLEAR, true);
 }
 
 void SceneField::closeFieldClearPop() {
     mIsFieldClearPopOpen = false;
+    showResultPopup(POPUP_FIELD_CLEAR, false);
 }
 
 void SceneField::openGameReviewPop() {
     mIsReviewFollowed = false;
     mIsReviewPopOpen = hasResultPopup(POPUP_REVIEW);
+    showResultPopup(POPUP_REVIEW, true);
 }
 
 void SceneField::closeGameReviewPop() {
     mIsReviewPopOpen = false;
+    showResultPopup(POPUP_REVIEW, false);
     if (!mIsReviewFollowed) return;
     mIsReviewFollowed = false;
     // Two tickets and one dia, as the popup offers.

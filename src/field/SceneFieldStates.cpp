@@ -549,7 +549,12 @@ void SceneField::actRetryNextHole() {
 }
 
 void SceneField::goMain(bool missionSelect) {
-    if (mIsHoleResultOpen && mState == STATE_HOLE_RESULT) nextHole();
+    if (mIsHoleResultOpen && !mIsRsltCloseBtn) {
+        if (mIsRsltFieldTitle)
+            finishField();
+        else
+            nextHole();
+    }
     const int params[6] = {mFieldID, mMissionID, 0, 0, 0, (mFieldGubun == 1 || missionSelect) ? 1 : 0};
     requestChangeScene(SceneManager::SCENE_WORLDMAP, params, 6);
     if (mMissionType == 17) restoreEquipItem();

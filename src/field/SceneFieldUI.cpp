@@ -369,9 +369,11 @@ void SceneField::setGaugeUI() {
     if (mSpriteAccsGaugeBG != nullptr) mSpriteAccsGaugeBG->setVisible(mCtrlMode == 1);
     if (mSpriteTxtPerPower != nullptr) {
         mSpriteTxtPerPower->setVisible(running);
-        if (running)
-            SpriteManager::changeText(mSpriteTxtPerPower, static_cast<int>(power * 100.f + 0.5f), false,
-                                      false);
+        if (running) {
+            char percent[16];
+            std::snprintf(percent, sizeof percent, "%d%%", static_cast<int>(power * 100.f + 0.5f));
+            SpriteManager::changeText(mSpriteTxtPerPower, percent);
+        }
     }
     if (mSpriteTxtPerAccuracy != nullptr) mSpriteTxtPerAccuracy->setVisible(!running);
     // The cup's place on the gauge, from the aim guide's rate of the club's full distance.

@@ -2,6 +2,7 @@
 // element's place on the screen, as a player's finger would make it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -138,7 +139,9 @@ TEST_F(Hud, ThreeTapsOfTheShotButtonPlayAShot) {
     for (int i = 0; i < 3000 && r->getRoundState() != SceneField::STATE_AIM; ++i) {
         game->step();
         flew = flew || r->getRoundState() == SceneField::STATE_FLIGHT;
-        if (r->getRoundState() == SceneField::STATE_FLIGHT) EXPECT_FALSE(r->isVisibleShotBtn());
+        if (r->getRoundState() == SceneField::STATE_FLIGHT) {
+            EXPECT_FALSE(r->isVisibleShotBtn());
+        }
     }
     EXPECT_TRUE(flew);
     EXPECT_EQ(r->getHoleShotCount(), SceneField::mCurPlayer->prevGroundState == Player::LIE_HAZARD ? 2 : 1);
@@ -298,6 +301,11 @@ TEST_F(Hud, HoleResultNextHoleButton) {
     EXPECT_FALSE(SceneField::mSpriteRsltBtns2->isVisible());
     EXPECT_FALSE(SceneField::mSpriteRsltCloseBtn->isVisible());
     EXPECT_EQ(SceneField::mSpriteRsltPopTitle->getCurrentFrameIndex(), 0);
+    // The board shows the scoring's texts and its score icon.
+    EXPECT_TRUE(SceneField::mSpriteRsltIcon->isVisible());
+    EXPECT_EQ(SceneField::mSpriteRsltIcon->getCurrentFrameIndex(), std::min(SceneField::mRsltIconFrame, 9));
+    ASSERT_NE(SceneField::mSpriteRsltScoreCells[0], nullptr);
+    EXPECT_EQ(text(SceneField::mSpriteRsltScoreCells[0]), r->getScoreBoardText(0, 0));
     tap(SceneField::mSpriteRsltBtnNext[1]);  // too early: the checks still run
     EXPECT_EQ(SceneField::mFieldResult->getIndexHole(), 0);
     for (int i = 0; i < 600 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) game->step();
@@ -369,7 +377,9 @@ TEST(HudTexts, ClubNamesAndDistanceCaptionInFourLanguages) {
         for (int lang : {0, 2, 3}) {
             const std::string name = SceneField::getClubName(c, lang);
             EXPECT_FALSE(name.empty());
-            if (c < 9 || c == 11) EXPECT_NE(name, english[c]) << lang << " " << c;
+            if (c < 9 || c == 11) {
+                EXPECT_NE(name, english[c]) << lang << " " << c;
+            }
         }
     }
     EXPECT_STREQ(SceneField::getClubName(-1, 1), "");

@@ -75,6 +75,7 @@ std::vector<int> strokesOf(const AutoPlayer& p) {
 
 TEST_F(AutoPlayScenario, PlaysTheWholeForestCourseHoleByHole) {
     AutoPlayer player(AutoPlayer::Options{});
+    const int level = SceneBase::sGameData->getLevel(), exp = SceneBase::sGameData->getExp();
     std::vector<int> announced;
     player.setHoleListener([&](const AutoPlayer::Hole& h) { announced.push_back(h.roundHole); });
     enter(0, 0);
@@ -117,8 +118,12 @@ TEST_F(AutoPlayScenario, PlaysTheWholeForestCourseHoleByHole) {
     EXPECT_GE(player.totalStrokes(), 50);  // plausible for an able amateur's seeded errors
     EXPECT_LE(player.totalStrokes(), 110);
     EXPECT_GT(player.ticketWaits(), 0);  // the five tickets of a new profile do not last 17 holes
-    // After the last hole the main-menu button left the round.
+    // After the last hole the main-menu button left the round; the profile is richer by the
+    // round's experience and is saved when the game goes to the background.
     EXPECT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
+    EXPECT_TRUE(SceneBase::sGameData->getLevel() > level || SceneBase::sGameData->getExp() > exp);
+    game->pause();
+    EXPECT_TRUE(game->fileExists("game.sav"));
 }
 
 TEST_F(AutoPlayScenario, SameSeedSameScorecardFromAGivenHole) {
@@ -162,6 +167,31 @@ TEST_F(AutoPlayScenario, RestartsACourseSavedMidRound) {
     ASSERT_EQ(player.holes().size(), 1u);
     EXPECT_EQ(player.holes()[0].roundHole, 0);
     EXPECT_EQ(SceneBase::sGameData->getTickets(), tickets - 1);  // the restart's ticket
+}
+
+// A follow-up popup of the hole result holds the checks until the player closes it.
+TEST_F(AutoPlayScenario, ClosesAFollowUpPopupWithTheBackKey) {
+    AutoPlayer::Options o;
+    o.lastHole = 1;
+    AutoPlayer player(o);
+    enter(0, 0);
+    bool opened = false;
+    for (long long i = 0; i < 60LL * 60 * 30 && !player.isFinished(); ++i) {
+        game->step();
+        auto* round = dynamic_cast<SceneField*>(game->scene());
+        if (!opened && round != nullptr && round->getRoundState() == SceneField::STATE_HOLE_RESULT &&
+            SceneField::sHoleFinishChk != 0x1000000) {
+            SceneField::mIsLvUpPopOpen = true;
+            opened = true;
+        }
+        player.update(game->scene());
+        if (player.isWaitingForTicket())
+            game->advanceClock((SceneBase::sGameData->getRemainTicketTime() + 1) * 1000);
+    }
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(player.isComplete()) << player.stopReason();
+    EXPECT_EQ(player.holes().size(), 2u);
+    EXPECT_FALSE(SceneField::mIsLvUpPopOpen);
 }
 
 TEST(AutoPlayer, StopsWhenTheRoundNeverOpens) {

@@ -7,6 +7,7 @@
 #include "data/FieldResultSum.h"
 #include "data/GameData.h"
 #include "data/HoleResult.h"
+#include "engine/scene/Node.h"
 #include "scene/SceneBase.h"
 #include "scene/SceneManager.h"
 
@@ -95,4 +96,31 @@ TEST_F(ResultRound, HoleResultsAdCueAndTheHudOpening) {
     EXPECT_EQ(game->host().calls().size(), 0u);
     EXPECT_STREQ(round->getScoreBoardText(0, 9), "+1");
     EXPECT_STREQ(round->getScoreBoardText(0, 10), "");
+}
+
+// A follow-up popup with a picture holds the checks until it closes; closing hides it.
+TEST_F(ResultRound, LevelUpPopupHoldsTheChecksUntilClosed) {
+    ASSERT_NE(enter(0, -1), nullptr);
+    eng::Node* picture = eng::Node::create();
+    ASSERT_NE(picture, nullptr);
+    picture->retain();
+    picture->setVisible(false);
+    SceneField::mResultPopups[SceneField::POPUP_LEVEL_UP] = picture;
+    GameData* data = SceneBase::sGameData;
+    data->setLevel(1);
+    data->setExp(45);
+    playedHole(0, 4, 4);  // par: 10 experience
+    round->openHoleResult(true);
+    game->step(90);  // the score pops in, then the checks start
+    EXPECT_TRUE(SceneField::mIsLvUpPopOpen);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(SceneField::mLvUpPopLevel, 2);
+    game->step(60);
+    EXPECT_NE(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE);
+    round->closeLevelUpPop();
+    EXPECT_FALSE(picture->isVisible());
+    game->step(30);
+    EXPECT_EQ(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE);
+    SceneField::mResultPopups[SceneField::POPUP_LEVEL_UP] = nullptr;
+    picture->release();
 }

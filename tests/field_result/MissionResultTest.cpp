@@ -95,6 +95,10 @@ TEST_F(ResultRound, MissionChecksByTypeScoreConditionAndSubCondition) {
         {"shots at most 4, holed in 4", 23, 'c', 0, 4, 0, 4, true, 0.f, 100.f, 0.f, 3, 0},
         {"every shot 95..105: one at 90", 23, 'c', 4, 95 + 105 * 256, -2, 1, false, 100.f, 90.f, 50.f, 2, 10},
         {"a shot 95..105 clears at once", 23, 'c', 4, 95 + 105 * 256, -1, 1, false, 100.f, 99.f, 50.f, 3, 0},
+        {"type 12: a shot ended on the fairway", 12, 'c', -1, 1 << 1, 0, 2, true, 0.f, 100.f, 0.f, 3, 0},
+        {"type 13: a shot ended on the fairway", 13, 'c', -1, 1 << 1, 0, 2, true, 0.f, 100.f, 0.f, 2, 0},
+        {"in the cup, within 3 m", 23, 'c', 8, 3, 0, 2, true, 0.f, 100.f, 0.f, 3, 0},
+        {"two shots to the green for one", 23, 'c', 9, 1, 0, 3, true, 0.f, 100.f, 0.f, 2, 10},
     };
     static MISSION_DATA_ rec;
     for (const Case& c : cases) {
@@ -121,7 +125,9 @@ TEST_F(ResultRound, MissionChecksByTypeScoreConditionAndSubCondition) {
         h->setShots(c.shots);
         round->checkResult(c.holed, false);
         EXPECT_EQ(SceneField::mMissionState, c.state);
-        if (c.state == 2) EXPECT_EQ(SceneField::mMissionFailRsnIndex, c.reason);
+        if (c.state == 2) {
+            EXPECT_EQ(SceneField::mMissionFailRsnIndex, c.reason);
+        }
         EXPECT_EQ(round->getRoundState(), SceneField::STATE_MISSION_FINISH);
     }
     // With holes to come a met per-hole check only finishes the hole; its result offers the next.

@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "data/HoleResult.h"
 #include "engine/base/Types.h"
+#include "engine/core/Director.h"
 #include "field/BallDirectGuide.h"
 #include "field/Box2DManager.h"
 #include "field/ClubTables.h"
@@ -18,6 +19,9 @@
 namespace {
 
 constexpr int kChecksDone = 0x1000000;
+// Frames a follow-up popup is looked at before it is closed, and between two tries.
+constexpr long long kPopupReadFrames = 150;
+constexpr long long kPopupRepeatFrames = 60;
 
 // The round's aim guide from where the ball lies now.
 class RoundGuide : public ShotGuide {
@@ -122,6 +126,7 @@ void AutoPlayer::update(SceneBase* scene) {
         mPlanned = false;
         mHole = Hole();
         mHole.roundHole = roundHole;
+        mResultFrames = 0;
         mLastShotX = -1e9f;
         mPenalties = 0;
     }
@@ -225,7 +230,16 @@ void AutoPlayer::recordShot(SceneField*) {
 // ---------------------------------------------------------------- the hole result
 
 void AutoPlayer::holeResult(SceneField* round) {
-    if (SceneField::sHoleFinishChk != kChecksDone) return;  // the follow-up checks still run
+    if (SceneField::sHoleFinishChk != kChecksDone) {
+        // The follow-up checks run, one a frame; a popup they open (level up, trophy, course
+        // clear) holds them until it is closed, which the back key does.
+        if (++mResultFrames >= kPopupReadFrames) {
+            mResultFrames = kPopupReadFrames - kPopupRepeatFrames;
+            pressBack();
+        }
+        return;
+    }
+    mResultFrames = 0;
     if (!mHoleRecorded) {
         mHoleRecorded = true;
         HoleResult* h = round->getHoleResult();
@@ -259,6 +273,10 @@ void AutoPlayer::pressShotButton(SceneField* round, int phase) {
 void AutoPlayer::pickClub(SceneField* round, int club) {
     // Where a drag of the club list ends.
     round->setClubIndex(club, false);
+}
+
+void AutoPlayer::pressBack() {
+    if (eng::Director* d = eng::Director::getInstance()) d->handleKeyBack();
 }
 
 bool AutoPlayer::pressNextHole(SceneField* round) {

@@ -6,9 +6,9 @@
 // button. It never moves the ball or sets a gauge value itself, so every rule of the round applies.
 //
 // Every press goes through `pressShotButton` / `pickClub` (the club list) / `pressNextHole` /
-// `pressRestart` / `pressMain`: the one place to change when the round's HUD buttons take the
-// touches. Holes whose follow-up popups need a tap to close are not handled yet: such a hole
-// stops the autoplay at `holeFrameLimit` with the reason.
+// `pressRestart` / `pressMain` / `pressBack`: the one place to change when the round's HUD
+// buttons take the touches. A follow-up popup of the hole result (level up, trophy) is closed
+// with the back key, the phone's real key, after a moment.
 //
 // Drive it with `update(scene)` once after every engine frame (between frames, where a window's
 // touches arrive). Holes are round holes, 0-based. Frame thread only; the scene is borrowed.
@@ -99,6 +99,7 @@ class AutoPlayer {
     bool pressNextHole(SceneField* round);
     bool pressRestart(SceneField* round);
     void pressMain(SceneField* round);
+    void pressBack();
 
     Options mOptions;
     ShotPlanner mPlanner;
@@ -123,6 +124,7 @@ class AutoPlayer {
     float mLastShotX = -1e9f;  // pixels: where the last shot was played from
     int mPenalties = 0;        // penalties taken in a row from mLastShotX
     bool mHoleRecorded = false;
+    long long mResultFrames = 0;  // frames the hole result's follow-up checks have run
     int mCurrentHole = -1;
     Hole mHole;
     std::vector<Hole> mHoles;
