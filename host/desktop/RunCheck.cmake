@@ -6,7 +6,8 @@
 # field:    600 headless frames of a round on course COURSE (-DCOURSE=0..4): exit 0, which under
 #           the sanitizers also means the round was built and torn down cleanly.
 # autoplay: two holes autoplayed headless: exit 0, a complete JSON report with both holes, and
-#           game.sav written when the round is left for the world map.
+#           game.sav written when the round is left for the world map; without --save-dir
+#           nothing is written into the user's data directory.
 # window:   120 frames in a window under xvfb-run with --screenshot: exit 0 and a PNG written.
 file(REMOVE_RECURSE "${DIR}")
 
@@ -49,6 +50,12 @@ elseif(MODE STREQUAL "autoplay")
   endif()
   if(NOT EXISTS "${DIR}/game.sav")
     message(FATAL_ERROR "no game.sav after leaving the autoplayed round")
+  endif()
+  # Without --save-dir the player's own profile is never touched.
+  run_golf(${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY "XDG_DATA_HOME=${DIR}/xdg"
+           ${GOLF} --headless --autoplay --course 0 --holes 1-1 --seed 7)
+  if(EXISTS "${DIR}/xdg")
+    message(FATAL_ERROR "the autoplay wrote into the user's data directory")
   endif()
 elseif(MODE STREQUAL "window")
   run_golf(${XVFB} -a -s "-screen 0 1024x768x24" ${GOLF} --frames 120 --window 800x480 --save-dir "${DIR}"

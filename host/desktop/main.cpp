@@ -74,8 +74,20 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const std::string saveDir =
-        withSlash(options.saveDir.empty() ? CommandLine::defaultSaveDir() : options.saveDir);
+    // The autoplay spends tickets and rewrites course records: without --save-dir it plays on a
+    // throw-away profile, never on the player's own.
+    std::string scratchDir;
+    if (options.autoplay && options.saveDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "golf-autoplay.XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::cerr << "golf: cannot create a temporary directory for the autoplay; give --save-dir\n";
+            return 2;
+        }
+        scratchDir = pattern;
+    }
+    const std::string saveDir = withSlash(!scratchDir.empty()       ? scratchDir
+                                          : options.saveDir.empty() ? CommandLine::defaultSaveDir()
+                                                                    : options.saveDir);
     if (saveDir.empty()) {
         std::cerr << "golf: no writable directory: set HOME or XDG_DATA_HOME, or give --save-dir\n";
         return 2;
@@ -271,5 +283,6 @@ int main(int argc, char** argv) {
         GameUtil::setClock({});
         GameUtil::setSleep({});
     }
+    if (!scratchDir.empty()) std::filesystem::remove_all(scratchDir, ec);
     return status;
 }
