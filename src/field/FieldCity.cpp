@@ -38,7 +38,8 @@ eng::Node* FieldCity::createFarBG(eng::Node* node) {
 eng::Node* FieldCity::createBG(eng::Node* node) {
     nearLayer = eng::Node::create();
     eng::Node* parent = node != nullptr ? node : farLayer;
-    if (parent != nullptr) parent->addChild(nearLayer, 0);
+    // On top of everything the far layer holds so far (the z-0 rule), not under its last sprites.
+    if (parent != nullptr) SpriteManager::addChild(parent, nearLayer, 0);
     nearStrip = createStrip(nearLayer, "bg1_building.png", 0.f, -70.f, false);
     return nearLayer;
 }

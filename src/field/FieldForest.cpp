@@ -31,7 +31,8 @@ eng::Node* FieldForest::createFarBG(eng::Node* node) {
 eng::Node* FieldForest::createBG(eng::Node* node) {
     nearLayer = eng::Node::create();
     eng::Node* parent = node != nullptr ? node : farLayer;
-    if (parent != nullptr) parent->addChild(nearLayer, 0);
+    // On top of everything the far layer holds so far (the z-0 rule), not under its last sprites.
+    if (parent != nullptr) SpriteManager::addChild(parent, nearLayer, 0);
     cloudCount = 0;
     for (int i = 0; i < CNT_CLOUD; ++i) {
         eng::Sprite* c = eng::Sprite::createWithSpriteFrameName(kClouds[GameUtil::getRandomInt(0, 3)]);

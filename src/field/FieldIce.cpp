@@ -24,7 +24,8 @@ eng::Node* FieldIce::createFarBG(eng::Node* node) {
 eng::Node* FieldIce::createBG(eng::Node* node) {
     nearLayer = eng::Node::create();
     eng::Node* parent = node != nullptr ? node : farLayer;
-    if (parent != nullptr) parent->addChild(nearLayer, 0);
+    // On top of everything the far layer holds so far (the z-0 rule), not under its last sprites.
+    if (parent != nullptr) SpriteManager::addChild(parent, nearLayer, 0);
     nearStrip = createStrip(nearLayer, "bg_near.png", 0.f, 0.f, false);
     return nearLayer;
 }

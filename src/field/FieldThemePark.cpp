@@ -77,7 +77,8 @@ eng::Node* FieldThemePark::createFarBG(eng::Node* node) {
 eng::Node* FieldThemePark::createBG(eng::Node* node) {
     nearLayer = eng::Node::create();
     eng::Node* parent = node != nullptr ? node : farLayer;
-    if (parent != nullptr) parent->addChild(nearLayer, 0);
+    // On top of everything the far layer holds so far (the z-0 rule), not under its last sprites.
+    if (parent != nullptr) SpriteManager::addChild(parent, nearLayer, 0);
     castleStrip = createStrip(nearLayer, "bg1_castle.png", 0.f, 0.f, false);
     flowerStrip = createStrip(nearLayer, "bg1_flowers.png", 0.f, -20.f, true);
     static const char* const kMagic[4] = {"bg1_magicroom1.png", "bg1_magicroom2.png", "bg1_magicroom3.png",

@@ -12,6 +12,7 @@
 #include "scene/BaseLayer.h"
 #include "scene/SceneData.h"
 #include "sprite/JSprite.h"
+#include "sprite/SpriteManager.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ void SceneField::linkCreateBackgrounds() {
     mLayerBG = mField->createBG(nullptr);
     mLayerField->retain();
     mLayerField->removeFromParentAndCleanup(false);
-    mLayerBaseField->addChild(mLayerField, 0);
+    // Above every background sprite (the z-0 rule): a theme's last far sprite may carry a z above 0.
+    SpriteManager::addChild(mLayerBaseField, mLayerField, 0);
     mLayerField->release();
 }
 

@@ -38,6 +38,7 @@ TEST_F(CourseWorld, BackgroundsOfEveryThemeBuildTrimAndAnimate) {
         ASSERT_NE(near, nullptr);
         EXPECT_EQ(far->getParent(), base);
         EXPECT_EQ(near->getParent(), far);
+        EXPECT_EQ(far->getChildren().back(), near) << "the near strip draws over every far sprite";
         EXPECT_GE(far->getChildrenCount(), 1u);
         build(id == 0 ? 4 : 0);
         field->initFieldHole(info, 0.25f);
