@@ -59,7 +59,7 @@ void Popup::getLayout(int type, int out[3]) {
     for (int i = 0; i < 3; ++i) out[i] = p[i];
 }
 
-Popup::Popup() : mTouch(this, false) {}
+Popup::Popup() : MessagePopup(KIND) {}
 
 Popup::~Popup() = default;
 
@@ -175,30 +175,6 @@ bool Popup::chkCntValue(int type, PopupOwner* owner, long long have, long long d
     const char* texts[2] = {name ? name : "", maxText ? maxText : ""};
     openPopup(4, owner, texts, 2);
     return false;
-}
-
-bool Popup::isOpenPopup() const {
-    return isCreateSprites() && !(mType & CLOSED);
-}
-
-bool Popup::isOpenPopup(PopupOwner* owner) const {
-    return isOpenPopup() && mOwner == owner;
-}
-
-bool Popup::isOpenPopup(PopupOwner* owner, int type) const {
-    return isOpenPopup(owner) && mType == type;
-}
-
-bool Popup::isPopup(int type) const {
-    return (mType & ~CLOSED) == type;
-}
-
-void Popup::closePopup(int reason) {
-    if (!isOpenPopup() || mStep == 0) return;
-    mType |= CLOSED;
-    if (mSpriteDim) mSpriteDim->setVisible(false);
-    mTouch.initTouchs();
-    if (mOwner) mOwner->callbackPopup(KIND, reason, 0, 0, 0);
 }
 
 bool Popup::doAction() {

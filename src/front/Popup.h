@@ -1,7 +1,6 @@
 #pragma once
 
-#include "sprite/CallbackSpriteTouch.h"
-#include "sprite/SpriteTouchManager.h"
+#include "front/MessagePopup.h"
 
 class PopupOwner;
 class RectSprite;
@@ -14,10 +13,9 @@ class Node;
 // The generic message popup: 42 message types with three button layouts and a spinner mode
 // (types 0-2). Reports to its owner as kind 0: the chosen position (0, 1, 2) with the button
 // index as value, then event 3 when closed. Nodes belong to the scene graph; the owner is borrowed.
-class Popup : public CallbackSpriteTouch {
+class Popup : public MessagePopup {
   public:
     static constexpr int KIND = 0;
-    static constexpr int CLOSED = 0x100;
     static constexpr int BUTTON_COUNT = 7;
     static constexpr int GROUP_BUTTON = 0x10000;
     enum Layout : int { LAYOUT_NONE, LAYOUT_OK, LAYOUT_CLOSE, LAYOUT_YESNO, LAYOUT_THREE };
@@ -32,7 +30,6 @@ class Popup : public CallbackSpriteTouch {
     Popup& operator=(const Popup&) = delete;
 
     void createSprites(eng::Node* parent);
-    bool isCreateSprites() const { return mSpriteDim != nullptr; }
     void clearSprites(bool remove);
 
     // Nothing before the sprites exist. Every "##" becomes `text` (null leaves them).
@@ -49,18 +46,6 @@ class Popup : public CallbackSpriteTouch {
     bool chkCntValue(int type, PopupOwner* owner, long long have, long long delta, long long max,
                      const char* name, const char* maxText);
 
-    bool isOpenPopup() const;
-    bool isOpenPopup(PopupOwner* owner) const;
-    bool isOpenPopup(PopupOwner* owner, int type) const;
-    // The open type, or the last one when closed.
-    bool isPopup(int type) const;
-    int getType() const { return mType; }
-    int getStep() const { return mStep; }
-    PopupOwner* getOwner() const { return mOwner; }
-
-    // Only when open and past step 0: reports `reason` (3 by default) and hides.
-    void closePopup(int reason);
-    void closePopup() { closePopup(3); }
     // Per frame while open: appearance, then the spinner.
     bool doAction();
     bool onTouchEvent(TOUCH_DATA& touch);
@@ -75,7 +60,6 @@ class Popup : public CallbackSpriteTouch {
     // Position (0-2) of the first of `count` button indexes present in the layout, else -1.
     int getButtonIdx(int count, const int* buttons) const;
 
-    RectSprite* getSpriteDim() const { return mSpriteDim; }
     eng::Node* getSpritePanel() const { return mSpritePanel; }
     eng::Node* getSpriteSpinner() const { return mSpriteSpinner; }
     eng::Node* getSpriteBtn(int index) const;
@@ -85,14 +69,8 @@ class Popup : public CallbackSpriteTouch {
   private:
     void report(int position, int buttonIndex);
 
-    RectSprite* mSpriteDim = nullptr;
     eng::Node* mSpritePanel = nullptr;
     eng::Node* mSpriteSpinner = nullptr;
     eng::Node* mSpriteBtns[BUTTON_COUNT] = {};
     eng::Node* mSpriteText = nullptr;
-    int mType = CLOSED;
-    int mStep = 3;
-    SpriteTouchManager mTouch;
-    PopupOwner* mOwner = nullptr;
-    unsigned mOpenCount = 0;  // changes with every opening
 };

@@ -26,7 +26,7 @@ const ButtonDef kButtons[3] = {
 };
 }  // namespace
 
-PopupMini::PopupMini() : mTouch(this, false) {}
+PopupMini::PopupMini() : MessagePopup(KIND) {}
 
 PopupMini::~PopupMini() = default;
 
@@ -102,27 +102,6 @@ void PopupMini::openPopup(int type, PopupOwner* owner, const char* const* texts,
     JString s(PopupTexts::getMiniText(mType, TextTables::getLanguage()));
     if (texts && count > 0) s.replaceStrs("##", texts, count);
     SpriteManager::changeText(mSpriteText, s.getChars());
-}
-
-bool PopupMini::isOpenPopup() const {
-    return isCreateSprites() && !(mType & CLOSED);
-}
-bool PopupMini::isOpenPopup(PopupOwner* owner) const {
-    return isOpenPopup() && mOwner == owner;
-}
-bool PopupMini::isOpenPopup(PopupOwner* owner, int type) const {
-    return isOpenPopup(owner) && mType == type;
-}
-bool PopupMini::isPopup(int type) const {
-    return (mType & ~CLOSED) == type;
-}
-
-void PopupMini::closePopup(int reason) {
-    if (!isOpenPopup() || mStep == 0) return;
-    mType |= CLOSED;
-    if (mSpriteDim) mSpriteDim->setVisible(false);
-    mTouch.initTouchs();
-    if (mOwner) mOwner->callbackPopup(KIND, reason, 0, 0, 0);
 }
 
 bool PopupMini::doAction() {

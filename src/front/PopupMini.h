@@ -1,7 +1,6 @@
 #pragma once
 
-#include "sprite/CallbackSpriteTouch.h"
-#include "sprite/SpriteTouchManager.h"
+#include "front/MessagePopup.h"
 
 class PopupOwner;
 class RectSprite;
@@ -13,10 +12,9 @@ class Node;
 
 // The small yes/no confirmation (purchases, training). Reports to its owner as kind 1: the chosen
 // position (0 yes, 2 no), then event 3 when closed; the back key closes with event 3 only.
-class PopupMini : public CallbackSpriteTouch {
+class PopupMini : public MessagePopup {
   public:
     static constexpr int KIND = 1;
-    static constexpr int CLOSED = 0x100;
     static constexpr int GROUP_BUTTON = 0x10000;
 
     PopupMini();
@@ -25,7 +23,6 @@ class PopupMini : public CallbackSpriteTouch {
     PopupMini& operator=(const PopupMini&) = delete;
 
     void createSprites(eng::Node* parent);
-    bool isCreateSprites() const { return mSpriteDim != nullptr; }
     void clearSprites(bool remove);
 
     // Nothing before the sprites exist. The plain form shows the text as it is.
@@ -33,16 +30,6 @@ class PopupMini : public CallbackSpriteTouch {
     void openPopup(int type, PopupOwner* owner, const char* text);
     void openPopup(int type, PopupOwner* owner, const char* const* texts, int count);
 
-    bool isOpenPopup() const;
-    bool isOpenPopup(PopupOwner* owner) const;
-    bool isOpenPopup(PopupOwner* owner, int type) const;
-    bool isPopup(int type) const;
-    int getType() const { return mType; }
-    int getStep() const { return mStep; }
-    PopupOwner* getOwner() const { return mOwner; }
-
-    void closePopup(int reason);
-    void closePopup() { closePopup(3); }
     bool doAction();
     bool onTouchEvent(TOUCH_DATA& touch);
     void keyBackClicked();
@@ -53,7 +40,6 @@ class PopupMini : public CallbackSpriteTouch {
                                  float rateY) override;
     eng::Node* callbackTouchUp(eng::Node* node, int group, int multiCount, float rateX, float rateY) override;
 
-    RectSprite* getSpriteDim() const { return mSpriteDim; }
     eng::Node* getSpritePanel() const { return mSpritePanel; }
     eng::Node* getSpriteBtn(int position) const;
     const char* getText() const;
@@ -61,13 +47,7 @@ class PopupMini : public CallbackSpriteTouch {
   private:
     void open(int type, PopupOwner* owner);
 
-    RectSprite* mSpriteDim = nullptr;
     eng::Node* mSpritePanel = nullptr;
     eng::Node* mSpriteBtns[3] = {};
     eng::Node* mSpriteText = nullptr;
-    int mType = CLOSED;
-    int mStep = 3;
-    SpriteTouchManager mTouch;
-    PopupOwner* mOwner = nullptr;
-    unsigned mOpenCount = 0;
 };

@@ -1,0 +1,28 @@
+#include "front/MessagePopup.h"
+
+#include "front/PopupOwner.h"
+#include "sprite/RectSprite.h"
+
+bool MessagePopup::isOpenPopup() const {
+    return isCreateSprites() && !(mType & CLOSED);
+}
+
+bool MessagePopup::isOpenPopup(PopupOwner* owner) const {
+    return isOpenPopup() && mOwner == owner;
+}
+
+bool MessagePopup::isOpenPopup(PopupOwner* owner, int type) const {
+    return isOpenPopup(owner) && mType == type;
+}
+
+bool MessagePopup::isPopup(int type) const {
+    return (mType & ~CLOSED) == type;
+}
+
+void MessagePopup::closePopup(int reason) {
+    if (!isOpenPopup() || mStep == 0) return;
+    mType |= CLOSED;
+    if (mSpriteDim) mSpriteDim->setVisible(false);
+    mTouch.initTouchs();
+    if (mOwner) mOwner->callbackPopup(mKind, reason, 0, 0, 0);
+}
