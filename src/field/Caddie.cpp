@@ -267,51 +267,6 @@ void Caddie::setGray(bool gray) {
             if (s != nullptr) s->setGray(gray);
 }
 
-void Caddie::setScale(float s) {
-    scale = s;
-    if (node != nullptr) node->setScale(s);
-}
-
-void Caddie::setVisible(bool visible) {
-    if (node != nullptr) node->setVisible(visible);
-}
-
-bool Caddie::isVisible() const {
-    return node != nullptr && node->isVisible();
-}
-
-void Caddie::setParent(eng::Node* parent, bool behind) {
-    if (node == nullptr || parent == nullptr) return;
-    node->retain();
-    node->removeFromParentAndCleanup(false);
-    parent->addChild(node, behind ? -99 : 0);
-    node->release();
-}
-
-void Caddie::reorder(int z) {
-    if (node != nullptr && node->getParent() != nullptr) node->getParent()->reorderChild(node, z);
-}
-
-int Caddie::getZOrder() const {
-    return node != nullptr ? node->getLocalZOrder() : 0;
-}
-
-void Caddie::setPosition(float x, float y) {
-    if (node != nullptr) node->setPosition(x, y);
-}
-void Caddie::setPosX(float x) {
-    if (node != nullptr) node->setPositionX(x);
-}
-void Caddie::setPosY(float y) {
-    if (node != nullptr) node->setPositionY(y);
-}
-float Caddie::getPosX() const {
-    return node != nullptr ? node->getPositionX() : 0.f;
-}
-float Caddie::getPosY() const {
-    return node != nullptr ? node->getPositionY() : 0.f;
-}
-
 void Caddie::addTouchSprites(SpriteTouchManager* manager, int tag) {
     if (manager != nullptr && node != nullptr) manager->addSprite(node, tag);
 }

@@ -4,6 +4,8 @@
 // shows itself. Ownership: the node tree owns the sprites; `Player` owns the Caddie object.
 // Units: pixels of the parent, seconds. Frame thread only.
 
+#include "field/ActorNode.h"
+
 namespace eng {
 class Node;
 class Sprite;
@@ -11,7 +13,7 @@ class Sprite;
 class JSprite;
 class SpriteTouchManager;
 
-class Caddie {
+class Caddie : public ActorNode {
   public:
     static constexpr int CNT_KIND = 4;
     static constexpr int CNT_MOTION = 2;
@@ -61,20 +63,6 @@ class Caddie {
 
     void setGray(bool gray);
     bool isGray() const { return mGray; }
-    void setScale(float s);
-    void initScale() { setScale(1.f); }
-    float getScale() const { return scale; }
-    void setVisible(bool visible);
-    bool isVisible() const;
-    void setParent(eng::Node* parent, bool behind);
-    void reorder(int z);
-    int getZOrder() const;
-    eng::Node* getSpriteNode() const { return node; }
-    void setPosition(float x, float y);
-    void setPosX(float x);
-    void setPosY(float y);
-    float getPosX() const;
-    float getPosY() const;
     void addTouchSprites(SpriteTouchManager* manager, int tag);
     void unloadSprites();
 
@@ -89,10 +77,8 @@ class Caddie {
     int blendSrc = 1;
     int blendDst = 0x303;
     int motion = MOTION_STAND;
-    eng::Node* node = nullptr;
     eng::Sprite* shadow = nullptr;
     JSprite* motions[CNT_KIND][CNT_MOTION] = {};
-    float scale = 1.f;
     float idleTimer = 0.f;
 
   private:

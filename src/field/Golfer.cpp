@@ -509,51 +509,6 @@ void Golfer::setGray(bool gray) {
             if (s != nullptr) s->setGray(gray);
 }
 
-void Golfer::setScale(float s) {
-    scale = s;
-    if (node != nullptr) node->setScale(s);
-}
-
-void Golfer::setVisible(bool visible) {
-    if (node != nullptr) node->setVisible(visible);
-}
-
-bool Golfer::isVisible() const {
-    return node != nullptr && node->isVisible();
-}
-
-void Golfer::setParent(eng::Node* parent, bool behind) {
-    if (node == nullptr || parent == nullptr) return;
-    node->retain();
-    node->removeFromParentAndCleanup(false);
-    parent->addChild(node, behind ? -99 : 0);
-    node->release();
-}
-
-void Golfer::reorder(int z) {
-    if (node != nullptr && node->getParent() != nullptr) node->getParent()->reorderChild(node, z);
-}
-
-int Golfer::getZOrder() const {
-    return node != nullptr ? node->getLocalZOrder() : 0;
-}
-
-void Golfer::setPosition(float x, float y) {
-    if (node != nullptr) node->setPosition(x, y);
-}
-void Golfer::setPosX(float x) {
-    if (node != nullptr) node->setPositionX(x);
-}
-void Golfer::setPosY(float y) {
-    if (node != nullptr) node->setPositionY(y);
-}
-float Golfer::getPosX() const {
-    return node != nullptr ? node->getPositionX() : 0.f;
-}
-float Golfer::getPosY() const {
-    return node != nullptr ? node->getPositionY() : 0.f;
-}
-
 float Golfer::getGolferHeight() const {
     return static_cast<float>(HEIGHTS[validKind(golferKind) ? golferKind : 0]) * scale;
 }

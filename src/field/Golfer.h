@@ -9,6 +9,8 @@
 // Ownership: the node tree owns every sprite (the node belongs to its parent); the pointers here
 // borrow. `Player` owns the Golfer object. Units: pixels of the parent, seconds. Frame thread only.
 
+#include "field/ActorNode.h"
+
 namespace eng {
 class Node;
 class Sprite;
@@ -18,7 +20,7 @@ class ActCallbackHandler;
 class JSprite;
 class SpriteTouchManager;
 
-class Golfer {
+class Golfer : public ActorNode {
   public:
     static constexpr int CNT_KIND = 13;
     static constexpr int CNT_MOTION = 3;
@@ -101,20 +103,6 @@ class Golfer {
     void appearGolfer(float delay);
     void setGray(bool gray);
     bool isGray() const { return mGray; }
-    void setScale(float s);
-    void initScale() { setScale(1.f); }
-    float getScale() const { return scale; }
-    void setVisible(bool visible);
-    bool isVisible() const;
-    void setParent(eng::Node* parent, bool behind);
-    void reorder(int z);
-    int getZOrder() const;
-    eng::Node* getSpriteNode() const { return node; }
-    void setPosition(float x, float y);
-    void setPosX(float x);
-    void setPosY(float y);
-    float getPosX() const;
-    float getPosY() const;
     float getGolferHeight() const;
     float getGolferTop() const { return getPosY() + getGolferHeight(); }
     void setBlendFunc(int src, int dst);
@@ -148,7 +136,6 @@ class Golfer {
     int motion = MOTION_SWING;
     int blendSrc = 1;
     int blendDst = 0x303;
-    eng::Node* node = nullptr;
     eng::Sprite* shadow = nullptr;
     JSprite* motions[CNT_KIND][CNT_MOTION] = {};
     JSprite* clubMotions[CNT_CLUB][CNT_MOTION] = {};
@@ -156,7 +143,6 @@ class Golfer {
     eng::Node* nameText = nullptr;
     eng::LayerColor* curtain = nullptr;
     JSprite* shotEffects[CNT_EFFECT] = {};
-    float scale = 1.f;
     float idleTimer = 0.f;
 
   private:
