@@ -632,6 +632,31 @@ class SceneField : public SceneBase, public b2ContactListener {
     static JSprite* mSpriteRsltIcon;  // the hole's score icon, on the root layer
     static eng::Node* mSpriteRsltScoreCells[CNT_SCORE_CELL];  // the user's row of the board
 
+    // Shared between the HUD's builders and their users (defined in SceneFieldUI.cpp).
+    static eng::Node* mSpriteItemUseEffect;  // full-screen effects, built first, hidden
+    static JSprite* mSpriteItemUseItem;
+    static JSprite* mSpriteItemUseTxt;
+    static JSprite* mSpriteEffectNiceShot;
+    // Follow-up popups the autoplay and the scoring look at (defined in SceneFieldPopups.cpp).
+    static eng::Node* mSpriteNoticePop;
+    static eng::Node* mSpriteLvUpPop;
+    static eng::Node* mSpriteLvUpOkBtn;
+    static eng::Node* mSpriteTrophyPop;
+    static eng::Node* mSpriteTrophyOkBtn;
+    static eng::Node* mSpriteMissionFieldClearPop;
+    static eng::Node* mSpriteReviewPop;
+    static eng::Node* mSpriteReviewPopBtnGo;
+    static eng::Node* mSpriteRectCurtainPop;
+
+    // ---- equipment list, instant items and tickets (SceneFieldItems.cpp) ----
+    // Touches on the equipment list, the instant items, the notice popup and the test buttons;
+    // null when the node is none of theirs.
+    eng::Node* touchDownItemsUI(eng::Node* node, int group);
+    eng::Node* touchUpItemsUI(eng::Node* node, int group);
+    // A result or pause button that costs a ticket: with `spend`, useTicket(state) must grant it
+    // first; the ticket animation then plays at the node. False when refused.
+    virtual bool useTicket(eng::Node* node, int state, bool spend);
+
     virtual void createUI();
     virtual void createUITop();
     void createUIUser();

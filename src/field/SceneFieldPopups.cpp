@@ -37,6 +37,15 @@ eng::Node* SceneField::mSpriteRsltBtnMain[3] = {};
 eng::Node* SceneField::mSpriteRsltBtnNext[2] = {};
 JSprite* SceneField::mSpriteRsltIcon = nullptr;
 eng::Node* SceneField::mSpriteRsltScoreCells[CNT_SCORE_CELL] = {};
+eng::Node* SceneField::mSpriteNoticePop = nullptr;
+eng::Node* SceneField::mSpriteLvUpPop = nullptr;
+eng::Node* SceneField::mSpriteLvUpOkBtn = nullptr;
+eng::Node* SceneField::mSpriteTrophyPop = nullptr;
+eng::Node* SceneField::mSpriteTrophyOkBtn = nullptr;
+eng::Node* SceneField::mSpriteMissionFieldClearPop = nullptr;
+eng::Node* SceneField::mSpriteReviewPop = nullptr;
+eng::Node* SceneField::mSpriteReviewPopBtnGo = nullptr;
+eng::Node* SceneField::mSpriteRectCurtainPop = nullptr;
 bool SceneField::mIsHudTouch = false;
 
 namespace {
@@ -181,6 +190,10 @@ void SceneField::clearUI() {
     for (eng::Node*& n : mSpriteRsltScoreCells) n = nullptr;
     mSpriteRsltIcon = nullptr;
     mIsHudTouch = false;
+    mSpriteItemUseEffect = nullptr;
+    mSpriteItemUseItem = mSpriteItemUseTxt = mSpriteEffectNiceShot = nullptr;
+    mSpriteNoticePop = mSpriteLvUpPop = mSpriteLvUpOkBtn = mSpriteTrophyPop = mSpriteTrophyOkBtn = nullptr;
+    mSpriteMissionFieldClearPop = mSpriteReviewPop = mSpriteReviewPopBtnGo = mSpriteRectCurtainPop = nullptr;
     sGaugeDirect = false;
     mSpriteTouch.clearSprites();
 }
@@ -280,6 +293,7 @@ eng::Node* SceneField::callbackTouchDown(eng::Node* node, int group, int multi, 
         return pauseButton ? (SpriteManager::touchDownBtnSpriteScale(node, 0.9f, 0.05f), node) : nullptr;
     if (mIsHoleResultOpen)
         return resultButton ? (SpriteManager::touchDownBtnSpriteScale(node, 0.9f, 0.05f), node) : nullptr;
+    if (eng::Node* taken = touchDownItemsUI(node, group)) return taken;
     if (node == mSpriteShotBtn) {
         setCtrlShot(0);
         if (mSpriteShotBtn != nullptr && mCtrlMode == 1)
@@ -366,6 +380,7 @@ eng::Node* SceneField::callbackTouchUp(eng::Node* node, int group, int multi, fl
         }
         return node;
     }
+    if (eng::Node* taken = touchUpItemsUI(node, group)) return taken;
     if (node == mSpriteBtnPause) {
         openPausePop(false);
         return node;

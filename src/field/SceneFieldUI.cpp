@@ -69,6 +69,10 @@ eng::Node* SceneField::mSpriteTxtPerAccuracy = nullptr;
 JSprite* SceneField::mSpritePuttChance = nullptr;
 eng::Node* SceneField::mSpriteFlyDstPanel = nullptr;
 eng::Node* SceneField::mSpriteFlyDst = nullptr;
+eng::Node* SceneField::mSpriteItemUseEffect = nullptr;
+JSprite* SceneField::mSpriteItemUseItem = nullptr;
+JSprite* SceneField::mSpriteItemUseTxt = nullptr;
+JSprite* SceneField::mSpriteEffectNiceShot = nullptr;
 
 namespace {
 
