@@ -420,6 +420,16 @@ float Field::visibleExtent(float holeLength, float factor) {
     return SceneData::CAMERA_W + (holeLength - SceneData::CAMERA_W) * factor;
 }
 
+void Field::driftClouds(float extent, float wrapWidths) {
+    const float dx = 5.f * SceneData::DURATION;
+    for (int i = 0; i < cloudCount; ++i) {
+        eng::Sprite* cloud = clouds[i];
+        float x = cloud->getPositionX() + dx;
+        if (x > extent) x = -cloud->getContentSize().width * wrapWidths;
+        cloud->setPositionX(x);
+    }
+}
+
 eng::Node* Field::createStrip(eng::Node* parent, const char* name, float x0, float y, bool mirrorEven) {
     eng::Node* strip = eng::Node::create();
     if (parent != nullptr) parent->addChild(strip, 0);

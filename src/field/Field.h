@@ -188,6 +188,9 @@ class Field {
     static eng::Node* createStrip(eng::Node* parent, const char* name, float x0, float y, bool mirrorEven);
     // Hides children of `strip` from index `first` on whose left x lies beyond `extent`.
     static void hideStripTiles(eng::Node* strip, int first, float extent);
+    // One frame of the clouds' drift to the right at 5 points a second; a cloud past `extent`
+    // comes back in at -(its width x wrapWidths).
+    void driftClouds(float extent, float wrapWidths);
     void placeCup(HOLE_INFO_& info);
     void releaseCup();
 

@@ -63,20 +63,10 @@ void FieldCity::initFieldHole(HOLE_INFO_& info, float factor) {
     Field::initFieldHole(info, factor);
 }
 
-void FieldCity::moveClouds() {
-    const float dx = 5.f * SceneData::DURATION;
-    for (int i = 0; i < cloudCount; ++i) {
-        eng::Sprite* cloud = clouds[i];
-        float x = cloud->getPositionX() + dx;
-        if (x > SceneData::CAMERA_W) x = -cloud->getContentSize().width;
-        cloud->setPositionX(x);
-    }
-}
-
 void FieldCity::actionField(float holeLength, float factor) {
     (void)holeLength;
     (void)factor;
-    moveClouds();
+    driftClouds(SceneData::CAMERA_W, 1.f);
 }
 
 void FieldCity::clearSprites() {

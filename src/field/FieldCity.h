@@ -20,7 +20,6 @@ class FieldCity : public Field {
     void actionField(float holeLength, float factor) override;
     // Far clouds drift right at 5 pixels per second and come back from minus their width once
     // past the camera width.
-    void moveClouds();
 
     eng::Node* nearStrip = nullptr;  // borrowed: the near tile strip
 

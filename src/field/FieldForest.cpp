@@ -85,18 +85,8 @@ void FieldForest::initFieldHole(HOLE_INFO_& info, float factor) {
     Field::initFieldHole(info, factor);
 }
 
-void FieldForest::moveClouds(float extent) {
-    const float dx = 5.f * SceneData::DURATION;
-    for (int i = 0; i < cloudCount; ++i) {
-        eng::Sprite* c = clouds[i];
-        float x = c->getPositionX() + dx;
-        if (x > extent) x = -c->getContentSize().width / 2.f;
-        c->setPositionX(x);
-    }
-}
-
 void FieldForest::actionField(float holeLength, float factor) {
-    moveClouds(visibleExtent(holeLength, factor));
+    driftClouds(visibleExtent(holeLength, factor), 0.5f);
 }
 
 void FieldForest::clearSprites() {

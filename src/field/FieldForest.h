@@ -20,7 +20,6 @@ class FieldForest : public Field {
     void clearSprites() override;
     void actionField(float holeLength, float factor) override;
     // Clouds drift right at 5 pixels per second and come back from the left past `extent`.
-    void moveClouds(float extent);
 
   protected:
     bool createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info, float& cursor,
