@@ -329,6 +329,8 @@ void SceneField::initData() {
     mIsUseNoFieldObjs = false;
     mIsPausePopOpen = false;
     mIsHoleResultOpen = false;
+    // A round left from one of its popups must not start the next one with it open.
+    mIsMissionResultOpen = mIsLvUpPopOpen = mIsTrophyPopOpen = mIsFieldClearPopOpen = mIsReviewPopOpen = false;
     mIsShotBtnVisible = false;
     mIsSpinTimeVisible = false;
     mIsCoinTimeVisible = false;
@@ -394,10 +396,10 @@ void SceneField::loadResources() {
     }
     createBalls();
     createCharacters();
-    createGroundTexts();
     createEffects();
     createUI();
     createPopups();
+    createUseTicket();
     initHole();
 }
 
@@ -417,8 +419,7 @@ void SceneField::unloadResources() {
     }
     mLayerField = mLayerBG = mLayerBaseField = nullptr;
     mLayerInvert = nullptr;
-    mSpriteGroundText = mSpriteHoleInOne = mSpriteHazard = mSpriteOBBall = nullptr;
-    mLabelFlyDst = nullptr;
+    mSpriteHazard = mSpriteOBBall = nullptr;
     for (eng::Node*& pop : mResultPopups) pop = nullptr;
     clearUI();
     SpriteManager::clearSpriteFrameNTextures(kSheets, 8);
@@ -476,7 +477,11 @@ void SceneField::actionScene() {
     }
     if (mState == STATE_NEXT_HOLE || mState == STATE_RETRY_HOLE || mState == STATE_RESTART_FIELD ||
         mState == STATE_RESTART_MISSION) {
-        actRetryNextHole();
+        // A spent ticket's animation plays out before the hole is built.
+        if (checkUseTicket()) {
+            actRetryNextHole();
+            endUseTicket();
+        }
         return;
     }
     if (actMissionResult()) return;
@@ -496,6 +501,7 @@ void SceneField::actionScene() {
 
     actionB2DWorld();
     mTimeSubState += SceneData::DURATION;
+    actItemsUI();
     if (actSceneEachBase() != 0) return;
 
     if (mState == STATE_FLY_OB) {
@@ -557,6 +563,7 @@ void SceneField::actionScene() {
             default:
                 break;
         }
+        actFollowBallSprite();
     }
     setFieldScrollCtrl();
     setBallHoleCupDst(false);
@@ -583,7 +590,7 @@ void SceneField::actAmbience() {
 
 bool SceneField::chckPopupAction() {
     // The pause popup suspends the round; the other popups are not built in this scene yet.
-    if (mIsPausePopOpen) {
+    if (mIsPausePopOpen && !isVisibleUseTicket()) {
         if (mLayerField != nullptr && !mLayerField->isPaused()) mLayerField->pauseRecursive();
         return true;
     }
@@ -607,6 +614,7 @@ void SceneField::initHole() {
     linkInitFieldHole();
     linkGuideStop();
     visibleGroundBallStat(0, false);
+    setVisiblePuttChance(false);
     sBallFlyDst = 0.f;
     setVisibleShotBtn(false);
     SceneData::FRAME = 0;
@@ -618,7 +626,7 @@ void SceneField::initHole() {
     setVisibleSpinTime(false);
     setVisibleCoinTime(false);
     if (mCurPlayer != nullptr) {
-        mCurPlayer->powerDrink = false;
+        usePowerDrink(false, false, false);
         mCurPlayer->club = -1;
     }
     initBallPosTee();

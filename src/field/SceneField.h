@@ -178,7 +178,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     virtual bool isOpenRoulette() { return false; }
     virtual void keyBackClickedInField();
     virtual bool onTouchEventInField(int action, int touch, float x, float y);
-    virtual bool chckCoinTimeOnTouch() { return false; }
+    // True while the coin-time window shows: every raw touch then belongs to the coins.
+    virtual bool chckCoinTimeOnTouch();
     virtual bool onTouchEventInField(TOUCH_DATA& data);
     virtual void setTouchXY(TOUCH_DATA& data, bool down);
     virtual bool chkFieldScrollNZoom();
@@ -487,6 +488,10 @@ class SceneField : public SceneBase, public b2ContactListener {
     // One frame of the flight follow for the ball at (bx, by) pixels.
     void setScrollFieldLayerBallPos(float bx, float by);
     void setScrollFieldLayerBallPos();
+    // Each frame from the flight on: a ball the round moves itself (its body inactive) has its
+    // trail shortened and, unless the zoom is exactly 1, the camera follows its sprite; the walk
+    // back with the golfer keeps the camera to itself.
+    void actFollowBallSprite();
     // One frame of the camera's walk back with the golfer at gx towards (tx, ty); true on arrival.
     virtual bool chkMoveGolferNLayer(float gx, float tx, float ty, float maxStep);
     // One frame of the golfer walking back to the ball with the camera; true on arrival.
@@ -648,14 +653,235 @@ class SceneField : public SceneBase, public b2ContactListener {
     static eng::Node* mSpriteReviewPopBtnGo;
     static eng::Node* mSpriteRectCurtainPop;
 
+    // ---- in-field popups (SceneFieldPopups.cpp, SceneFieldMissionPopups.cpp) ----
+    // Built hidden by createPopups in drawing order; borrowed, null when a frame is missing.
+    // Hole events and the knocked-out items are not in the round: their popups open never (the
+    // knocked-out items have no popup at all).
+    static eng::Node* mSpriteEventPopup;
+    static eng::Node* mSpriteEventPopTitle;
+    static eng::Node* mSpriteEventPopContent;
+    static eng::Node* mSpriteTxtEventPopRwd;
+    static eng::Node* mSpriteEventPopBtnTry;
+    static eng::Node* mSpriteTxtEventPopPrice;
+    static eng::Node* mSpriteEventPopBtnNo;
+    static eng::Node* mSpriteEventRsltPopup;
+    static eng::Node* mSpriteEventRsltPopTitle;
+    static eng::Node* mSpriteEventRsltPopTxt;
+    static eng::Node* mSpriteTxtEventRsltPopRwd;
+    static eng::Node* mSpriteEventPopRsltOK;
+    static eng::Node* mSpriteEventPopRsltFail;
+    static eng::Node* mSpriteTxtEventPopRsltFailMllgn;
+    static eng::Node* mSpriteEventRsltPopOkBtn;
+    // the result board's participant rows (row 0 is the user's, also in mSpriteRsltScoreCells)
+    static eng::Node* mSpriteRsltScoreBoards[CNT_PLAYER];
+    static eng::Node* mSpriteRsltScoreRowCells[CNT_PLAYER][CNT_SCORE_CELL];
+    // mission goal and mission result (missions only)
+    static constexpr int CNT_MISSION_STAR = 3;
+    static eng::Node* mSpriteMissionPop0;
+    static eng::Node* mSpriteTxtMissionTitle0;
+    static eng::Node* mSpriteTxtMissionCntnt0;
+    static eng::Node* mSpriteMissionPop1;
+    static eng::Node* mSpriteMissionOKLight;
+    static JSprite* mSpriteMissionFlag1;  // frame 0 cleared, 1 failed
+    static eng::Node* mSpriteMissionOKDecoStar;
+    static eng::Node* mSpriteMissionStarBGs;
+    static eng::Node* mSpriteMissionStars[CNT_MISSION_STAR];
+    static eng::Node* mSpriteMissionStarShines[CNT_MISSION_STAR];
+    static eng::Node* mSpriteMissionReward;  // only while the mission has no star yet
+    static JSprite* mSpriteMissionHoleScoreIcon;
+    static eng::Node* mSpriteTxtMissionTitle1;
+    static eng::Node* mSpriteTxtMissionCntnt1;
+    static eng::Node* mSpriteTxtMissionFailCntnt;
+    static eng::Node* mSpriteMissionPop1Btns1;  // retry, hole record, mission selection
+    static eng::Node* mSpriteMissionPop1Btns2;  // retry, mission selection
+    static eng::Node* mSpriteMissionBtnRetry[2];
+    static eng::Node* mSpriteMissionBtnHoleRecord;
+    static eng::Node* mSpriteMissionBtnSelMission[2];
+    // level up, knocked-out items, trophy, challenge, caddie speech
+    static eng::Node* mSpriteTxtLvUpLevel;
+    static eng::Node* mSpriteTxtLvUpRWD;
+    static eng::Node* mSpriteKOItemPop;  // null: no field objects in the round
+    static eng::Node* mSpriteKOItemOkBtn;
+    static eng::Node* mSpriteTrophyStars;
+    static eng::Node* mSpriteTrophyTxt;
+    static eng::Node* mSpriteTxtTrophyRwd;
+    static JSprite* mSpriteTrophyIcon;  // made on opening, for the trophy shown
+    static eng::Node* mSpriteTrophyName;
+    static eng::Node* mSpriteRsltChllngPopup;
+    static eng::Node* mSpriteTxtRsltChllng;
+    static eng::Node* mSpriteRsltChllngBtnYes;
+    static eng::Node* mSpriteRsltChllngBtnNo;
+    static eng::Node* mSpriteCaddieSpeechFrame;  // scaled by 1 / camera scale
+    static eng::Node* mSpriteTxtCaddieSpeech;
+    // The review popup's go button opens this address through the host (channel 9).
+    static const char* sStorePageURL;
+
+    void createEventPopup();
+    void createMissionPopup();
+    void createGameReviewPop();
+    void createUIFieldClearPop();
+    void createUILvUpPop();
+    void createUITrophyPop();
+    void createUIChallengePop();
+    void createUICaddieSpeech();
+    // Row `row` of the board: the hole texts and the two nine-hole totals at getScorBoardPosY(row).
+    virtual void createUIHoleResultScoreBoard(eng::Node* board, int row);
+    void clearUIPopups();
+    // A follow-up popup of that kind was shown or hidden: fill it, pop it in, place the curtain.
+    void setResultPopupUI(int kind, bool show);
+    // The mission result's pictures follow the scoring's decision (mMissionRslt*, mMissionStar);
+    // with `zoom` it zooms in from 4 times its size, else the standard pop-in.
+    void openMissionResultUI(bool zoom);
+    void closeMissionResultUI();
+    bool isMissionResultButton(eng::Node* node) const;
+    // A released mission-result button: retry for a ticket, the hole record, mission selection.
+    bool touchUpMissionResult(eng::Node* node);
+    void closeEventPop();
+    void closeEventResultPop();
+    void closeChallengePop();
+    bool isOpenChallengePop() const;
+    // Where a score icon rests in the layout (the two result icons; any other: where it is).
+    void getIconHoleScoreRest(const JSprite* icon, float& x, float& y) const;
+    // The caddie's line in the speech bubble; null or "" hides it.
+    void setCaddieSpeech(const char* text);
+    // Any popup over the round that takes every touch (pause excluded).
+    bool isOpenFieldPopup() const;
+    // A button of the topmost open popup (only that popup answers a press).
+    bool isTopPopupButton(eng::Node* node) const;
+    // A released popup button other than the pause and hole-result ones; false when not one.
+    bool touchUpFieldPopups(eng::Node* node);
+    // The text of the level-up reward ("Ticket 3  Get" in English) in a language.
+    static void getTxtLvUpReward(JString& out, int language);
+    static const char* getTxtReview(int language);
+    static const char* getTxtChallenge(int language);
+    static const char* getTxtEventOK(int language);
+    static const char* getTxtEventFail(int language);
+
     // ---- equipment list, instant items and tickets (SceneFieldItems.cpp) ----
     // Touches on the equipment list, the instant items, the notice popup and the test buttons;
     // null when the node is none of theirs.
     eng::Node* touchDownItemsUI(eng::Node* node, int group);
     eng::Node* touchUpItemsUI(eng::Node* node, int group);
     // A result or pause button that costs a ticket: with `spend`, useTicket(state) must grant it
-    // first; the ticket animation then plays at the node. False when refused.
+    // first; the ticket animation then plays at the node. Without `spend` a ticket was gained: the
+    // "+1" animation plays (state > 0 is entered too). False when refused.
     virtual bool useTicket(eng::Node* node, int state, bool spend);
+
+    // Item rows of GameData: 0 club sets (count = durability), 1 balls, 2 instant items.
+    static constexpr int ITEM_POWER_DRINK = 0;
+    static constexpr int ITEM_MULLIGAN = 1;
+    static constexpr int ITEM_NO_FIELD_OBJ = 2;
+    static constexpr int CNT_ITEM_INSTANT = 3;
+    static constexpr float NOTICE_POP_SECONDS = 3.f;
+    // top layer
+    static JSprite* mSpritePlayerGaugeExp;  // clipped to the experience rate
+    static eng::Node* mSpritePlayerGaugeExpStar;
+    static eng::Node* mSpriteEventOnTitleBG;  // hidden: hole events are not in the round
+    static eng::Node* mSpriteTxtEventOnTitle;
+    static eng::Node* mSpriteMissionInfoBG;  // missions only
+    static eng::Node* mSpriteTxtMissionInfo;
+    static eng::Node* mSpriteTestRetryHole;  // debug mode 2 only
+    static eng::Node* mSpriteTestNextHole;
+    static eng::Node* mSpriteTestFinishHole;
+    static eng::Node* mSpriteTestFinishField;
+    static eng::Node* mSpriteTestMissionOK;  // missions only
+    // equipment list: box contents, counts of boxes 2 and 3, box 4's mulligan picture
+    static NumberSprite* mSpriteTxtEquipListCnt[2];
+    static eng::Node* mSpriteEquipMulligan;
+    static eng::Node* mSpriteItemTag;  // on box 4; holds the instant-item buttons
+    static eng::Node* mSpriteItemInstants[CNT_ITEM_INSTANT];
+    static eng::Node* mSpriteTxtCntItemInstants[CNT_ITEM_INSTANT];
+    static eng::Node* mSpriteTxtUseItemInstants[CNT_ITEM_INSTANT];  // the floating "-1"
+    // notice popup (item picture made on opening)
+    static eng::Node* mSpriteNoticePopItemBG;
+    static eng::Node* mSpriteNoticePopItem;
+    static eng::Node* mSpriteTxtNoticePopNotice;
+    static eng::Node* mSpriteNoticePopBtnHeal;
+    // ticket animation on the root layer, above the popups
+    static eng::Node* mSpriteUseTicket;
+    static eng::Node* mSpriteTxtUseTicket;
+    // Round values of the items (kept without pictures too).
+    static bool mIsItemTagOn;  // box 4's toggle; cleared whenever the list hides
+    static bool mIsEquipListShown;
+    static bool mIsItemInstantEnabled[CNT_ITEM_INSTANT];
+    static bool mIsItemInstantHidden[CNT_ITEM_INSTANT];  // hidden for this shot
+    static bool mIsMulliganOffered;                      // box 4's mulligan picture
+    static bool mIsNoticePopOpen, mIsNoticePopHeal;
+    static float mTimeNoticePop;  // seconds open
+    static JString mNoticePopTxt;
+    static int mCntItemShopOpened;  // taps or checks that would open the item shop (none built)
+
+    void createUITopItems();
+    void createUIEquipContents();
+    void createNoticePopup();
+    void createUseTicket();
+    void clearUIItems();
+    // One frame of the items' pictures: the use effect's end, the notice's time-out.
+    void actItemsUI();
+    // The ticket animation swallows every touch, the notice popup takes them (a release outside
+    // its heal button closes it). True when taken.
+    bool chkTouchItemsPopups(TOUCH_DATA& data);
+    // The top layer's values that change during a hole (experience), written on change only.
+    void refreshHUDItems();
+
+    // Row `row`, item `id` (< 0: the equipped one) has something left; with `openShop` its shop
+    // opens when not.
+    bool chkIsUseItem(int row, int id, bool openShop);
+    // The hole-start check of a row: clubs spend one durability, balls only need one left.
+    virtual bool chkUseItem(int row, int id, bool spend);
+    // Spends one; returns the count left (-1 when there was nothing to spend). With `show` the
+    // notice popup and the panels follow.
+    int useItem(int row, int id, bool show);
+    bool chkUseInstantItem(int index, bool openShop);
+    bool useInstantItem(int index, bool openShop, bool effect);
+    void unuseInstantItem();
+    void useInstantItemEffect(int index);
+    void disappearUseInstantItem(bool force);
+    // use: drink one for this shot (once); !use: the drink's mark is cleared.
+    bool usePowerDrink(bool use, bool effect, bool ui);
+    void applyItemEffects();
+    void setItems(bool refresh, bool applyEffects, int row, int id);
+    virtual void setItemBall(int ballID, Player* player);
+    void setItemBall(int ballID) { setItemBall(ballID, mCurPlayer); }
+    void setItemClubUI();
+    void setItemBallUI();
+    void setItemInstanceCntUI(GameData* data, int index);
+    void setItemInstanceUI(GameData* data, int index, bool show, bool enable);
+    void setItemInstanceUI(int index, bool enable);
+    void setItemMulliganUI(bool show);
+    void setBallCnt(int count);
+    // Row 1: a ball was lost; row 0: durability left 1, 9 or 19 (else nothing opens).
+    void openNoticePop(int row, int id);
+    void closeNoticePop();
+    bool isOpenNoticePop() const { return mIsNoticePopOpen; }
+    void showEquipList(bool animate);
+    void hideEquipList(bool animate);
+    void actEquipList();
+    void stopActEquipList(int frame);
+    void setItemTag(bool on);
+    // Mission type 16: instant item `index` is not offered.
+    bool isItemInstantBlocked(int index) const;
+    int getTicket();
+    void addTicket(int n);
+    void setTicketUI() override { addTicket(0); }
+    // True when no ticket animation runs: the loading indicator is shown and the game saved once.
+    bool checkUseTicket();
+    // After the pending hole was built: the loading indicator goes.
+    void endUseTicket();
+    bool isVisibleUseTicket() const;
+    long long getDia();
+    void setDia(int dia) override;
+    // Text of the club-durability notice for `left` (1, 9 or 19; "" otherwise) / the lost-ball one.
+    static void getNoticeText(JString& out, int row, int left, int language);
+    void onTestButton(eng::Node* node);
+    // Hole start (ball not placed yet): one durability spent, a ball owned; false while waiting
+    // for the shop.
+    bool chkItemsAtHoleStart();
+    // Mission type 22 (flag 0x100, low byte 0): a free power drink at each aim.
+    void chkFreePowerDrink();
+    // The item part of enableUIBtns: the tag by its toggle, the three buttons shown and enabled
+    // by what can be used now / all disabled.
+    void enableItemsUI(bool on);
 
     virtual void createUI();
     virtual void createUITop();
@@ -694,6 +920,65 @@ class SceneField : public SceneBase, public b2ContactListener {
     eng::Node* callbackTouchUp(eng::Node* node, int group, int multi, float rx, float ry) override;
     virtual eng::Node* callbackTouchDown_eachSene(eng::Node*, int, int, float, float) { return nullptr; }
     virtual eng::Node* callbackTouchUp_eachSene(eng::Node*, int, int, float, float) { return nullptr; }
+
+    // ---- bottom signs and windows, gauge extras, full-screen effects (SceneFieldSigns.cpp) ----
+    // Built once with the HUD, hidden; the round's steps show, fill and animate them. Borrowed
+    // pointers, null when a frame is missing (the step then does nothing).
+    static constexpr int TAG_ACT_SIGN = 99;  // endless pulses, blinks and turns
+    static eng::Node* mSpriteGroundBallBG;   // lie sign
+    static JSprite* mSpriteGroundBall;       // ten frames, by ground-text frame
+    static eng::Node* mSpriteGroundBallHIOBG;
+    static eng::Node* mSpriteGroundBallHIO;
+    static eng::Node* mSpriteFlyDstBG;
+    static NumberSprite* mSpriteTxtFlyDst;    // metres, 2 decimals
+    static eng::Node* mSpriteFlyDstBalls[3];  // left, right, centre
+    static eng::Node* mSpriteCoinTime;
+    static eng::Node* mSpriteCoinTimeCombo;
+    static NumberSprite* mSpriteNumCoinTimeCombo;
+    static eng::Node* mSpriteTouchNoticeBG0;
+    static eng::Node* mSpriteTouchNoticeBG1;  // mirrored
+    static eng::Node* mSpriteSpinTime;
+    static eng::Node* mSpriteSpinEffects[2];
+    static eng::Node* mSpriteSpinTouch;
+    static eng::Node* mSpriteSpinArrow;
+    static eng::Node* mSpriteAccs[2];  // sweet-zone edges, left and right
+    static eng::Node* mSpriteAccMid;   // the sweet zone, 3 points wide at scale 1
+    static eng::Node* mSpriteTxtAddAccuracy;
+    static eng::Node* mSpriteTxtAddDst;
+    static JSprite* mSpriteShotBtnEffect;    // additive
+    static JSprite* mSpriteGaugeEffectShot;  // additive
+    // The four full-screen effects on the root layer (drawn under the HUD layers).
+    void createUIEffects();
+    // The gauge panel's sweet zone, bonus texts and flashes, on the nodes createUIGaugeNShotBtn built.
+    void createUIGaugeExtras();
+    // The bottom layer's signs and windows, above the gauge panel.
+    void createUISigns();
+    void clearUISigns();
+    // A tap hint that is not shown yet pops in at scale 0.5 and pulses 0.5 <-> 1.5 for ever.
+    void setActTouchNotice(eng::Node* hint);
+    // true: both hints pulse; false: when hint 0 shows, both stop and hide.
+    void setActTouchNotices(bool on);
+    // The flight-distance panel opens on sBallFlyDst / hides.
+    void setFlyDstPanel(bool show);
+    // Ready: the distance panel hides, the putt-chance sign pops on the green when the next
+    // putt can still make par or better, the coin-time combo resets.
+    void setReadySigns(Player* player);
+    void setVisiblePuttChance(bool on);
+    // The windows' pictures follow setVisibleSpinTime / setVisibleCoinTime.
+    void setVisibleSpinTimeUI(bool on);
+    void setVisibleCoinTimeUI(bool on);
+    // A spin tap was released (left: mode 8): the arrow turns, that side's effect pops; the
+    // touch ring goes once the taps of the flight are used up.
+    void actSpinTouchUI(bool left);
+    // The bonus-distance label (power bonus of `club`, "+N%"); hidden without a bonus.
+    void setTxtAddDst(int club);
+    // The nice shot's flashes on the gauge and the shot button.
+    void playShotEffectsUI();
+    // The nice shot's hit effect at its place, once.
+    void effectNiceShot();
+    // The flight distance above the moving ball at (x, y) field pixels / hidden.
+    void setFlyDstOnBall(float x, float y, bool show);
+    eng::Node* getFlyDstOnBall() const;
 
     // ---- inspection (tests, debug) ----
     int getHoleShotCount();
@@ -749,7 +1034,6 @@ class SceneField : public SceneBase, public b2ContactListener {
     void playSound(int number, float volume = 1.f);
     void vibrate(int ms);
     void resetRolling(Player* player);
-    void createGroundTexts();
     void createEffects();
     Player* playerOfBall(b2Fixture* ball) const;
 
@@ -776,10 +1060,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     static bool mIsMulliganReady;  // the next ready state follows a mulligan
     static float mBallStopWait;
 
-    eng::Sprite* mSpriteGroundText = nullptr;  // borrowed
-    eng::Sprite* mSpriteHoleInOne = nullptr;
-    eng::Sprite* mSpriteHazard = nullptr;
+    eng::Sprite* mSpriteHazard = nullptr;  // borrowed
     eng::Sprite* mSpriteOBBall = nullptr;
-    eng::Label* mLabelFlyDst = nullptr;
+    eng::Label* mLabelFlyDst = nullptr;  // the distance above the flying ball
     B2D_WORLD_DATA_* mWorldData = nullptr;  // owned
 };

@@ -437,6 +437,7 @@ void SceneField::actionBall(float x, float y, float, bool quiet) {
             playSound(53);
         }
         if (!rest) {
+            setFlyDstOnBall(x, y, true);
             const bool midX = mIsBallLayerMidX, midY = mIsBallLayerMidY;
             setScrollFieldLayerBallPos(x, y);
             actFlyBallEffects(midX, midY);
@@ -463,9 +464,12 @@ void SceneField::setBallRest(Player* p, bool quiet) {
     }
     bool normalStop = false;
     if (mState == STATE_HAZARD) {
-        if (ballItemOf(p) != 4 && p->gameData != nullptr &&
-            p->gameData->getEuipItemID(Item::KIND_BALL) != 255)
-            p->gameData->useEquipItem(Item::KIND_BALL, -1);
+        if (ballItemOf(p) != 4) {
+            if (!quiet)
+                useItem(Item::KIND_BALL, -1, true);
+            else if (p->gameData != nullptr && p->gameData->getEuipItemID(Item::KIND_BALL) != 255)
+                p->gameData->useEquipItem(Item::KIND_BALL, -1);
+        }
         if (hole != nullptr) hole->addCntHzd(1);
         for (int i = std::min(mHoleInfo.hazardCount, 10) - 1; i >= 0; --i) {
             if (mHoleInfo.hazardDropX[i] < x) {
@@ -480,7 +484,9 @@ void SceneField::setBallRest(Player* p, bool quiet) {
     } else if (p->groundState == Player::LIE_CUP) {
         checkResult(true, false);
     } else if (p->groundState == Player::LIE_OB) {
-        if (p->gameData != nullptr && p->gameData->getEuipItemID(Item::KIND_BALL) != 255)
+        if (!quiet)
+            useItem(Item::KIND_BALL, -1, true);
+        else if (p->gameData != nullptr && p->gameData->getEuipItemID(Item::KIND_BALL) != 255)
             p->gameData->useEquipItem(Item::KIND_BALL, -1);
         if (hole != nullptr) hole->addCntOB(1);
         body->SetTransform(p->shotStart, 0.f);
@@ -503,7 +509,9 @@ void SceneField::setBallRest(Player* p, bool quiet) {
     setBoundGround();
     if (shown == Player::LIE_OB) playSound(26);
     if (p->isPutter()) playSound(31);
+    setVisiblePuttChance(false);
     visibleGroundBallStat(shown, true);
+    setFlyDstOnBall(0.f, 0.f, false);
     setBallFlyDst();
     if (p->shotLie == Player::LIE_TEE) uploadRankingData(sBallFlyDst);
     if (normalStop) {
@@ -623,48 +631,8 @@ void SceneField::setBoundGround() {
     }
 }
 
-eng::Node* SceneField::getGroundText() const {
-    return mSpriteGroundText;
-}
-
-void SceneField::visibleGroundBallStat(int state, bool show) {
-    if (!show) {
-        mGroundTextFrame = -1;
-        if (mSpriteGroundText != nullptr) mSpriteGroundText->setVisible(false);
-        if (mSpriteHoleInOne != nullptr) mSpriteHoleInOne->setVisible(false);
-        return;
-    }
-    HoleResult* hole = getHoleResult();
-    if (state == Player::LIE_CUP && hole != nullptr && hole->getShots() == 1) {
-        mGroundTextFrame = 100;  // hole in one
-        if (mSpriteHoleInOne != nullptr) {
-            mSpriteHoleInOne->setScale(0.f);
-            mSpriteHoleInOne->setVisible(true);
-            mSpriteHoleInOne->runAction(eng::ScaleTo::create(0.2f, 1.f));
-            mSpriteHoleInOne->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.f, 50.f)));
-        }
-        playSound(59);
-        return;
-    }
-    int frame = std::max(0, std::min(9, state));
-    if (state == Player::LIE_GREEN && mCurPlayer != nullptr && !mCurPlayer->isPutter()) {
-        const float d = getHoleCupDst(false);
-        if (d <= 40.f)
-            frame = 9;
-        else if (d <= 80.f)
-            frame = 8;
-    }
-    mGroundTextFrame = frame;
-    if (auto* js = dynamic_cast<JSprite*>(mSpriteGroundText)) {
-        js->setFrameIndex(frame);
-        js->setScaleX(0.f);
-        js->setVisible(true);
-        js->runAction(eng::ScaleTo::create(0.2f, 1.f, 1.f));
-    }
-    if (GroundTables::GROUND_TEXT_SOUND[frame] >= 0) playSound(GroundTables::GROUND_TEXT_SOUND[frame]);
-}
-
 void SceneField::setBallFlyDst() {
+    setFlyDstPanel(true);
     HoleResult* hole = getHoleResult();
     if (hole != nullptr && mCurPlayer != nullptr && mCurPlayer->groundState != Player::LIE_OB)
         hole->setMaxDst(sBallFlyDst, true);
@@ -682,22 +650,6 @@ void SceneField::setBallHoleCupDst(bool) {}
 
 float SceneField::getRateNoticeDstHolecup(float x) {
     return x != 0.f ? getHoleCupDst(true) / x : 0.f;
-}
-
-void SceneField::createGroundTexts() {
-    if (mLayer == nullptr) return;
-    mSpriteGroundText = makeFrameSprite(GroundTables::GROUND_TEXT_FRAMES, 10);
-    if (mSpriteGroundText != nullptr) {
-        mSpriteGroundText->setPosition(SceneData::CAMERA_W / 2.f, SceneData::CAMERA_H / 2.f + 60.f);
-        mSpriteGroundText->setVisible(false);
-        mLayer->addChild(mSpriteGroundText, 40);
-    }
-    mSpriteHoleInOne = eng::Sprite::createWithSpriteFrameName("ground_ball_txt_holeinone.png");
-    if (mSpriteHoleInOne != nullptr) {
-        mSpriteHoleInOne->setPosition(SceneData::CAMERA_W / 2.f, SceneData::CAMERA_H / 2.f + 60.f);
-        mSpriteHoleInOne->setVisible(false);
-        mLayer->addChild(mSpriteHoleInOne, 41);
-    }
 }
 
 void SceneField::createEffects() {

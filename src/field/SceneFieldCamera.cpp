@@ -7,6 +7,7 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "field/BallFlyTail.h"
 #include "field/Box2DManager.h"
 #include "field/FieldLink.h"
 #include "field/Player.h"
@@ -277,6 +278,17 @@ void SceneField::setScrollFieldLayerBallPos() {
     setScrollFieldLayerBallPos(getBallX(), getBallY());
 }
 
+void SceneField::actFollowBallSprite() {
+    Player* p = mCurPlayer;
+    if (mState < STATE_FLIGHT || p == nullptr || p->ballBody == nullptr || p->ballSprite == nullptr) return;
+    if (p->ballBody->IsEnabled()) return;  // the flight follows the body (actBallFly)
+    // After the landing the trail shortens anyway.
+    if (!mIsBoundGround && mBallFlyTail != nullptr) mBallFlyTail->decreasePositions();
+    const bool walkBack = mState == STATE_MULLIGAN || (mState == STATE_BALL_STOP && mTimeSubState >= 103.0);
+    if (walkBack || getScaleFieldLayer() == 1.f) return;
+    setScrollFieldLayerBallPos(p->ballSprite->getPositionX(), p->ballSprite->getPositionY());
+}
+
 // ---------------------------------------------------------------- walk back with the golfer
 
 bool SceneField::chkMoveGolferNLayer(float gx, float tx, float ty, float maxStep) {
@@ -356,6 +368,7 @@ void SceneField::setScalePreViewDST(float scale) {
         marker->setScale(1.f / scale);
     }
     if (mBallDirectGuide != nullptr) mBallDirectGuide->setScaleField(scale);
+    if (mSpriteCaddieSpeechFrame != nullptr) mSpriteCaddieSpeechFrame->setScale(1.f / scale);
 }
 
 // ---------------------------------------------------------------- pinch zoom

@@ -1,20 +1,29 @@
 // The in-field popups (pause, hole and course result) and the round's button touches: the
 // scene's sprite touch manager hands every touch on a registered HUD or popup element here.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
+#include "app/GameBaseData.h"
+#include "core/GameUtil.h"
+#include "core/JString.h"
 #include "data/FieldResult.h"
+#include "data/GameData.h"
 #include "data/HoleResult.h"
+#include "data/Item.h"
+#include "data/Trophy.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
 #include "field/SceneField.h"
 #include "front/BasePopup.h"
+#include "front/Popup.h"
 #include "front/PopupManager.h"
 #include "scene/BaseLayer.h"
 #include "scene/SceneData.h"
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"
+#include "sprite/SpriteAnimater.h"
 #include "sprite/SpriteManager.h"
 
 eng::Node* SceneField::mSpriteRectPausePopCurtain = nullptr;
@@ -47,11 +56,71 @@ eng::Node* SceneField::mSpriteReviewPop = nullptr;
 eng::Node* SceneField::mSpriteReviewPopBtnGo = nullptr;
 eng::Node* SceneField::mSpriteRectCurtainPop = nullptr;
 bool SceneField::mIsHudTouch = false;
+eng::Node* SceneField::mSpriteEventPopup = nullptr;
+eng::Node* SceneField::mSpriteEventPopTitle = nullptr;
+eng::Node* SceneField::mSpriteEventPopContent = nullptr;
+eng::Node* SceneField::mSpriteTxtEventPopRwd = nullptr;
+eng::Node* SceneField::mSpriteEventPopBtnTry = nullptr;
+eng::Node* SceneField::mSpriteTxtEventPopPrice = nullptr;
+eng::Node* SceneField::mSpriteEventPopBtnNo = nullptr;
+eng::Node* SceneField::mSpriteEventRsltPopup = nullptr;
+eng::Node* SceneField::mSpriteEventRsltPopTitle = nullptr;
+eng::Node* SceneField::mSpriteEventRsltPopTxt = nullptr;
+eng::Node* SceneField::mSpriteTxtEventRsltPopRwd = nullptr;
+eng::Node* SceneField::mSpriteEventPopRsltOK = nullptr;
+eng::Node* SceneField::mSpriteEventPopRsltFail = nullptr;
+eng::Node* SceneField::mSpriteTxtEventPopRsltFailMllgn = nullptr;
+eng::Node* SceneField::mSpriteEventRsltPopOkBtn = nullptr;
+eng::Node* SceneField::mSpriteRsltScoreBoards[CNT_PLAYER] = {};
+eng::Node* SceneField::mSpriteRsltScoreRowCells[CNT_PLAYER][CNT_SCORE_CELL] = {};
+eng::Node* SceneField::mSpriteTxtLvUpLevel = nullptr;
+eng::Node* SceneField::mSpriteTxtLvUpRWD = nullptr;
+eng::Node* SceneField::mSpriteKOItemPop = nullptr;
+eng::Node* SceneField::mSpriteKOItemOkBtn = nullptr;
+eng::Node* SceneField::mSpriteTrophyStars = nullptr;
+eng::Node* SceneField::mSpriteTrophyTxt = nullptr;
+eng::Node* SceneField::mSpriteTxtTrophyRwd = nullptr;
+JSprite* SceneField::mSpriteTrophyIcon = nullptr;
+eng::Node* SceneField::mSpriteTrophyName = nullptr;
+eng::Node* SceneField::mSpriteRsltChllngPopup = nullptr;
+eng::Node* SceneField::mSpriteTxtRsltChllng = nullptr;
+eng::Node* SceneField::mSpriteRsltChllngBtnYes = nullptr;
+eng::Node* SceneField::mSpriteRsltChllngBtnNo = nullptr;
+eng::Node* SceneField::mSpriteCaddieSpeechFrame = nullptr;
+eng::Node* SceneField::mSpriteTxtCaddieSpeech = nullptr;
+const char* SceneField::sStorePageURL = "market://details?id=com.golfround.game";
 
 namespace {
 
 constexpr uint32_t kCurtain = 0x80000000;  // black at alpha 128
-bool sGaugeDirect = false;                 // the finger went down on the gauge itself while aiming
+constexpr uint32_t kWhite = 0xffffffff;
+constexpr uint32_t kBlack = 0xff000000;
+constexpr uint32_t kYellow = 0xffffff00;
+constexpr int kChannelWebView = 9;
+bool sHoleTextPending = false;  // the new hole's score text waits to pop in
+
+// 0 Korean, 1 English, 2 Japanese, 3 traditional Chinese; anything else English.
+const char* pick(int language, const char* ko, const char* en, const char* ja, const char* tw) {
+    switch (language) {
+        case 0:
+            return ko;
+        case 2:
+            return ja;
+        case 3:
+            return tw;
+        default:
+            return en;
+    }
+}
+
+void setTextOf(eng::Node* node, const char* text) {
+    if (node != nullptr) SpriteManager::changeText(node, text != nullptr && text[0] != '\0' ? text : " ");
+}
+
+void pressDown(eng::Node* node) {
+    SpriteManager::touchDownBtnSpriteScale(node, 0.9f, 0.05f);
+}
+bool sGaugeDirect = false;  // the finger went down on the gauge itself while aiming
 
 bool isOneOf(eng::Node* node, std::initializer_list<eng::Node*> nodes) {
     return node != nullptr && std::find(nodes.begin(), nodes.end(), node) != nodes.end();
@@ -68,8 +137,23 @@ bool inside(float rx, float ry) {
 void SceneField::createPopups() {
     if (mLayer == nullptr) return;
     const float W = SceneData::CAMERA_W, H = SceneData::CAMERA_H;
+    // The curtains are touchable screens: while one shows, no touch reaches the HUD below it.
     mSpriteRectCurtain = SpriteManager::createLayerColor(mLayer, kCurtain, W, H, false);
+    if (mSpriteRectCurtain != nullptr) mSpriteTouch.addSprite(mSpriteRectCurtain, 0);
+    createNoticePopup();
+    createEventPopup();
+    // No roulette in this round.
     createUIHoleResult(H / 2.f + 50.f + 15.f * std::max(1, mCntPlayer));
+    createMissionPopup();
+    mSpriteRectCurtainPop = SpriteManager::createLayerColor(mLayer, kCurtain, W, H, false);
+    if (mSpriteRectCurtainPop != nullptr) mSpriteTouch.addSprite(mSpriteRectCurtainPop, 0);
+    createUIFieldClearPop();
+    createGameReviewPop();
+    createUILvUpPop();
+    // No field objects in the round, so no knocked-out items and no popup for them.
+    createUITrophyPop();
+    createUIChallengePop();
+    createUICaddieSpeech();
     createPausePopup();
 }
 
@@ -110,21 +194,8 @@ void SceneField::createUIHoleResult(float boardY) {
     mSpriteRsltBtnMain[2] = SpriteManager::createSprite(mSpriteRsltBtns3, main0, 169.f, 45.f, true);
     mSpriteRsltBtnNext[1] =
         SpriteManager::createSprite(mSpriteRsltBtns3, "ui_result_popup_btn_next0.png", 508.f, 45.f, true);
-    // The user's row of the board: holes 1-9 and the front-nine total above 10-18 and the back.
-    for (int half = 0; half < 2; ++half) {
-        const float y = half == 0 ? 68.f : 22.f;
-        for (int i = 0; i < 9; ++i) {
-            char number[4];
-            std::snprintf(number, sizeof number, "%d", half * 9 + i + 1);
-            const float x = 60.f + 58.f * i;
-            SpriteManager::createTextSprite(board, number, x, y + 22.f, 56.f, 0.f, 16.f, 0xff707070, 1, true,
-                                            false);
-            mSpriteRsltScoreCells[half * 9 + i] = SpriteManager::createTextSprite(
-                board, "-", x, y, 56.f, 0.f, 24.f, 0xff202020, 1, true, false);
-        }
-        mSpriteRsltScoreCells[half == 0 ? CELL_FRONT_NINE : CELL_BACK_NINE] = SpriteManager::createTextSprite(
-            board, " ", 600.f, y, 120.f, 0.f, 24.f, 0xff202020, 1, true, false);
-    }
+    for (int row = 0; row < std::max(1, std::min(mCntPlayer, CNT_PLAYER)); ++row)
+        createUIHoleResultScoreBoard(board, row);
     const char* icons[] = {"ui_result_icon00.png", "ui_result_icon01.png", "ui_result_icon02.png",
                            "ui_result_icon03.png", "ui_result_icon04.png", "ui_result_icon05.png",
                            "ui_result_icon06.png", "ui_result_icon07.png", "ui_result_icon08.png",
@@ -135,6 +206,34 @@ void SceneField::createUIHoleResult(float boardY) {
          {mSpriteRsltCloseBtn, mSpriteRsltBtnRetry[0], mSpriteRsltBtnMain[0], mSpriteRsltBtnNext[0],
           mSpriteRsltBtnRetry[1], mSpriteRsltBtnMain[1], mSpriteRsltBtnMain[2], mSpriteRsltBtnNext[1]})
         if (n != nullptr) mSpriteTouch.addSprite(n, 0);
+}
+
+void SceneField::createUIHoleResultScoreBoard(eng::Node* board, int row) {
+    if (board == nullptr || row < 0 || row >= CNT_PLAYER) return;
+    eng::Node* line = SpriteManager::createEgNode(board, 0.f, getScorBoardPosY(row),
+                                                  board->getContentSize().width, 100.f, true);
+    if (line == nullptr) return;
+    line->setAnchorPoint(eng::Vec2(0.f, 0.f));
+    line->setPosition(0.f, getScorBoardPosY(row));
+    mSpriteRsltScoreBoards[row] = line;
+    // Holes 1-9 and the front-nine total above holes 10-18 and the back-nine total.
+    for (int half = 0; half < 2; ++half) {
+        const float y = half == 0 ? 67.f : 21.f;
+        for (int i = 0; i < 9; ++i) {
+            char number[4];
+            std::snprintf(number, sizeof number, "%d", half * 9 + i + 1);
+            const float x = 60.f + 58.f * i;
+            SpriteManager::createTextSprite(line, number, x, y + 22.f, 56.f, 0.f, 16.f, 0xff707070, 1, true,
+                                            false);
+            mSpriteRsltScoreRowCells[row][half * 9 + i] =
+                SpriteManager::createTextSprite(line, "-", x, y, 56.f, 0.f, 24.f, 0xff202020, 1, true, false);
+        }
+        mSpriteRsltScoreRowCells[row][half == 0 ? CELL_FRONT_NINE : CELL_BACK_NINE] =
+            SpriteManager::createTextSprite(line, " ", 600.f, y, 120.f, 0.f, 24.f, 0xff202020, 1, true,
+                                            false);
+    }
+    if (row == 0)
+        for (int c = 0; c < CNT_SCORE_CELL; ++c) mSpriteRsltScoreCells[c] = mSpriteRsltScoreRowCells[0][c];
 }
 
 void SceneField::createPausePopup() {
@@ -158,6 +257,225 @@ void SceneField::createPausePopup() {
     for (eng::Node* n : {mSpritePausePopBtnContinue, mSpritePausePopBtnRetry, mSpritePausePopBtnSelMission,
                          mSpritePausePopBtnMain})
         if (n != nullptr) mSpriteTouch.addSprite(n, 0);
+}
+
+void SceneField::createEventPopup() {
+    if (mLayer == nullptr) return;
+    const float cx = SceneData::CAMERA_W / 2.f, cy = SceneData::CAMERA_H / 2.f;
+    mSpriteEventPopup = SpriteManager::createEgSprite(mLayer, "popup_char.png", cx, cy, false);
+    if (eng::Node* pop = mSpriteEventPopup) {
+        if (eng::Node* title =
+                SpriteManager::createEgSprite(pop, "ui_event_title_bg.png", 118.f, 237.f, true))
+            mSpriteEventPopTitle = SpriteManager::createTextSprite(title, " ", 132.f, 24.f, 160.f, 0.f, 22.f,
+                                                                   kBlack, 1, true, false);
+        mSpriteEventPopContent =
+            SpriteManager::createTextSprite(pop, " ", 327.f, 128.f, 334.f, 0.f, 22.f, kBlack, 1, true, false);
+        SpriteManager::createEgSprite(pop, "ui_txt_rwrd_coin.png", 79.f, 135.f, true);
+        mSpriteTxtEventPopRwd =
+            SpriteManager::createTextSprite(pop, "0", 92.f, 90.f, 120.f, 0.f, 30.f, kYellow, 1, true, false);
+        mSpriteEventPopBtnTry =
+            SpriteManager::createSprite(pop, "ui_btn_challenge_price.png", 274.f, 47.f, true);
+        if (mSpriteEventPopBtnTry != nullptr)
+            mSpriteTxtEventPopPrice = SpriteManager::createTextSprite(
+                mSpriteEventPopBtnTry, "0", 157.f, 20.f, 100.f, 0.f, 24.f, kYellow, 1, true, false);
+        mSpriteEventPopBtnNo = SpriteManager::createSprite(pop, "popup_btn_later.png", 441.f, 47.f, true);
+    }
+    mSpriteEventRsltPopup = SpriteManager::createEgSprite(mLayer, "popup_mini_bg.png", cx, cy, false);
+    if (eng::Node* pop = mSpriteEventRsltPopup) {
+        const int lang = GameBaseData::sLANGUAGE;
+        if (eng::Node* title = SpriteManager::createEgSprite(pop, "ui_event_title_bg.png", 56.f, 271.f, true))
+            mSpriteEventRsltPopTitle = SpriteManager::createTextSprite(title, " ", 132.f, 24.f, 160.f, 0.f,
+                                                                       22.f, kBlack, 1, true, false);
+        SpriteManager::createEgSprite(pop, "popup_trophy_acquire_star.png", 208.f, 219.f, true);
+        mSpriteEventRsltPopTxt =
+            SpriteManager::createEgSprite(pop, "popup_trophy_acquire_txt_celebrate.png", 123.f, 204.f, true);
+        if (eng::Node* txt = mSpriteEventRsltPopTxt) {
+            if (eng::Node* box = SpriteManager::createEgSprite(txt, "ui_rwrd_box.png", 58.f, -67.f, true))
+                SpriteManager::createEgSprite(box, "item_coin.png", 49.f, 66.f, true);
+            if (eng::Node* frame =
+                    SpriteManager::createEgSprite(txt, "ui_bonus_frame.png", 200.f, -106.f, true)) {
+                const eng::Size& size = frame->getContentSize();
+                mSpriteTxtEventRsltPopRwd = SpriteManager::createTextSpriteBMPFont(
+                    frame, "0", size.width / 2.f, size.height / 2.f, size.width, 0.f, 28.f, kWhite, 1, true);
+            }
+        }
+        mSpriteEventPopRsltOK = SpriteManager::createTextSprite(pop, getTxtEventOK(lang), 210.f, 45.f, 380.f,
+                                                                0.f, 24.f, kBlack, 1, false, false);
+        mSpriteEventPopRsltFail = SpriteManager::createTextSprite(pop, getTxtEventFail(lang), 210.f, 45.f,
+                                                                  380.f, 0.f, 24.f, kBlack, 1, false, false);
+        JString note("(");
+        note.addString(Item::getItemName(2, 1));
+        note.addString(pick(lang, "사용", "Use", "使用", "使用"));
+        note.addString(")");
+        mSpriteTxtEventPopRsltFailMllgn = SpriteManager::createTextSprite(
+            pop, note.getChars(), 210.f, 20.f, 380.f, 0.f, 20.f, kBlack, 1, false, false);
+        mSpriteEventRsltPopOkBtn = SpriteManager::createSprite(pop, "popup_btn_ok.png", 173.f, -20.f, true);
+    }
+    for (eng::Node* n : {mSpriteEventPopBtnTry, mSpriteEventPopBtnNo, mSpriteEventRsltPopOkBtn})
+        if (n != nullptr) mSpriteTouch.addSprite(n, 0);
+}
+
+void SceneField::createUIFieldClearPop() {
+    if (mLayer == nullptr) return;
+    mSpriteMissionFieldClearPop = SpriteManager::createEgSprite(
+        mLayer, "pop_mission_field_clear.png", SceneData::CAMERA_W / 2.f, SceneData::CAMERA_H / 2.f, false);
+    if (mSpriteMissionFieldClearPop == nullptr) return;
+    mSpriteTouch.addSprite(mSpriteMissionFieldClearPop, 0);
+    mResultPopups[POPUP_FIELD_CLEAR] = mSpriteMissionFieldClearPop;
+}
+
+void SceneField::createGameReviewPop() {
+    if (mLayer == nullptr) return;
+    mSpriteReviewPop = SpriteManager::createEgSprite(mLayer, "game_notice_pop.png", SceneData::CAMERA_W / 2.f,
+                                                     SceneData::CAMERA_H / 2.f, false);
+    eng::Node* pop = mSpriteReviewPop;
+    if (pop == nullptr) return;
+    SpriteManager::createTextSprite(pop, getTxtReview(GameBaseData::sLANGUAGE), 180.f, 65.f, 335.f, 0.f, 28.f,
+                                    kBlack, 1, true, false);
+    const struct {
+        const char* picture;
+        float y;
+        const char* count;
+    } rewards[] = {{"item_ticket.png", 84.f, "2"}, {"item_dia.png", 37.f, "1"}};
+    for (const auto& r : rewards) {
+        if (eng::Node* item = SpriteManager::createEgSprite(pop, r.picture, 390.f, r.y, true))
+            item->setScale(0.5f);
+        SpriteManager::createTextSprite(pop, r.count, 430.f, r.y, 40.f, 0.f, 24.f, kYellow, 1, true, false);
+    }
+    mSpriteReviewPopBtnGo = SpriteManager::createSprite(pop, "game_notice_pop_btn_go.png", 490.f, 10.f, true);
+    if (mSpriteReviewPopBtnGo != nullptr) {
+        SpriteManager::createEgSprite(mSpriteReviewPopBtnGo, "game_notice_pop_star.png", 21.f, 80.f, true);
+        mSpriteTouch.addSprite(mSpriteReviewPopBtnGo, 0);
+    }
+    mResultPopups[POPUP_REVIEW] = pop;
+}
+
+void SceneField::createUILvUpPop() {
+    if (mLayer == nullptr) return;
+    mSpriteLvUpPop = SpriteManager::createEgSprite(mLayer, "popup_level_up_bg.png", SceneData::CAMERA_W / 2.f,
+                                                   SceneData::CAMERA_H / 2.f - 20.f, false);
+    eng::Node* pop = mSpriteLvUpPop;
+    if (pop == nullptr) return;
+    SpriteManager::createEgSprite(pop, "popup_level_up_star.png", 166.f, 213.f, true);
+    SpriteManager::createEgSprite(pop, "popup_level_up_txt.png", 173.f, 178.f, true);
+    mSpriteTxtLvUpLevel =
+        SpriteManager::createTextSpriteBMPFont(pop, "Lv 1", 166.f, 90.f, 240.f, 0.f, 50.f, kWhite, 1, true);
+    if (eng::Node* ticket = SpriteManager::createEgSprite(pop, "item_ticket.png", 80.f, 40.f, true))
+        ticket->setScale(0.5f);
+    JString reward;
+    getTxtLvUpReward(reward, GameBaseData::sLANGUAGE);
+    mSpriteTxtLvUpRWD = SpriteManager::createTextSprite(pop, reward.getChars(), 166.f, 40.f, 140.f, 0.f, 24.f,
+                                                        kBlack, 1, true, false);
+    mSpriteLvUpOkBtn = SpriteManager::createSprite(pop, "popup_btn_ok.png", 173.f, -20.f, true);
+    if (mSpriteLvUpOkBtn != nullptr) mSpriteTouch.addSprite(mSpriteLvUpOkBtn, 0);
+    mResultPopups[POPUP_LEVEL_UP] = pop;
+}
+
+void SceneField::createUITrophyPop() {
+    if (mLayer == nullptr) return;
+    mSpriteTrophyPop = SpriteManager::createEgSprite(mLayer, "popup_mini_bg.png", SceneData::CAMERA_W / 2.f,
+                                                     SceneData::CAMERA_H / 2.f, false);
+    eng::Node* pop = mSpriteTrophyPop;
+    if (pop == nullptr) return;
+    mSpriteTrophyStars =
+        SpriteManager::createEgSprite(pop, "popup_trophy_acquire_star.png", 208.f, 219.f, true);
+    mSpriteTrophyTxt =
+        SpriteManager::createEgSprite(pop, "popup_trophy_acquire_txt_celebrate.png", 123.f, 204.f, true);
+    SpriteManager::createEgSprite(pop, "ui_rwrd_box.png", 75.f, 97.f, true);
+    SpriteManager::createEgSprite(pop, "ui_rwrd_box_name_bg.png", 75.f, 49.f, true);
+    if (eng::Node* frame = SpriteManager::createEgSprite(pop, "ui_bonus_frame.png", 217.f, 58.f, true))
+        mSpriteTxtTrophyRwd =
+            SpriteManager::createTextSprite(frame, " ", 70.f, 14.f, 140.f, 0.f, 24.f, kWhite, 1, true, false);
+    mSpriteTrophyOkBtn = SpriteManager::createSprite(pop, "popup_btn_ok.png", 173.f, -20.f, true);
+    if (mSpriteTrophyOkBtn != nullptr) mSpriteTouch.addSprite(mSpriteTrophyOkBtn, 0);
+    mResultPopups[POPUP_TROPHY] = pop;
+}
+
+void SceneField::createUIChallengePop() {
+    if (mLayer == nullptr) return;
+    mSpriteRsltChllngPopup = SpriteManager::createEgSprite(mLayer, "popup_bg.png", SceneData::CAMERA_W / 2.f,
+                                                           SceneData::CAMERA_H / 2.f, false);
+    eng::Node* pop = mSpriteRsltChllngPopup;
+    if (pop == nullptr) return;
+    SpriteManager::createEgSprite(pop, "popup_challenge_icon.png", 20.f, 120.f, true);
+    mSpriteTxtRsltChllng = SpriteManager::createTextSprite(
+        pop, getTxtChallenge(GameBaseData::sLANGUAGE), 245.f, 63.f, 348.f, 0.f, 32.f, kBlack, 1, true, false);
+    mSpriteRsltChllngBtnYes = SpriteManager::createSprite(pop, "popup_btn_yes.png", 124.f, -32.f, true);
+    mSpriteRsltChllngBtnNo = SpriteManager::createSprite(pop, "popup_btn_no.png", 370.f, -32.f, true);
+    for (eng::Node* n : {mSpriteRsltChllngBtnYes, mSpriteRsltChllngBtnNo})
+        if (n != nullptr) mSpriteTouch.addSprite(n, 0);
+}
+
+void SceneField::createUICaddieSpeech() {
+    if (mLayer == nullptr) return;
+    mSpriteCaddieSpeechFrame =
+        SpriteManager::createEgSprite(mLayer, "caddie_speech_frame.png", SceneData::CAMERA_W / 2.f,
+                                      1.25f * SceneData::CAMERA_H / 2.f, false);
+    if (mSpriteCaddieSpeechFrame != nullptr)
+        mSpriteTxtCaddieSpeech = SpriteManager::createTextSprite(mSpriteCaddieSpeechFrame, " ", 202.f, 82.f,
+                                                                 380.f, 0.f, 24.f, kBlack, 1, true, false);
+}
+
+void SceneField::clearUIPopups() {
+    mSpriteEventPopup = mSpriteEventPopTitle = mSpriteEventPopContent = mSpriteTxtEventPopRwd = nullptr;
+    mSpriteEventPopBtnTry = mSpriteTxtEventPopPrice = mSpriteEventPopBtnNo = nullptr;
+    mSpriteEventRsltPopup = mSpriteEventRsltPopTitle = mSpriteEventRsltPopTxt = mSpriteTxtEventRsltPopRwd =
+        nullptr;
+    mSpriteEventPopRsltOK = mSpriteEventPopRsltFail = mSpriteTxtEventPopRsltFailMllgn = nullptr;
+    mSpriteEventRsltPopOkBtn = nullptr;
+    for (int r = 0; r < CNT_PLAYER; ++r) {
+        mSpriteRsltScoreBoards[r] = nullptr;
+        for (eng::Node*& n : mSpriteRsltScoreRowCells[r]) n = nullptr;
+    }
+    mSpriteMissionPop0 = mSpriteTxtMissionTitle0 = mSpriteTxtMissionCntnt0 = nullptr;
+    mSpriteMissionPop1 = mSpriteMissionOKLight = mSpriteMissionOKDecoStar = mSpriteMissionStarBGs = nullptr;
+    mSpriteMissionFlag1 = mSpriteMissionHoleScoreIcon = nullptr;
+    for (int i = 0; i < CNT_MISSION_STAR; ++i) mSpriteMissionStars[i] = mSpriteMissionStarShines[i] = nullptr;
+    mSpriteMissionReward = mSpriteTxtMissionTitle1 = mSpriteTxtMissionCntnt1 = mSpriteTxtMissionFailCntnt =
+        nullptr;
+    mSpriteMissionPop1Btns1 = mSpriteMissionPop1Btns2 = mSpriteMissionBtnHoleRecord = nullptr;
+    for (int i = 0; i < 2; ++i) mSpriteMissionBtnRetry[i] = mSpriteMissionBtnSelMission[i] = nullptr;
+    mSpriteTxtLvUpLevel = mSpriteTxtLvUpRWD = mSpriteKOItemPop = mSpriteKOItemOkBtn = nullptr;
+    mSpriteTrophyStars = mSpriteTrophyTxt = mSpriteTxtTrophyRwd = mSpriteTrophyName = nullptr;
+    mSpriteTrophyIcon = nullptr;
+    mSpriteRsltChllngPopup = mSpriteTxtRsltChllng = mSpriteRsltChllngBtnYes = mSpriteRsltChllngBtnNo =
+        nullptr;
+    mSpriteCaddieSpeechFrame = mSpriteTxtCaddieSpeech = nullptr;
+    for (eng::Node*& pop : mResultPopups) pop = nullptr;
+    sHoleTextPending = false;
+}
+
+// ---------------------------------------------------------------- texts
+
+void SceneField::getTxtLvUpReward(JString& out, int language) {
+    // The word for ticket, the count with its counter word, the word for getting.
+    out.setString(pick(language, "티켓", "Ticket", "チケット", "票券"));
+    out.addString(" ");
+    out.addString("3");
+    out.addString(pick(language, "장", "", "枚", "張"));
+    out.addString(" ");
+    out.addString(pick(language, "획득", " Get", "獲得", "獲得"));
+}
+
+const char* SceneField::getTxtReview(int language) {
+    return pick(language, "게임을 평가하고 리뷰를 남기면 티켓 2장과 다이아 1개를 드려요!",
+                "Rate and review the game to receive 2 tickets and 1 Diamond!",
+                "ゲームを評価してレビューを書くと、チケット2枚とダイヤ1個がもらえます!",
+                "為遊戲評分並留下評論，即可獲得2張票券和1顆鑽石!");
+}
+
+const char* SceneField::getTxtChallenge(int language) {
+    return pick(language, "친구들에게 도전장을 보내시겠습니까?", "Would you send your friends a challenge?",
+                "友達に挑戦状を送りますか?", "要向好友發送挑戰嗎?");
+}
+
+const char* SceneField::getTxtEventOK(int language) {
+    return pick(language, "축하합니다! 성공했어요.", "Congratulations! You made it.", "おめでとう!成功です。",
+                "恭喜！挑戰成功。");
+}
+
+const char* SceneField::getTxtEventFail(int language) {
+    return pick(language, "다음에 다시 도전하세요!", "Try again later!", "また挑戦してね!", "下次再挑戰吧!");
 }
 
 void SceneField::clearUI() {
@@ -194,6 +512,9 @@ void SceneField::clearUI() {
     mSpriteItemUseItem = mSpriteItemUseTxt = mSpriteEffectNiceShot = nullptr;
     mSpriteNoticePop = mSpriteLvUpPop = mSpriteLvUpOkBtn = mSpriteTrophyPop = mSpriteTrophyOkBtn = nullptr;
     mSpriteMissionFieldClearPop = mSpriteReviewPop = mSpriteReviewPopBtnGo = mSpriteRectCurtainPop = nullptr;
+    clearUISigns();
+    clearUIItems();
+    clearUIPopups();
     sGaugeDirect = false;
     mSpriteTouch.clearSprites();
 }
@@ -249,7 +570,15 @@ void SceneField::closePausePop() {
 
 void SceneField::setHoleResultPopUI() {
     const bool open = mIsHoleResultOpen;
-    if (mSpriteRectCurtain != nullptr) mSpriteRectCurtain->setVisible(open);
+    const bool event = (mSpriteEventPopup != nullptr && mSpriteEventPopup->isVisible()) ||
+                       (mSpriteEventRsltPopup != nullptr && mSpriteEventRsltPopup->isVisible());
+    if (mSpriteRectCurtain != nullptr) mSpriteRectCurtain->setVisible(open || mIsMissionResultOpen || event);
+    if (!mIsMissionResultOpen) {
+        for (eng::Node* n : {mSpriteMissionPop0, mSpriteMissionPop1})
+            if (n != nullptr) n->setVisible(false);
+    }
+    if (mSpriteMissionHoleScoreIcon != nullptr && (!mIsMissionResultOpen || open || !mIsMissionHoleIcon))
+        mSpriteMissionHoleScoreIcon->setVisible(false);
     if (mSpriteRsltIcon != nullptr) {
         // The scoring's frame; 10 (double par) is the last of the ten frames.
         mSpriteRsltIcon->setVisible(open && mIsRsltIconVisible);
@@ -267,12 +596,160 @@ void SceneField::setHoleResultPopUI() {
     if (mSpriteRsltCloseBtn != nullptr) mSpriteRsltCloseBtn->setVisible(mIsRsltCloseBtn);
     if (mSpriteTxtRsltFieldtime != nullptr)
         SpriteManager::changeText(mSpriteTxtRsltFieldtime, mRsltFieldTimeTxt.getChars());
-    for (int cell = 0; cell < CNT_SCORE_CELL; ++cell) {
-        const char* t = getScoreBoardText(0, cell);
-        if (mSpriteRsltScoreCells[cell] != nullptr)
-            SpriteManager::changeText(mSpriteRsltScoreCells[cell],
-                                      t[0] != '\0' ? t : (cell < 18 ? "-" : " "));
+    for (int row = 0; row < CNT_PLAYER; ++row) {
+        for (int cell = 0; cell < CNT_SCORE_CELL; ++cell) {
+            const char* t = getScoreBoardText(row, cell);
+            if (mSpriteRsltScoreRowCells[row][cell] != nullptr)
+                SpriteManager::changeText(mSpriteRsltScoreRowCells[row][cell],
+                                          t[0] != '\0' ? t : (cell < CNT_HOLE ? "-" : " "));
+        }
     }
+    // A final result holds the new hole's text back, then pops it in from ten times its size.
+    const int hole = mFieldResult != nullptr ? mFieldResult->getIndexHole() : -1;
+    if (hole < 0 || hole >= CNT_HOLE) return;
+    const bool held = mState == STATE_HOLE_RESULT && mHoleScoreShown == 0;
+    for (int row = 0; row < CNT_PLAYER; ++row) {
+        eng::Node* text = mSpriteRsltScoreRowCells[row][hole];
+        if (text == nullptr) continue;
+        if (held) {
+            text->setVisible(false);
+        } else if (sHoleTextPending) {
+            text->setVisible(true);
+            text->stopActionByTag(SpriteManager::TAG_ACTION);
+            text->setScale(10.f);
+            eng::Action* in = eng::ScaleTo::create(0.2f, 1.f);
+            if (in != nullptr) {
+                in->setTag(SpriteManager::TAG_ACTION);
+                text->runAction(in);
+            }
+        } else {
+            text->setVisible(true);
+        }
+    }
+    sHoleTextPending = held;
+}
+
+void SceneField::setResultPopupUI(int kind, bool show) {
+    if (show && hasResultPopup(kind)) {
+        eng::Node* pop = mResultPopups[kind];
+        if (kind == POPUP_LEVEL_UP && mSpriteTxtLvUpLevel != nullptr) {
+            JString level("Lv ");
+            level.addString(mLvUpPopLevel, false);
+            SpriteManager::changeText(mSpriteTxtLvUpLevel, level.getChars());
+        } else if (kind == POPUP_TROPHY && mSpriteTrophyPop != nullptr) {
+            // The picture is the earned trophy's own: made anew for each one.
+            if (mSpriteTrophyIcon != nullptr) mSpriteTrophyIcon->removeFromParentAndCleanup(true);
+            mSpriteTrophyIcon =
+                Trophy::createSpriteTrophy(mSpriteTrophyPop, mTrophyPopGroup, mTrophyPopID, 72.f, 91.f, true);
+            mSpriteTrophyName =
+                mSpriteTrophyIcon != nullptr ? mSpriteTrophyIcon->getChildByTag(Trophy::TAG_NAME) : nullptr;
+            if (mSpriteTrophyIcon != nullptr)
+                Trophy::visibleTrophyShiny(mSpriteTrophyIcon, mTrophyPopID, 0.3f);
+            setTextOf(mSpriteTxtTrophyRwd, Trophy::getTxtRWD(mTrophyPopGroup, mTrophyPopID));
+        }
+        pop->setScale(1.f);
+        SpriteAnimater::appearPop(pop, true, false);
+    }
+    bool any = isOpenChallengePop();
+    for (int k = 0; k < CNT_RESULT_POPUP; ++k)
+        any = any || (hasResultPopup(k) && mResultPopups[k]->isVisible());
+    if (mSpriteRectCurtainPop != nullptr) mSpriteRectCurtainPop->setVisible(any);
+}
+
+void SceneField::closeEventPop() {
+    if (mSpriteEventPopup != nullptr) mSpriteEventPopup->setVisible(false);
+}
+
+void SceneField::closeEventResultPop() {
+    if (mSpriteEventRsltPopup != nullptr) mSpriteEventRsltPopup->setVisible(false);
+}
+
+void SceneField::closeChallengePop() {
+    if (mSpriteRsltChllngPopup != nullptr) mSpriteRsltChllngPopup->setVisible(false);
+    setResultPopupUI(-1, false);
+}
+
+bool SceneField::isOpenChallengePop() const {
+    return mSpriteRsltChllngPopup != nullptr && mSpriteRsltChllngPopup->isVisible();
+}
+
+void SceneField::getIconHoleScoreRest(const JSprite* icon, float& x, float& y) const {
+    const float cx = SceneData::CAMERA_W / 2.f, cy = SceneData::CAMERA_H / 2.f;
+    x = y = 0.f;
+    if (icon == nullptr) return;
+    if (icon == mSpriteRsltIcon && mSpriteRsltPop != nullptr) {
+        x = cx + 252.f;
+        y = mSpriteRsltPop->getPositionY() + 80.f;
+    } else if (icon == mSpriteMissionHoleScoreIcon) {
+        x = cx + 275.f;
+        y = cy + 100.f;
+    } else {
+        x = icon->getPositionX();
+        y = icon->getPositionY();
+    }
+}
+
+void SceneField::setCaddieSpeech(const char* text) {
+    if (mSpriteCaddieSpeechFrame == nullptr) return;
+    const bool on = text != nullptr && text[0] != '\0';
+    if (on) setTextOf(mSpriteTxtCaddieSpeech, text);
+    mSpriteCaddieSpeechFrame->setVisible(on);
+}
+
+bool SceneField::isOpenFieldPopup() const {
+    auto shown = [](const eng::Node* n) { return n != nullptr && n->isVisible(); };
+    return mIsHoleResultOpen || mIsMissionResultOpen || mIsLvUpPopOpen || mIsTrophyPopOpen ||
+           mIsFieldClearPopOpen || mIsReviewPopOpen || isOpenChallengePop() || shown(mSpriteEventPopup) ||
+           shown(mSpriteEventRsltPopup);
+}
+
+bool SceneField::isTopPopupButton(eng::Node* node) const {
+    auto shown = [](const eng::Node* n) { return n != nullptr && n->isVisible(); };
+    // The popup drawn last of those open is the one that answers.
+    if (isOpenChallengePop()) return isOneOf(node, {mSpriteRsltChllngBtnYes, mSpriteRsltChllngBtnNo});
+    if (mIsTrophyPopOpen) return node == mSpriteTrophyOkBtn;
+    if (mIsLvUpPopOpen) return node == mSpriteLvUpOkBtn;
+    if (mIsReviewPopOpen) return node == mSpriteReviewPopBtnGo;
+    if (mIsFieldClearPopOpen) return node == mSpriteMissionFieldClearPop;
+    if (mIsMissionResultOpen && !mIsHoleResultOpen) return isMissionResultButton(node);
+    if (mIsHoleResultOpen)
+        return isOneOf(node, {mSpriteRsltCloseBtn, mSpriteRsltBtnRetry[0], mSpriteRsltBtnRetry[1],
+                              mSpriteRsltBtnMain[0], mSpriteRsltBtnMain[1], mSpriteRsltBtnMain[2],
+                              mSpriteRsltBtnNext[0], mSpriteRsltBtnNext[1]});
+    if (shown(mSpriteEventRsltPopup)) return node == mSpriteEventRsltPopOkBtn;
+    if (shown(mSpriteEventPopup)) return isOneOf(node, {mSpriteEventPopBtnTry, mSpriteEventPopBtnNo});
+    return false;
+}
+
+bool SceneField::touchUpFieldPopups(eng::Node* node) {
+    if (node == mSpriteLvUpOkBtn) {
+        closeLevelUpPop();
+    } else if (node == mSpriteTrophyOkBtn) {
+        closeTrophyPop();
+    } else if (node == mSpriteReviewPopBtnGo) {
+        GameUtil::setHandlerMessage(kChannelWebView, nullptr, 0, sStorePageURL);
+        setGameReviewFollowed();
+        closeGameReviewPop();
+    } else if (node == mSpriteRsltChllngBtnYes || node == mSpriteRsltChllngBtnNo) {
+        closeChallengePop();
+    } else if (node == mSpriteEventRsltPopOkBtn) {
+        closeEventResultPop();
+    } else if (node == mSpriteEventPopBtnNo) {
+        mEventState = 0;
+        closeEventPop();
+    } else if (node == mSpriteEventPopBtnTry) {
+        // The stake is checked; the hole events themselves are not in the round.
+        GameData* data = getGameData();
+        const long long coins = data != nullptr ? data->getCoins() : 0;
+        const bool covered = PopupManager::mPopup != nullptr
+                                 ? PopupManager::mPopup->chkCntValue(14, this, coins, -mEventPrice, LLONG_MAX,
+                                                                     nullptr, nullptr)
+                                 : coins >= mEventPrice;
+        if (covered) closeEventPop();
+    } else {
+        return touchUpMissionResult(node);
+    }
+    return true;
 }
 
 bool SceneField::isOpenCommPopup() {
@@ -285,14 +762,11 @@ eng::Node* SceneField::callbackTouchDown(eng::Node* node, int group, int multi, 
     if (node == nullptr) return nullptr;
     const bool pauseButton = isOneOf(node, {mSpritePausePopBtnContinue, mSpritePausePopBtnRetry,
                                             mSpritePausePopBtnSelMission, mSpritePausePopBtnMain});
-    const bool resultButton = isOneOf(
-        node, {mSpriteRsltCloseBtn, mSpriteRsltBtnRetry[0], mSpriteRsltBtnRetry[1], mSpriteRsltBtnMain[0],
-               mSpriteRsltBtnMain[1], mSpriteRsltBtnMain[2], mSpriteRsltBtnNext[0], mSpriteRsltBtnNext[1]});
-    // An open popup takes the touches: only its own buttons answer.
-    if (isPausePopOpen())
-        return pauseButton ? (SpriteManager::touchDownBtnSpriteScale(node, 0.9f, 0.05f), node) : nullptr;
-    if (mIsHoleResultOpen)
-        return resultButton ? (SpriteManager::touchDownBtnSpriteScale(node, 0.9f, 0.05f), node) : nullptr;
+    // An open popup takes the touches: only the topmost one's buttons answer.
+    if (isPausePopOpen()) return pauseButton ? (pressDown(node), node) : nullptr;
+    // A curtain keeps the finger: its release may close the popup it holds.
+    if (node == mSpriteRectCurtain || node == mSpriteRectCurtainPop) return node;
+    if (isOpenFieldPopup()) return isTopPopupButton(node) ? (pressDown(node), node) : nullptr;
     if (eng::Node* taken = touchDownItemsUI(node, group)) return taken;
     if (node == mSpriteShotBtn) {
         setCtrlShot(0);
@@ -346,6 +820,18 @@ eng::Node* SceneField::callbackTouchUp(eng::Node* node, int group, int multi, fl
         if (mLayerField != nullptr) mLayerField->stopActionByTag(TAG_CAMERA_SCROLL);
         return node;
     }
+    if (node == mSpriteRectCurtain || node == mSpriteRectCurtainPop || node == mSpriteMissionFieldClearPop) {
+        // A release anywhere closes the course-clear popup and the goal of a running mission.
+        if (node == mSpriteMissionFieldClearPop) SpriteManager::touchUpBtnSprite(node, 0, 1.f, 0.1f);
+        if (isPausePopOpen()) return node;
+        if (node != mSpriteRectCurtain && mIsFieldClearPopOpen &&
+            isTopPopupButton(mSpriteMissionFieldClearPop))
+            closeFieldClearPop();
+        else if (node == mSpriteRectCurtain && mIsMissionResultOpen && mMissionState == 1 &&
+                 !mIsHoleResultOpen)
+            closeMissionResult();
+        return node;
+    }
     SpriteManager::touchUpBtnSprite(node, 0, 1.f, 0.1f);
     if (!inside(rx, ry)) return node;  // released away from the button
     const bool mission = mFieldGubun == 1;
@@ -355,7 +841,8 @@ eng::Node* SceneField::callbackTouchUp(eng::Node* node, int group, int multi, fl
             closePausePop();
         } else if (node == mSpritePausePopBtnRetry) {
             // The round is suspended while the popup shows: it closes once the restart is granted.
-            if (mFieldGubun == 3 ? (setBallState(STATE_RESTART_FIELD, true), true) : useTicket(restart))
+            if (mFieldGubun == 3 ? (setBallState(STATE_RESTART_FIELD, true), true)
+                                 : useTicket(node, restart, true))
                 closePausePop();
         } else if (node == mSpritePausePopBtnSelMission) {
             goMain(true);
@@ -364,6 +851,7 @@ eng::Node* SceneField::callbackTouchUp(eng::Node* node, int group, int multi, fl
         }
         return node;
     }
+    if (touchUpFieldPopups(node)) return node;
     if (mIsHoleResultOpen) {
         // A final result waits for its follow-up checks (level up, trophies) before moving on.
         const bool checksDone = mState != STATE_HOLE_RESULT || sHoleFinishChk == 0x1000000;
@@ -372,9 +860,9 @@ eng::Node* SceneField::callbackTouchUp(eng::Node* node, int group, int multi, fl
         } else if (!checksDone) {
             return node;
         } else if (node == mSpriteRsltBtnNext[0] || node == mSpriteRsltBtnNext[1]) {
-            useTicket(STATE_NEXT_HOLE);
+            useTicket(node, STATE_NEXT_HOLE, true);
         } else if (node == mSpriteRsltBtnRetry[0] || node == mSpriteRsltBtnRetry[1]) {
-            useTicket(restart);
+            useTicket(node, restart, true);
         } else if (isOneOf(node, {mSpriteRsltBtnMain[0], mSpriteRsltBtnMain[1], mSpriteRsltBtnMain[2]})) {
             goMain(mission);
         }

@@ -275,13 +275,9 @@ void SceneField::setIconHoleScore(JSprite* icon, int score, float scale) {
         icon->stopAllActions();
         icon->setFrameIndex(mRsltIconFrame);
         icon->setVisible(true);
-        // Where the icon rests, taken before any fall-in of ours could have moved it.
-        static const JSprite* sPlaced = nullptr;
-        static eng::Vec2 sRest;
-        if (sPlaced != icon) {
-            sPlaced = icon;
-            sRest = icon->getPosition();
-        }
+        // Its place in the layout, whatever an interrupted fall-in left.
+        eng::Vec2 sRest;
+        getIconHoleScoreRest(icon, sRest.x, sRest.y);
         icon->setPosition(sRest);
         if (score > 0) {
             // Falls in from above.
@@ -470,6 +466,7 @@ bool SceneField::hasResultPopup(int kind) const {
 
 void SceneField::showResultPopup(int kind, bool show) {
     if (hasResultPopup(kind)) mResultPopups[kind]->setVisible(show);
+    setResultPopupUI(kind, show);
 }
 
 void SceneField::openLevelUpPop(bool) {
@@ -877,13 +874,14 @@ int SceneField::getMissionOKExp() {
     return mMissionType == 15 ? mFieldID * 20 + 160 : mFieldID * 10 + 80;
 }
 
-void SceneField::openMissionResult(bool) {
+void SceneField::openMissionResult(bool zoom) {
     ++mCntMissionResultOpen;
     if (mCntMissionResultOpen % 7 == 0) sendAdCue();
     mIsMissionResultOpen = true;
     mMissionRsltTxt.setString("");
     if (mMissionState == 1) {
         mTimeSubState = 0.0;  // the mission information, closed after 3 s
+        openMissionResultUI(zoom);
         return;
     }
     sHoleFinishChk = 0;
@@ -913,7 +911,9 @@ void SceneField::openMissionResult(bool) {
             } else {
                 mMissionRsltTxt.setString(kTxtMissionComplete);
             }
-            data->addTickets(1);
+            // One ticket for a cleared mission, shown rising "+1".
+            addTicket(1);
+            useTicket(nullptr, 0, false);
         }
         playSound(86);
         missionLog(mFieldID, mMissionID, 1);
@@ -927,12 +927,14 @@ void SceneField::openMissionResult(bool) {
     const bool set2 = mMissionType == 0 || mMissionType == 1 || mMissionType == 2 || mMissionType == 15;
     mMissionRsltBtnSet = set2 ? 2 : 1;
     mIsMissionHoleIcon = !set2 && !mIsMissionTimeOut;
-    if (mIsMissionHoleIcon) setIconHoleScore(nullptr, getHoleScore(), 0.75f);
+    if (mIsMissionHoleIcon) setIconHoleScore(mSpriteMissionHoleScoreIcon, getHoleScore(), 0.75f);
+    openMissionResultUI(zoom);
 }
 
 void SceneField::closeMissionResult() {
     mIsMissionResultOpen = false;
     mIsMissionHoleIcon = false;
+    closeMissionResultUI();
 }
 
 void SceneField::actSceneStateMissionFinish() {
@@ -941,7 +943,7 @@ void SceneField::actSceneStateMissionFinish() {
         openMissionResult(false);
         return;
     }
-    const bool holeInOneSign = mSpriteHoleInOne != nullptr && mSpriteHoleInOne->isVisible();
+    const bool holeInOneSign = mSpriteGroundBallHIOBG != nullptr && mSpriteGroundBallHIOBG->isVisible();
     const double wait = mMissionState == 3 && !holeInOneSign ? 1.0 : 3.0;
     if (mTimeSubState >= wait) mTimeSubState = 103.0;
 }

@@ -63,9 +63,8 @@ void SceneField::setGaugeDstInfo(int club) {
     double m = 0.0;
     getMaxDstClub(club, m);
     setNoticeDst(true, static_cast<float>(m * Box2DManager::PTM));
+    setTxtAddDst(club);
 }
-
-void SceneField::setGaugeAccuracyInfo(int) {}
 
 void SceneField::setNoticeDst(bool on, float x) {
     if (on && x > 0.f) sRateShotNoticeDST = std::min(getRateNoticeDstHolecup(x), 1.f);
@@ -292,13 +291,15 @@ void SceneField::setRateValueShot(bool withType) {
 
 void SceneField::setShotGaugeRate(float, float) {}
 
-void SceneField::setShotType(float, float rateAccuracy, bool) {
+void SceneField::setShotType(float, float rateAccuracy, bool withEffects) {
     if (mCurPlayer != nullptr && mCurPlayer->isPutter())
         sTypeShotAcc = 0;
     else if (rateAccuracy <= 0.f)
         sTypeShotAcc = 1;
-    else if (rateAccuracy >= 0.95f && rateAccuracy <= 1.05f)
+    else if (rateAccuracy >= 0.95f && rateAccuracy <= 1.05f) {
         sTypeShotAcc = 4;
+        if (withEffects) playShotEffectsUI();
+    }
     else if (rateAccuracy >= 0.9f && rateAccuracy <= 1.1f)
         sTypeShotAcc = 3;
     else
@@ -324,10 +325,12 @@ bool SceneField::setHitPower(bool fromTouch) {
 void SceneField::setVisibleSpinTime(bool on) {
     if (on && mMissionState == 1 && mMissionType == 14) return;
     mIsSpinTimeVisible = on;
+    setVisibleSpinTimeUI(on);
 }
 
 void SceneField::setVisibleCoinTime(bool on) {
     mIsCoinTimeVisible = on;
+    setVisibleCoinTimeUI(on);
 }
 
 void SceneField::setSpinBall(bool left) {
@@ -337,4 +340,5 @@ void SceneField::setSpinBall(bool left) {
     const float w = p->ballBody->GetAngularVelocity();
     p->ballBody->SetAngularVelocity(left ? w + step : w - step);
     playSound(41);
+    actSpinTouchUI(left);
 }

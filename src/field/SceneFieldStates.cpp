@@ -35,11 +35,13 @@ void SceneField::setBallState(int s, bool withEntry) {
     if (withEntry) {
         switch (s) {
             case STATE_PREVIEW:
+                hideEquipList(false);
                 setCameraPreview();
                 setPinchZoom(true);
                 break;
             case STATE_TEE_INTRO:
                 setCameraTeeIntro();
+                showEquipList(true);
                 break;
             case STATE_READY:
                 sTypeShotAcc = 0;
@@ -53,6 +55,8 @@ void SceneField::setBallState(int s, bool withEntry) {
                     setVisibleShotBtn(true);
                     linkGuideReset();
                     initStateSetEachScene();
+                    visibleGroundBallStat(0, false);
+                    chkFreePowerDrink();
                 }
                 actionClubIcon();
                 selectClub();
@@ -135,7 +139,13 @@ void SceneField::setBallState(int s, bool withEntry) {
             case STATE_MISSION_FINISH:
                 initStateMissionFinishEachScene();
                 break;
+            case STATE_RETRY_HOLE:
+            case STATE_RESTART_FIELD:
+            case STATE_RESTART_MISSION:
+                visibleGroundBallStat(0, false);
+                break;
             case STATE_NEXT_HOLE:
+                visibleGroundBallStat(0, false);
                 nextHole();
                 break;
             default:
@@ -169,35 +179,10 @@ void SceneField::initStateHazardEachScene() {
 }
 
 void SceneField::initStateBallStopEachScene() {
-    if (mCurPlayer != nullptr) mCurPlayer->powerDrink = false;
+    usePowerDrink(false, false, false);
+    // The shot can be taken back until the next aim.
+    if (mCurPlayer != nullptr) setItemMulliganUI(mCurPlayer->shotLie >= 0);
     mBallStopWait = 2.f;
-}
-
-void SceneField::initStateUseMulliganEachScene() {}
-
-void SceneField::applyUseMulligan() {
-    Player* p = mCurPlayer;
-    if (p == nullptr || p->ballBody == nullptr) return;
-    // The shot is taken back, and after water or out of bounds its penalty and counter too.
-    if (HoleResult* h = getHoleResult()) {
-        h->addShots(-1);
-        if (p->prevGroundState == Player::LIE_HAZARD) {
-            h->addShots(-1);
-            h->addCntHzd(-1);
-        } else if (p->prevGroundState == Player::LIE_OB) {
-            h->addShots(-1);
-            h->addCntOB(-1);
-        }
-        h->addCntMllgn(1);
-    }
-    setStaticBall(p->ballBody);
-    p->ballBody->SetTransform(p->shotStart, 0.f);
-    if (p->shotLie >= 0) {
-        p->groundState = p->shotLie;
-        p->prevGroundState = p->shotLie;
-    }
-    setPosBallSprite(true);
-    mIsMulliganReady = true;
 }
 
 void SceneField::initStateMissionFinishEachScene() {
@@ -210,8 +195,9 @@ void SceneField::initStateMissionFinishEachScene() {
 void SceneField::setReady() {
     Player* p = mCurPlayer;
     if (p == nullptr) return;
-    p->powerDrink = false;
+    usePowerDrink(false, false, false);
     setBallHoleCupDst(true);
+    setReadySigns(p);
     if (p->groundState == Player::LIE_GREEN) {
         linkGolferPose(p, true);
         HoleResult* h = getHoleResult();
@@ -252,15 +238,18 @@ void SceneField::actHolecupFlag(bool raise, Player*) {
 void SceneField::actSceneStateDropBall(double& time) {
     Player* p = mCurPlayer;
     if (p == nullptr) return;
-    if (p->ballSprite == nullptr || !p->ballSprite->isVisible()) initActDropBall();
+    // Without a club or a ball to play the ball stays off the tee and the hole waits.
+    if (p->ballSprite == nullptr || !p->ballSprite->isVisible()) {
+        if (!initActDropBall() && p->ballSprite != nullptr) return;
+    }
     const bool dropping = p->ballSprite != nullptr && p->ballSprite->getActionByTag(99) != nullptr;
     if (time > 0.5 && !dropping) setBallState(STATE_AIM, true);
 }
 
 bool SceneField::initActDropBall() {
     Player* p = mCurPlayer;
-    // The club and ball item checks belong to the items, which are not in this scene yet.
     if (p == nullptr || p->ballSprite == nullptr || p->ballBody == nullptr) return false;
+    if (!chkItemsAtHoleStart()) return false;  // the hole waits for a club or a ball
     const float x = Box2DManager::toPixel(p->ballBody->GetPosition().x);
     const float y = Box2DManager::toPixel(p->ballBody->GetPosition().y);
     p->ballSprite->stopAllActions();
@@ -301,6 +290,7 @@ void SceneField::hitBall() {
     Player* p = mCurPlayer;
     if (p == nullptr) return;
     sClubSelect = false;
+    disappearUseInstantItem(true);
     sBallFlyDst = 0.f;
     mCntSpin = 0;
     visibleGroundBallStat(0, false);
@@ -324,7 +314,10 @@ void SceneField::hitBall() {
         else if (mBallFlyTail != nullptr)
             mBallFlyTail->initPositions(getBallX(), getBallY());
         if (sTypeShotAcc == 3) playSound(49);
-        if (sTypeShotAcc == 4) playSound(p->club == 0 ? 51 : 50);
+        if (sTypeShotAcc == 4) {
+            playSound(p->club == 0 ? 51 : 50);
+            effectNiceShot();
+        }
         setBallState(p->groundState == Player::LIE_GREEN ? STATE_FLIGHT : STATE_HIT_PAUSE, true);
     } else {
         setBallState(STATE_FLY_OB, true);
@@ -426,8 +419,7 @@ void SceneField::actSceneStateFlyOB() {
         setGroundBall(Player::LIE_OB, true);
         visibleGroundBallStat(Player::LIE_OB, true);
         t = 1000.0;
-        if (p->gameData != nullptr && p->gameData->getEuipItemID(Item::KIND_BALL) != 255)
-            p->gameData->useEquipItem(Item::KIND_BALL, -1);
+        useItem(Item::KIND_BALL, -1, true);
         if (HoleResult* h = getHoleResult()) h->addCntOB(1);
         checkResult(false, true);
         if (mState != STATE_HOLE_FINISH && mState != STATE_MISSION_FINISH) linkGolferIdle(p);
@@ -495,16 +487,6 @@ bool SceneField::chkFinishHole() {
 }
 
 // ---------------------------------------------------------------- retries and the next hole
-
-bool SceneField::useTicket(int state) {
-    const bool free = mFieldGubun == 3 || (mFieldGubun == 1 && state == STATE_NEXT_HOLE);
-    if (!free) {
-        if (sGameData == nullptr || sGameData->getTickets() <= 0) return false;
-        sGameData->addTickets(-1);
-    }
-    setBallState(state, true);
-    return true;
-}
 
 void SceneField::nextHole() {
     if (mFieldResult != nullptr) mFieldResult->nextHole(true);
@@ -587,9 +569,17 @@ void SceneField::applyKeyUp(int key) {
         closePausePop();
         return;
     }
-    if (mIsLvUpPopOpen || mIsTrophyPopOpen || mIsFieldClearPopOpen || mIsReviewPopOpen) {
+    // The hole event waits for an answer; its result just closes.
+    if (mSpriteEventPopup != nullptr && mSpriteEventPopup->isVisible()) return;
+    if (mSpriteEventRsltPopup != nullptr && mSpriteEventRsltPopup->isVisible()) {
+        closeEventResultPop();
+        return;
+    }
+    if (mIsLvUpPopOpen || mIsTrophyPopOpen || mIsFieldClearPopOpen || mIsReviewPopOpen ||
+        isOpenChallengePop()) {
         closeLevelUpPop();
         closeTrophyPop();
+        closeChallengePop();
         closeFieldClearPop();
         if (mIsReviewPopOpen) closeGameReviewPop();
         return;

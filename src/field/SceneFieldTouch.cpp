@@ -29,6 +29,7 @@ bool SceneField::onTouchEventInField(TOUCH_DATA&) {
 
 void SceneField::onTouchEvent(TOUCH_DATA& data) {
     if (!isShowScene()) return;
+    if (chkTouchItemsPopups(data)) return;  // the ticket animation and the notice popup
     // The HUD's and the open popups' buttons come first: a finger that went down on one stays
     // with it until it is lifted, and the field never sees it.
     if (data.touch == 0) {

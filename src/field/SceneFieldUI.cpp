@@ -127,6 +127,15 @@ NumberSprite* hudNumber(eng::Node* parent, float x, float y, int digits, int ali
 
 int clubShown = -2;      // club whose name and distances the gauge shows
 int languageShown = -1;  // language of the shown club name
+// The panel's values as last written: texts are rebuilt only when their value changes.
+int timeShown = -1;
+long long coinShown = -1;
+int ticketShown = -1;
+
+// A number of the HUD (the sprite lays out its digits only when the value changes).
+void setNumberOnChange(NumberSprite* n, int value) {
+    if (n != nullptr) n->setNumber(value);
+}
 
 }  // namespace
 
@@ -135,7 +144,10 @@ int languageShown = -1;  // language of the shown club name
 void SceneField::createUI() {
     clubShown = -2;
     languageShown = -1;
+    timeShown = ticketShown = -1;
+    coinShown = -1;
     if (mLayer == nullptr) return;
+    createUIEffects();
     createUITop();
     createUIBottom();
     // Visited first, so that everything drawn in this frame shows this frame's values.
@@ -159,6 +171,7 @@ void SceneField::createUITop() {
     mSpriteBtnPause = SpriteManager::createSprite(mLayerTop, "ui_btn_pause.png", SceneData::CAMERA_W - 25.f,
                                                   SceneData::CAMERA_H - 23.f, true);
     if (mSpriteBtnPause != nullptr) mSpriteTouch.addSprite(mSpriteBtnPause, 0);
+    createUITopItems();
 }
 
 void SceneField::createUIUser() {
@@ -167,6 +180,9 @@ void SceneField::createUIUser() {
                                                   SceneData::CAMERA_H - 54.f, true);
     eng::Node* panel = mSpriteUserBG;
     if (panel == nullptr) return;
+    // A player without a downloaded photo is shown with the golfer in use.
+    if (GF_PROFILE_* me = GameData::mGFProfileList[0]; me != nullptr && sGameData != nullptr)
+        me->portrait = static_cast<int8_t>(sGameData->getUseGolferID());
     createUIUserPhoto(panel);
     mSpriteTxtPlayerName = SpriteManager::createTextSprite(panel, getPlayerName(0, 12), 215.f, 47.f, 140.f,
                                                            0.f, 20.f, 0xff000000, 1, true, false);
@@ -174,8 +190,8 @@ void SceneField::createUIUser() {
     mSpriteNumLevel = SpriteManager::createTextSpriteBMPFont(panel, "Lv 1", 120.f, 47.f, 0.f, 0.f, 20.f,
                                                              0xff092d57, 1, true);
     if (eng::Node* bg = SpriteManager::createEgSprite(panel, "ui_user_exp_gauge_bg.png", 49.f, 14.f, true)) {
-        SpriteManager::createSprite(bg, "ui_user_exp_gauge_bar.png", 41.f, 5.f, true);
-        SpriteManager::createEgSprite(bg, "ui_user_exp_gauge_star.png", 0.f, 6.f, true);
+        mSpritePlayerGaugeExp = SpriteManager::createSprite(bg, "ui_user_exp_gauge_bar.png", 41.f, 5.f, true);
+        mSpritePlayerGaugeExpStar = SpriteManager::createEgSprite(bg, "ui_user_exp_gauge_star.png", 0.f, 6.f, true);
     }
     mSpriteNumScore = hudNumber(panel, 156.f, 22.f, 2, 1, 0xffff0000, 24, false, true);
     mSpriteTxtHoleNum = hudNumber(panel, 142.f, 77.f, 2, 1, kWhite, 22, true);
@@ -197,8 +213,15 @@ void SceneField::createUIUser() {
 
 void SceneField::createUIUserPhoto(eng::Node* panel) {
     if (panel == nullptr) return;
-    // A player without a downloaded photo is shown with the golfer in use.
-    if (mSpriteUserPhoto != nullptr && mSpriteUserPhoto->getParent() == panel) return;
+    GF_PROFILE_* me = GameData::mGFProfileList[0];
+    const int golfer = sGameData != nullptr ? sGameData->getUseGolferID() : 0;
+    if (mSpriteUserPhoto != nullptr && mSpriteUserPhoto->getParent() == panel) {
+        // A downloaded photo (portrait -1) or the portrait of the golfer in use stays.
+        if (me == nullptr || me->portrait < 0 || me->portrait == golfer) return;
+        mSpriteUserPhoto->removeFromParent();
+        mSpriteUserPhoto = nullptr;
+    }
+    if (me != nullptr) me->portrait = static_cast<int8_t>(golfer);
     mSpriteUserPhoto = GameData::getPhotoGF(0, panel, 49.f, 48.f, 78.f, 78.f, true);
     if (mSpriteUserPhoto != nullptr) setWHUserPhoto(mSpriteUserPhoto, 78.f, 78.f);
 }
@@ -216,7 +239,7 @@ void SceneField::createUIBottom() {
     if (mLayerBottom == nullptr) return;
     mLayerBottom->setAnchorPoint(eng::Vec2(0.f, 0.f));
     mLayerBottom->setPosition(0.f, 0.f);
-    const float W = SceneData::CAMERA_W, cx = W / 2.f, cy = SceneData::CAMERA_H / 2.f;
+    const float W = SceneData::CAMERA_W;
     mSpriteBtnViewBound =
         SpriteManager::createUIEgSprite(mLayerBottom, "ui_btn_view_bound.png", 720.f, 300.f, false);
     if (mSpriteBtnViewBound != nullptr) {
@@ -236,21 +259,8 @@ void SceneField::createUIBottom() {
     createUIClub();
     createUIEquipLists();
     createUIGaugeNShotBtn();
-    const char* chance[] = {"putting_chance_txt_par.png", "putting_chance_txt_birdie.png",
-                            "putting_chance_txt_eagle.png", "putting_chance_txt_albatross.png"};
-    mSpritePuttChance =
-        SpriteManager::createTiledSprite(mLayerBottom, chance, 4, cx, cy + 140.f, false, false, 0, 0);
-    mSpriteFlyDstPanel = SpriteManager::createEgNode(mLayerBottom, cx, cy - 80.f, 0.f, 0.f, false);
-    if (mSpriteFlyDstPanel != nullptr) {
-        if (eng::Node* bg =
-                SpriteManager::createUIEgSprite(mSpriteFlyDstPanel, "fly_dst_bg.png", 0.f, 0.f, true)) {
-            char caption[64];
-            std::snprintf(caption, sizeof caption, "%s : ", getTxtDistance(GameBaseData::sLANGUAGE));
-            mSpriteFlyDst = SpriteManager::createTextSprite(bg, caption, 185.f, 35.f, 160.f, 0.f, 40.f,
-                                                            0xffff0000, 2, true, false);
-            if (mSpriteFlyDst != nullptr) mSpriteFlyDst->setAnchorPoint(eng::Vec2(1.f, 0.5f));
-        }
-    }
+    createUIGaugeExtras();
+    createUISigns();
 }
 
 void SceneField::createUIEquipLists() {
@@ -258,15 +268,15 @@ void SceneField::createUIEquipLists() {
                                            "ui_equip_label_club.png", "ui_equip_label_ball.png",
                                            "ui_equip_label_inst_item.png"};
     for (int i = 0; i < CNT_EQUIP_BOX; ++i) {
-        // Laid out side by side along the bottom edge.
-        mSpriteEquipListBGs[i] =
-            SpriteManager::createSprite(mLayerBottom, "ui_equip_box.png", 42.f + 80.f * i, 42.f, true);
+        // Stacked at the first place; showEquipList spreads them along the bottom edge.
+        mSpriteEquipListBGs[i] = SpriteManager::createSprite(mLayerBottom, "ui_equip_box.png", 42.f, 42.f, true);
         mSpriteEquipLists[i] = nullptr;
         if (mSpriteEquipListBGs[i] == nullptr) continue;
         SpriteManager::createEgSprite(mSpriteEquipListBGs[i], captions[i], 40.f, 17.f, true);
         const bool touchable = mMissionType != 17 || i == 4;
         if (touchable) mSpriteTouch.addSprite(mSpriteEquipListBGs[i], TAG_TOUCH_EQUIP + i);
     }
+    createUIEquipContents();
 }
 
 void SceneField::createUIGaugeNShotBtn() {
@@ -291,10 +301,10 @@ void SceneField::createUIGaugeNShotBtn() {
     if (mSpriteAccsGaugeBG != nullptr) {
         if (eng::Node* l = SpriteManager::createEgSprite(mSpriteAccsGaugeBG, "ui_pgauge_accuracy01.png", 28.f,
                                                          7.f, true))
-            l->setAnchorPoint(eng::Vec2(1.f, 0.5f));
+            (mSpriteAccs[0] = l)->setAnchorPoint(eng::Vec2(1.f, 0.5f));
         if (eng::Node* r = SpriteManager::createEgSprite(mSpriteAccsGaugeBG, "ui_pgauge_accuracy03.png", 28.f,
                                                          7.f, true))
-            r->setAnchorPoint(eng::Vec2(0.f, 0.5f));
+            (mSpriteAccs[1] = r)->setAnchorPoint(eng::Vec2(0.f, 0.5f));
     }
     // The bars start at the zero point and are clipped to their values.
     mSpriteGaugePower = SpriteManager::createSprite(panel, "ui_pgauge11.png", kGaugeZero, 22.f, false);
@@ -407,27 +417,35 @@ void SceneField::refreshHUD() {
     if (mLayerTop == nullptr && mLayerBottom == nullptr) return;
     setGaugeUI();
     setHoleResultPopUI();
-    if (mSpriteHoleCntShot != nullptr) mSpriteHoleCntShot->setNumber(mHudShotNum);
-    if (HoleResult* hole = getHoleResult(); hole != nullptr && mSpriteTxtTime != nullptr)
-        SpriteManager::setTxtSpriteTime(mSpriteTxtTime, static_cast<int>(hole->getTimes()), true, false,
-                                        false);
+    setNumberOnChange(mSpriteHoleCntShot, mHudShotNum);
+    if (HoleResult* hole = getHoleResult(); hole != nullptr && mSpriteTxtTime != nullptr) {
+        const int seconds = static_cast<int>(hole->getTimes());
+        if (seconds != timeShown) {
+            timeShown = seconds;
+            SpriteManager::setTxtSpriteTime(mSpriteTxtTime, seconds, true, false, false);
+        }
+    }
     if (mSpriteNumScore != nullptr) {
         // The round's score shows once a hole of it has been finished.
         const bool finished = (mFieldResult != nullptr && mFieldResult->getIndexHole() > mStartHole) ||
                               mState >= STATE_HOLE_FINISH;
-        mSpriteNumScore->setNumber(mHudScore);
+        setNumberOnChange(mSpriteNumScore, mHudScore);
         mSpriteNumScore->setVisible(finished);
     }
-    if (mSpriteTxtCoin != nullptr && sGameData != nullptr) {
-        SpriteManager::changeText(mSpriteTxtCoin, static_cast<long long>(sGameData->getCoins()), true, false);
+    if (mSpriteTxtCoin != nullptr && sGameData != nullptr && sGameData->getCoins() != coinShown) {
+        coinShown = sGameData->getCoins();
+        SpriteManager::changeText(mSpriteTxtCoin, coinShown, true, false);
     }
-    if (mSpriteTxtTicket != nullptr && sGameData != nullptr)
-        SpriteManager::changeText(mSpriteTxtTicket, sGameData->getTickets(), true, false);
+    if (mSpriteTxtTicket != nullptr && sGameData != nullptr && sGameData->getTickets() != ticketShown) {
+        ticketShown = sGameData->getTickets();
+        SpriteManager::changeText(mSpriteTxtTicket, ticketShown, true, false);
+    }
     if (mSpriteNumLevel != nullptr && !mHudLevelTxt.isEmpty())
         SpriteManager::changeText(mSpriteNumLevel, mHudLevelTxt.getChars());
-    const float cup = getHoleCupDst(false);
-    if (mSpriteTxtDstHole != nullptr) mSpriteTxtDstHole->setNumber(static_cast<int>(cup));
-    if (mSpriteHoleDstHole != nullptr) mSpriteHoleDstHole->setNumber(static_cast<int>(cup));
+    const int cup = static_cast<int>(getHoleCupDst(false));
+    setNumberOnChange(mSpriteTxtDstHole, cup);
+    setNumberOnChange(mSpriteHoleDstHole, cup);
+    refreshHUDItems();
 }
 
 // ---------------------------------------------------------------- visibility
@@ -464,6 +482,7 @@ void SceneField::setNoticeShot(bool on) {
 void SceneField::enableUIBtns(bool on) {
     const bool wasOn = mSpriteBuyCoinBtn != nullptr ? mSpriteBuyCoinBtn->isVisible() : mIsUIBtnsEnabled;
     mIsUIBtnsEnabled = on;
+    enableItemsUI(on);
     if (on) {
         if (!wasOn) {
             for (eng::Node* n : {mSpriteBuyCoinBtn, mSpriteBuyTicketBtn, mSpriteBtnViewBound, mSpriteDstHole})

@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "field/Box2DManager.h"
 #include "scene/SceneData.h"
+#include "sprite/JSprite.h"
 #include "support/HeadlessGame.h"
 
 namespace {
@@ -347,4 +348,45 @@ TEST_F(CameraRound, ViewRangeCentresTheGuideEnd) {
     EXPECT_FLOAT_EQ(round->getScaleFieldLayer(), 0.5f);
     onScreen(end.x, end.y, sx, sy);
     EXPECT_NEAR(sx, SceneData::CAMERA_W / 2.f, 0.5f);
+}
+
+// A ball the round moves itself (its body inactive, as when something holds it) is followed by
+// its sprite from the flight on, unless the zoom is exactly 1; the walk back with the golfer
+// still brings the camera to him at any zoom.
+TEST_F(CameraRound, FollowsTheBallSpriteWhileTheRoundMovesTheBall) {
+    ASSERT_NE(boot(40), nullptr);
+    ASSERT_TRUE(stepUntil(SceneField::STATE_AIM));
+    shoot(0, 1.f, 0.05f);
+    ASSERT_TRUE(stepUntil(SceneField::STATE_FLIGHT, 120));
+    game->step(20);
+    ASSERT_EQ(round->getRoundState(), SceneField::STATE_FLIGHT);
+    b2Body* body = player()->ballBody;
+    JSprite* ball = player()->ballSprite;
+    ASSERT_NE(ball, nullptr);
+    body->SetEnabled(false);
+    layer()->stopAllActions();
+    round->setScaleFieldLayer(0.5f, false);
+    SceneField::mIsBallLayerMidX = SceneField::mIsBallLayerMidY = true;
+    const float bx = round->getBallX() + 1200.f, by = 800.f;
+    ball->setPosition(bx, by);
+    game->step();
+    float sx = 0.f, sy = 0.f;
+    onScreen(bx, by, sx, sy);
+    EXPECT_NEAR(sx, SceneData::CAMERA_W / 2.f, 0.5f);
+    EXPECT_NEAR(sy, SceneData::CAMERA_H / 2.f, 0.5f);
+    EXPECT_EQ(round->getRoundState(), SceneField::STATE_FLIGHT);
+    // At zoom 1 the camera stays.
+    round->setScaleFieldLayer(1.f, false);
+    const float x = layer()->getPositionX(), y = layer()->getPositionY();
+    ball->setPosition(bx + 600.f, by);
+    game->step();
+    EXPECT_FLOAT_EQ(layer()->getPositionX(), x);
+    EXPECT_FLOAT_EQ(layer()->getPositionY(), y);
+
+    // Released: the body flies on, lands and stops; the walk back at zoom 0.5 reaches the aim.
+    body->SetEnabled(true);
+    ASSERT_TRUE(stepUntil(SceneField::STATE_BALL_STOP, 1800));
+    layer()->stopAllActions();
+    round->setScaleFieldLayer(0.5f, true);
+    ASSERT_TRUE(stepUntil(SceneField::STATE_AIM, 900));
 }

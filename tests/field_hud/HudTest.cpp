@@ -243,7 +243,7 @@ TEST_F(Hud, PauseButtonAndItsPopup) {
     tap(SceneField::mSpritePausePopBtnRetry);
     EXPECT_FALSE(r->isPausePopOpen());
     EXPECT_EQ(SceneBase::sGameData->getTickets(), tickets - 1);
-    EXPECT_TRUE(stepUntil(r, SceneField::STATE_TEE_INTRO, 10));
+    EXPECT_TRUE(stepUntil(r, SceneField::STATE_TEE_INTRO, 120));  // after the ticket's animation
     ASSERT_TRUE(stepUntil(r, SceneField::STATE_AIM, 600));
     game->step(2);
 
@@ -312,7 +312,8 @@ TEST_F(Hud, HoleResultNextHoleButton) {
     ASSERT_EQ(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE);
     const int tickets = SceneBase::sGameData->getTickets();
     tap(SceneField::mSpriteRsltBtnNext[1]);
-    game->step();
+    // The next hole is built once the ticket's animation has played.
+    for (int i = 0; i < 120 && SceneField::mSpriteRsltPop->isVisible(); ++i) game->step();
     EXPECT_EQ(SceneField::mFieldResult->getIndexHole(), 1);
     EXPECT_EQ(SceneBase::sGameData->getTickets(), tickets - 1);
     EXPECT_FALSE(SceneField::mSpriteRsltPop->isVisible());
@@ -339,7 +340,11 @@ TEST_F(Hud, CourseResultRetryAndMain) {
     EXPECT_EQ(SceneField::mSpriteRsltPopTitle->getCurrentFrameIndex(), 1);
     EXPECT_TRUE(SceneField::mSpriteRsltBtns2->isVisible());
     EXPECT_FALSE(SceneField::mSpriteRsltBtns3->isVisible());
-    for (int i = 0; i < 600 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) game->step();
+    // The level-up and trophy popups hold the checks until they are closed (the back key here).
+    for (int i = 0; i < 600 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) {
+        if (SceneField::mIsLvUpPopOpen || SceneField::mIsTrophyPopOpen) game->pressBack();
+        game->step();
+    }
     ASSERT_EQ(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE) << r->getRoundState();
     const int tickets = SceneBase::sGameData->getTickets();
     // The course's trophy arrives by mail: its popup is closed with the back key first.
@@ -349,14 +354,17 @@ TEST_F(Hud, CourseResultRetryAndMain) {
     }
     ASSERT_FALSE(PopupManager::isOpenAnyPopup());
     tap(SceneField::mSpriteRsltBtnRetry[1]);
-    game->step();
+    for (int i = 0; i < 120 && SceneField::mFieldResult->getIndexHole() != 0; ++i) game->step();
     EXPECT_EQ(SceneField::mFieldResult->getIndexHole(), 0);
     EXPECT_EQ(SceneBase::sGameData->getTickets(), tickets - 1);
     ASSERT_TRUE(stepUntil(r, SceneField::STATE_AIM, 600));
 
     SceneField::mFieldResult->setIndexHole(17, true);
     r->openHoleResult(true);
-    for (int i = 0; i < 600 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) game->step();
+    for (int i = 0; i < 600 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) {
+        if (SceneField::mIsLvUpPopOpen || SceneField::mIsTrophyPopOpen) game->pressBack();
+        game->step();
+    }
     for (int i = 0; i < 5 && PopupManager::isOpenAnyPopup(); ++i) {
         game->pressBack();
         game->step(20);

@@ -18,8 +18,12 @@
 #include "field/modes/AutoPlayer.h"
 #include "host/desktop/AutoplayReport.h"
 #include "host/desktop/CommandLine.h"
+#include "scene/BaseLayer.h"
 #include "scene/SceneBase.h"
 #include "scene/SceneManager.h"
+#include "sprite/JSprite.h"
+#include "sprite/SpriteManager.h"
+#include "sprite/SpriteTouchManager.h"
 #include "support/HeadlessGame.h"
 
 namespace {
@@ -106,6 +110,7 @@ TEST_F(AutoPlayScenario, PlaysTheWholeForestCourseHoleByHole) {
             EXPECT_GE(s.club, 0);
             EXPECT_LE(s.club, 11);
             EXPECT_EQ(s.club == 11, s.lie == Player::LIE_GREEN);
+            EXPECT_EQ(s.club, s.planClub);  // a club other than the round's is dragged to
             EXPECT_LT(std::abs(s.accuracy), 26.f);     // no missed swing
             EXPECT_NEAR(s.power, s.planPower, 0.02f);  // stopped at the frame nearest the plan
         }
@@ -169,29 +174,85 @@ TEST_F(AutoPlayScenario, RestartsACourseSavedMidRound) {
     EXPECT_EQ(SceneBase::sGameData->getTickets(), tickets - 1);  // the restart's ticket
 }
 
-// A follow-up popup of the hole result holds the checks until the player closes it.
-TEST_F(AutoPlayScenario, ClosesAFollowUpPopupWithTheBackKey) {
+// A follow-up popup of the hole result holds the checks until the player closes it: with a tap on
+// its OK button when it shows one (hole 1, the level-up popup), else with the back key (hole 2,
+// a popup that counts as open without a picture).
+TEST_F(AutoPlayScenario, ClosesFollowUpPopupsWithTheirButtonOrTheBackKey) {
     AutoPlayer::Options o;
     o.lastHole = 1;
     AutoPlayer player(o);
     enter(0, 0);
-    bool opened = false;
+    int opened = 0;
+    long long touchesAtOpen = 0, touchesAtClose[2] = {-1, -1};
+    bool open = false;
     for (long long i = 0; i < 60LL * 60 * 30 && !player.isFinished(); ++i) {
         game->step();
         auto* round = dynamic_cast<SceneField*>(game->scene());
-        if (!opened && round != nullptr && round->getRoundState() == SceneField::STATE_HOLE_RESULT &&
-            SceneField::sHoleFinishChk != 0x1000000) {
-            SceneField::mIsLvUpPopOpen = true;
-            opened = true;
+        if (opened < 2 && !open && round != nullptr && round->getRoundState() == SceneField::STATE_HOLE_RESULT &&
+            SceneField::sHoleFinishChk != 0x1000000 &&
+            SceneField::mFieldResult->getIndexHole() == opened) {
+            if (opened == 0) {
+                round->openLevelUpPop(false);
+                ASSERT_TRUE(SceneField::mIsLvUpPopOpen);
+                ASSERT_TRUE(SpriteManager::isVisibleSprite(SceneField::mSpriteLvUpOkBtn));
+            } else {
+                SceneField::mIsLvUpPopOpen = true;
+            }
+            open = true;
+            touchesAtOpen = player.touchEvents();
         }
         player.update(game->scene());
+        if (open && !SceneField::mIsLvUpPopOpen) {
+            touchesAtClose[opened++] = player.touchEvents() - touchesAtOpen;
+            open = false;
+        }
         if (player.isWaitingForTicket())
             game->advanceClock((SceneBase::sGameData->getRemainTicketTime() + 1) * 1000);
     }
-    ASSERT_TRUE(opened);
+    ASSERT_EQ(opened, 2);
     EXPECT_TRUE(player.isComplete()) << player.stopReason();
     EXPECT_EQ(player.holes().size(), 2u);
-    EXPECT_FALSE(SceneField::mIsLvUpPopOpen);
+    EXPECT_EQ(touchesAtClose[0], 2);  // down and up on the OK button
+    EXPECT_EQ(touchesAtClose[1], 0);  // the back key
+}
+
+// The autoplay's presses are touches on the screen: an element laid over the shot button takes
+// them, and the round plays no shot until it is gone.
+TEST_F(AutoPlayScenario, ShotsArriveAsTouchesOnTheShotButton) {
+    AutoPlayer::Options o;
+    o.lastHole = 0;
+    AutoPlayer player(o);
+    enter(0, 0);
+    auto* round = dynamic_cast<SceneField*>(game->scene());
+    ASSERT_NE(round, nullptr);
+    for (int i = 0; i < 600 && round->getRoundState() != SceneField::STATE_AIM; ++i) game->step();
+    ASSERT_EQ(round->getRoundState(), SceneField::STATE_AIM);
+    eng::Node* button = SceneField::mSpriteShotBtn;
+    ASSERT_NE(button, nullptr);
+    float x = (SpriteManager::getSpriteAbsLeft(button) + SpriteManager::getSpriteAbsRight(button)) / 2.f;
+    float y = (SpriteManager::getSpriteAbsBottom(button) + SpriteManager::getSpriteAbsTop(button)) / 2.f;
+    eng::Node* cover = SpriteManager::createEgNode(round->getLayer(), x, y, 200.f, 200.f, true);
+    ASSERT_NE(cover, nullptr);
+    SpriteTouchManager& touches = round->getSpriteTouchManager();
+    ASSERT_TRUE(touches.addSprite(cover, 0));
+    int index = -1, group = 0;
+    ASSERT_EQ(touches.getTouchSprite(x, y, index, group), cover);
+
+    for (int i = 0; i < 600; ++i) {
+        game->step();
+        player.update(game->scene());
+    }
+    EXPECT_GT(player.touchEvents(), 10);  // it kept tapping
+    EXPECT_EQ(round->getRoundState(), SceneField::STATE_AIM);
+    EXPECT_EQ(round->getHoleShotCount(), 0);
+    EXPECT_EQ(SceneField::mCurPlayer->power, 0.f);
+
+    touches.removeSprite(cover);
+    cover->removeFromParent();
+    play(player);
+    ASSERT_TRUE(player.isComplete()) << player.stopReason();
+    ASSERT_EQ(player.holes().size(), 1u);
+    EXPECT_GE(player.holes()[0].strokes, 1);
 }
 
 TEST(AutoPlayer, StopsWhenTheRoundNeverOpens) {

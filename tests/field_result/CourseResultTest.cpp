@@ -41,7 +41,11 @@ TEST_F(ResultRound, FinishedCourseUpdatesRecordsTrophiesAndLeaderboardAndIsSaved
     EXPECT_EQ(data->getFieldResultBest(0)->getCntPlay(), 1u);
 
     // The follow-up checks: the level-up, then one trophy per frame, each reported to the host.
-    for (int i = 0; i < 400 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) game->step();
+    // Each popup holds the checks until the player closes it (here with the back key).
+    for (int i = 0; i < 400 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) {
+        if (SceneField::mIsLvUpPopOpen || SceneField::mIsTrophyPopOpen) game->pressBack();
+        game->step();
+    }
     ASSERT_EQ(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE);
     EXPECT_EQ(data->getLevel(), 2);
     EXPECT_STREQ(SceneField::mHudLevelTxt.getChars(), "Lv 2");

@@ -227,8 +227,13 @@ TEST_F(ResultRound, CourseZeroClearsRaiseTheReviewAndCourseClearFollowUps) {
         round->openMissionResult(false);
         EXPECT_EQ(SceneField::sHoleFinishChk & (16 | 32), c.flag);
         EXPECT_EQ(data->getSizeMailBox(), mails + 1 + c.giftMails);
-        for (int i = 0; i < 60 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i)
+        // Each popup holds the checks until it is closed.
+        for (int i = 0; i < 60 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) {
+            round->closeLevelUpPop();
+            round->closeFieldClearPop();
+            if (SceneField::mIsReviewPopOpen) round->closeGameReviewPop();
             game->step();
+        }
         EXPECT_EQ(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE);
         round->closeMissionResult();
     }

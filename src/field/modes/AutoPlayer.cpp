@@ -15,6 +15,9 @@
 #include "field/SceneField.h"
 #include "scene/SceneData.h"
 #include "scene/SceneManager.h"
+#include "sprite/JSprite.h"
+#include "sprite/SpriteManager.h"
+#include "sprite/SpriteTouchManager.h"
 
 namespace {
 
@@ -22,6 +25,33 @@ constexpr int kChecksDone = 0x1000000;
 // Frames a follow-up popup is looked at before it is closed, and between two tries.
 constexpr long long kPopupReadFrames = 150;
 constexpr long long kPopupRepeatFrames = 60;
+// Frames after a touch ended before a press the round did not take is made again.
+constexpr long long kRetryFrames = 20;
+// Frames a result or popup button is looked at before it is tapped (its opening has played).
+constexpr long long kButtonReadFrames = 30;
+// Frames the hole result may show without the button the autoplay needs.
+constexpr long long kButtonMissingFrames = 600;
+// The club list scrolls twice the finger's vertical move, 64 points a club.
+constexpr float kClubStepPoints = 32.f;
+// The engine's id of the finger: none of the window's mouse fingers (0, 1, 20, 21), so that a
+// click in the window does not take the autoplay's touch over.
+constexpr int kFingerId = 30;
+
+bool isShown(eng::Node* node) {
+    return node != nullptr && SpriteManager::isVisibleSprite(node);
+}
+
+// The centre of the node's rectangle on the screen, design points.
+void centreOf(eng::Node* node, float& x, float& y) {
+    x = (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
+    y = (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
+}
+
+eng::Node* firstShown(eng::Node* const* nodes, int count) {
+    for (int i = 0; i < count; ++i)
+        if (isShown(nodes[i])) return nodes[i];
+    return nullptr;
+}
 
 // The round's aim guide from where the ball lies now.
 class RoundGuide : public ShotGuide {
@@ -61,6 +91,7 @@ AutoPlayer::AutoPlayer(const Options& options, ShotRandom* random)
 
 void AutoPlayer::stop(const std::string& reason, bool complete) {
     if (mFinished) return;
+    touchUp();  // no finger stays on the screen
     mFinished = true;
     mComplete = complete;
     mStopReason = reason;
@@ -90,12 +121,21 @@ int AutoPlayer::totalScore() const {
 void AutoPlayer::update(SceneBase* scene) {
     if (mFinished) return;
     ++mFrames;
+    // A tap lifts the frame after it went down; a held finger waits for its release.
+    if (mFinger.down && !mFinger.hold && mFrames > mFinger.downFrame) touchUp();
     auto* round = scene != nullptr && scene->getSceneID() == SceneManager::SCENE_FIELD
                       ? dynamic_cast<SceneField*>(scene)
                       : nullptr;
     if (mLeaving) {
-        // The main-menu button was pressed: done once the round has gone.
-        if (round == nullptr || ++mWaitFrames > mOptions.openFrameLimit) stop("", true);
+        // The main-menu button was tapped: done once the round has gone.
+        if (round == nullptr) {
+            stop("", true);
+        } else if (++mWaitFrames > mOptions.openFrameLimit) {
+            stop("the round did not close", false);
+        } else if (round->getRoundState() == SceneField::STATE_HOLE_RESULT &&
+                   idleFrames() > 3 * kRetryFrames) {
+            pressMain();  // the tap was not taken
+        }
         return;
     }
     if (round == nullptr || SceneField::mCurPlayer == nullptr || SceneField::mFieldResult == nullptr) {
@@ -106,15 +146,15 @@ void AutoPlayer::update(SceneBase* scene) {
     mWaitFrames = 0;
     const int state = round->getRoundState();
     const int roundHole = SceneField::mFieldResult->getIndexHole();
+    // A held shot button whose gauge is no longer running (the press was not taken, or the
+    // gauge ran back to nothing) is let go.
+    if (mFinger.down && mFinger.hold && !mDrag.active && state != SceneField::STATE_GAUGE_POWER &&
+        mFrames > mFinger.downFrame + 1)
+        touchUp();
 
     if (!mStarted) {
-        // A course record saved mid-round reopens at its hole; the first hole needs the restart.
         if (roundHole != mOptions.firstHole) {
-            if (state == SceneField::STATE_AIM && mOptions.firstHole == 0) {
-                if (!pressRestart(round)) stop("no ticket to restart the course at hole 1", false);
-            } else if (state == SceneField::STATE_AIM) {
-                stop("the round opened at hole " + std::to_string(roundHole + 1), false);
-            }
+            startRound(round, state, roundHole);
             return;
         }
         mStarted = true;
@@ -124,6 +164,7 @@ void AutoPlayer::update(SceneBase* scene) {
         mHoleFrames = 0;
         mHoleRecorded = false;
         mPlanned = false;
+        mClubTried = false;
         mHole = Hole();
         mHole.roundHole = roundHole;
         mResultFrames = 0;
@@ -134,6 +175,10 @@ void AutoPlayer::update(SceneBase* scene) {
         stop("hole " + std::to_string(roundHole + 1) + " did not finish (round state " +
                  std::to_string(state) + ")",
              false);
+        return;
+    }
+    if (mDrag.active) {
+        actClubDrag(round);
         return;
     }
 
@@ -153,6 +198,29 @@ void AutoPlayer::update(SceneBase* scene) {
         default:
             break;
     }
+}
+
+void AutoPlayer::startRound(SceneField* round, int state, int roundHole) {
+    // A course record saved mid-round reopens at its hole; the first hole needs the restart,
+    // which the pause popup's retry button gives for a ticket.
+    if (mOptions.firstHole != 0) {
+        if (state == SceneField::STATE_AIM)
+            stop("the round opened at hole " + std::to_string(roundHole + 1), false);
+        return;
+    }
+    if (mFinger.down) return;
+    if (round->isPausePopOpen()) {
+        ++mResultFrames;
+        if (mRestartTaps > 0 && idleFrames() > 3 * kRetryFrames) {
+            stop("no ticket to restart the course at hole 1", false);
+        } else if (mRestartTaps == 0 && mResultFrames >= kButtonReadFrames) {
+            if (tap(SceneField::mSpritePausePopBtnRetry)) ++mRestartTaps;
+        }
+        return;
+    }
+    mResultFrames = 0;
+    if (state == SceneField::STATE_AIM && mRestartTaps == 0 && idleFrames() >= kRetryFrames)
+        tap(SceneField::mSpriteBtnPause);
 }
 
 // ---------------------------------------------------------------- the shot
@@ -178,9 +246,8 @@ void AutoPlayer::aim(SceneField* round) {
         mLastShotX = round->getBallX();
         const RoundGuide guide(SceneField::mBallDirectGuide, round->getBallX(), round->getBallY());
         mPlan = mPlanner.plan(s, guide, *mRandom);
-        if (mPlan.club != p->club) pickClub(round, mPlan.club);
         mPending = Shot();
-        mPending.club = p->club;
+        mPending.planClub = mPlan.club;
         mPending.lie = p->groundState;
         mPending.distance = s.distance / Box2DManager::PTM;
         mPending.planPower = mPlan.power;
@@ -191,8 +258,19 @@ void AutoPlayer::aim(SceneField* round) {
             mPending.planLanding = guide.landingDistance(mPlan.club, rate, s.flip) / Box2DManager::PTM;
         }
         mPlanned = true;
+        mClubTried = false;
     }
-    pressShotButton(round, 0);
+    if (mFinger.down) return;
+    if (mPlan.club != p->club && !mClubTried) {
+        mClubTried = true;
+        if (startClubDrag(round, mPlan.club)) return;
+    }
+    // A press the round has not taken yet (the first second of a scene ignores touches).
+    if (idleFrames() < kRetryFrames) return;
+    mPending.club = p->club;
+    // The one-stage control swings on the release: the finger holds while the gauge runs.
+    if (!pressShotButton(round->getCtrlMode() == 0) && SceneField::mSpriteShotBtn == nullptr)
+        stop("the round shows no shot button", false);
 }
 
 void AutoPlayer::gaugePower(SceneField* round) {
@@ -201,28 +279,30 @@ void AutoPlayer::gaugePower(SceneField* round) {
     const float step = SceneField::mAddGauge * (p->isPutter() ? 0.0125f : SceneData::DURATION);
     const float next = std::min(1.f, p->power + step);
     if (!stopNow(p->power, next, mPlan.power)) return;
-    mPending.power = p->power;
     if (round->getCtrlMode() == 0) {
         // One-stage control: the release fixes the power and swings.
+        if (!mFinger.down || !mFinger.hold) return;
+        mPending.power = p->power;
         mPending.accuracy = 0.f;
-        recordShot(round);
-        pressShotButton(round, 2);
-    } else {
-        pressShotButton(round, 0);
+        recordShot();
+        touchUp();
+        return;
     }
+    if (mFinger.down) return;
+    mPending.power = p->power;
+    pressShotButton(false);
 }
 
-void AutoPlayer::gaugeAccuracy(SceneField* round) {
+void AutoPlayer::gaugeAccuracy(SceneField*) {
     Player* p = SceneField::mCurPlayer;
-    if (!mPlanned) return;
+    if (!mPlanned || mFinger.down) return;
     const float next = p->accuracy + SceneField::mAddGauge * SceneData::DURATION;
     if (!stopNow(p->accuracy, next, mPlan.accuracy)) return;
     mPending.accuracy = p->accuracy * ShotPlanner::GAUGE_POINTS;
-    recordShot(round);
-    pressShotButton(round, 0);
+    if (pressShotButton(false)) recordShot();
 }
 
-void AutoPlayer::recordShot(SceneField*) {
+void AutoPlayer::recordShot() {
     mHole.shots.push_back(mPending);
     mPlanned = false;
 }
@@ -231,17 +311,12 @@ void AutoPlayer::recordShot(SceneField*) {
 
 void AutoPlayer::holeResult(SceneField* round) {
     if (SceneField::sHoleFinishChk != kChecksDone) {
-        // The follow-up checks run, one a frame; a popup they open (level up, trophy, course
-        // clear) holds them until it is closed, which the back key does.
-        if (++mResultFrames >= kPopupReadFrames) {
-            mResultFrames = kPopupReadFrames - kPopupRepeatFrames;
-            pressBack();
-        }
+        followUpPopup(round);
         return;
     }
-    mResultFrames = 0;
     if (!mHoleRecorded) {
         mHoleRecorded = true;
+        mResultFrames = 0;
         HoleResult* h = round->getHoleResult();
         mHole.courseHole = SceneField::mHoleInfo.holeIndex;
         if (h != nullptr) {
@@ -255,42 +330,159 @@ void AutoPlayer::holeResult(SceneField* round) {
         mHoles.push_back(mHole);
         if (mOnHole) mOnHole(mHoles.back());
     }
+    ++mResultFrames;
+    if (mFinger.down || mResultFrames < kButtonReadFrames || idleFrames() < kRetryFrames) return;
     if (mCurrentHole >= mOptions.lastHole) {
-        pressMain(round);
+        if (pressMain()) {
+            mLeaving = true;
+            mWaitFrames = 0;
+        } else if (mResultFrames > kButtonMissingFrames) {
+            stop("the hole result shows no main-menu button", false);
+        }
         return;
     }
-    const bool pressed = pressNextHole(round);
-    if (!pressed && !mWaitingTicket) ++mTicketWaits;
-    mWaitingTicket = !pressed;
+    // Without a ticket the next hole waits for one to refill (the host moves the clock).
+    const bool noTicket = SceneBase::sGameData != nullptr && SceneBase::sGameData->getTickets() <= 0;
+    if (noTicket && !mWaitingTicket) ++mTicketWaits;
+    mWaitingTicket = noTicket;
+    if (noTicket) return;
+    if (!pressNextHole(round) && mResultFrames > kButtonMissingFrames)
+        stop("the hole result shows no next-hole button", false);
 }
 
-// ---------------------------------------------------------------- the finger
-
-void AutoPlayer::pressShotButton(SceneField* round, int phase) {
-    round->setCtrlShot(phase);
+void AutoPlayer::followUpPopup(SceneField* round) {
+    // The follow-up checks run, one a frame; a popup they open (level up, trophy, course clear)
+    // holds them until it is closed: with its button once it shows one, else the back key.
+    if (mFinger.down || ++mResultFrames < kPopupReadFrames) return;
+    mResultFrames = kPopupReadFrames - kPopupRepeatFrames;
+    // The popup drawn last answers first: a challenge (declined), a trophy, a level-up, then the
+    // course clear; the review request has only the button that follows it.
+    eng::Node* button = nullptr;
+    if (round->isOpenChallengePop())
+        button = SceneField::mSpriteRsltChllngBtnNo;
+    else if (SceneField::mIsTrophyPopOpen)
+        button = SceneField::mSpriteTrophyOkBtn;
+    else if (SceneField::mIsLvUpPopOpen)
+        button = SceneField::mSpriteLvUpOkBtn;
+    else if (SceneField::mIsReviewPopOpen)
+        button = nullptr;
+    else if (SceneField::mIsFieldClearPopOpen)
+        button = SceneField::mSpriteMissionFieldClearPop;
+    if (button == nullptr || !tap(button)) pressBack();
 }
 
-void AutoPlayer::pickClub(SceneField* round, int club) {
-    // Where a drag of the club list ends.
-    round->setClubIndex(club, false);
+// ---------------------------------------------------------------- the round's elements
+
+bool AutoPlayer::pressShotButton(bool hold) {
+    return touchDown(SceneField::mSpriteShotBtn, hold);
+}
+
+bool AutoPlayer::startClubDrag(SceneField* round, int club) {
+    Player* p = SceneField::mCurPlayer;
+    if (p == nullptr || p->club < 0 || club < 0 || club >= ShotPlanner::CLUB_PUTTER || club == p->club)
+        return false;
+    const int clubs = club - p->club;
+    // A more lofted club lies further down the list: the finger moves up. Start where the whole
+    // move stays on the screen, on the field rather than on an element of the HUD.
+    const float step = clubs > 0 ? kClubStepPoints : -kClubStepPoints;
+    const float y = clubs > 0 ? 100.f : 380.f;
+    const float xs[3] = {400.f, 250.f, 550.f};
+    SpriteTouchManager& elements = round->getSpriteTouchManager();
+    for (float x : xs) {
+        int index = -1, group = 0;
+        if (elements.getTouchSprite(x, y, index, group) != nullptr) continue;
+        if (!touchDownAt(x, y, true)) return false;
+        mDrag.active = true;
+        mDrag.target = club;
+        mDrag.moves = 0;
+        mDrag.maxMoves = std::abs(clubs) + 2;
+        mDrag.step = step;
+        return true;
+    }
+    return false;
+}
+
+void AutoPlayer::actClubDrag(SceneField* round) {
+    const int state = round->getRoundState();
+    const bool choosing = state == SceneField::STATE_AIM || state == SceneField::STATE_CLUB_DRAG;
+    if (!mFinger.down || !choosing || SceneField::mCurPlayer->club == mDrag.target ||
+        mDrag.moves >= mDrag.maxMoves) {
+        // Lifted on the chosen club (or where the list would go no further).
+        touchUp();
+        mDrag.active = false;
+        return;
+    }
+    touchMoveTo(mFinger.x, mFinger.y + mDrag.step);
+    ++mDrag.moves;
+}
+
+bool AutoPlayer::pressNextHole(SceneField*) {
+    return tap(firstShown(SceneField::mSpriteRsltBtnNext, 2));
+}
+
+bool AutoPlayer::pressMain() {
+    return tap(firstShown(SceneField::mSpriteRsltBtnMain, 3));
 }
 
 void AutoPlayer::pressBack() {
     if (eng::Director* d = eng::Director::getInstance()) d->handleKeyBack();
 }
 
-bool AutoPlayer::pressNextHole(SceneField* round) {
-    return round->useTicket(SceneField::STATE_NEXT_HOLE);
+// ---------------------------------------------------------------- the finger
+
+bool AutoPlayer::tap(eng::Node* node) {
+    return touchDown(node, false);
 }
 
-bool AutoPlayer::pressRestart(SceneField* round) {
-    return round->useTicket(SceneField::STATE_RESTART_FIELD);
+bool AutoPlayer::touchDown(eng::Node* node, bool hold) {
+    if (mFinger.down || !isShown(node)) return false;
+    float x = 0.f, y = 0.f;
+    centreOf(node, x, y);
+    return touchDownAt(x, y, hold);
 }
 
-void AutoPlayer::pressMain(SceneField* round) {
-    mLeaving = true;
-    mWaitFrames = 0;
-    round->goMain(false);
+bool AutoPlayer::touchDownAt(float x, float y, bool hold) {
+    if (mFinger.down || eng::Director::getInstance() == nullptr) return false;
+    deliver(0, x, y);
+    mFinger.down = true;
+    mFinger.hold = hold;
+    mFinger.x = x;
+    mFinger.y = y;
+    mFinger.downFrame = mFrames;
+    return true;
+}
+
+void AutoPlayer::touchMoveTo(float x, float y) {
+    if (!mFinger.down) return;
+    deliver(1, x, y);
+    mFinger.x = x;
+    mFinger.y = y;
+}
+
+void AutoPlayer::touchUp() {
+    if (!mFinger.down) return;
+    deliver(2, mFinger.x, mFinger.y);
+    mFinger.down = false;
+    mFinger.hold = false;
+    mFinger.upFrame = mFrames;
+}
+
+void AutoPlayer::deliver(int phase, float x, float y) {
+    eng::Director* d = eng::Director::getInstance();
+    if (d == nullptr) return;
+    // Design points to the view's pixels (y down), as the screen fit maps them back.
+    float height = d->getFrameSize().height;
+    if (height <= 0.f) height = SceneData::VIEW_HEIGHT;
+    const int ids[1] = {kFingerId};
+    const float xs[1] = {x * SceneData::CAMERA_SCALE_X + SceneData::SCENE_X};
+    const float ys[1] = {height - (y * SceneData::CAMERA_SCALE_Y + SceneData::SCENE_Y)};
+    if (phase == 0)
+        d->handleTouchesBegin(1, ids, xs, ys);
+    else if (phase == 1)
+        d->handleTouchesMove(1, ids, xs, ys);
+    else
+        d->handleTouchesEnd(1, ids, xs, ys);
+    ++mTouchEvents;
 }
 
 // ---------------------------------------------------------------- names

@@ -1,14 +1,19 @@
 #pragma once
-// Plays a round by itself, as a person would: each frame it reads the round's state and does
-// what a player's finger does then. It waits for the aim, presses the shot button, lets the power
-// gauge run to the stop its `ShotPlanner` chose and presses again, then stops the accuracy marker
-// the same way (the putter: hold and release); after the hole result it presses the next-hole
-// button. It never moves the ball or sets a gauge value itself, so every rule of the round applies.
+// Plays a round by itself, as a person would: each frame it reads the round's state and moves a
+// finger on the screen. It waits for the aim, taps the shot button, lets the power gauge run to
+// the stop its `ShotPlanner` chose and taps again, then stops the accuracy marker the same way
+// (the one-stage control, the putter's: hold the button and release it at the stop); a club the
+// planner prefers to the round's own choice is taken by a vertical drag on the field; after the
+// hole result it taps the next-hole button, and the main-menu button after the last hole.
+// It never moves the ball, sets a gauge value or calls the round's controls itself: every press
+// is a touch delivered through the engine's touch entry (the one a window's or a phone's touches
+// take), at the centre of the element's rectangle on the screen as the node reports it, down
+// and lifted a frame later; so every rule of the round and its HUD applies.
 //
-// Every press goes through `pressShotButton` / `pickClub` (the club list) / `pressNextHole` /
-// `pressRestart` / `pressMain` / `pressBack`: the one place to change when the round's HUD
-// buttons take the touches. A follow-up popup of the hole result (level up, trophy) is closed
-// with the back key, the phone's real key, after a moment.
+// A touch reaches the round at the start of the next frame, before the gauges move: pressing
+// when the next frame would leave the gauge farther from the stop than it is now stops it there.
+// A follow-up popup of the hole result (level up, trophy, course clear) is closed with its OK
+// button when it shows one, otherwise with the back key (the phone's real key) after a moment.
 //
 // Drive it with `update(scene)` once after every engine frame (between frames, where a window's
 // touches arrive). Holes are round holes, 0-based. Frame thread only; the scene is borrowed.
@@ -21,6 +26,9 @@
 
 class SceneBase;
 class SceneField;
+namespace eng {
+class Node;
+}
 
 class AutoPlayer {
   public:
@@ -35,7 +43,8 @@ class AutoPlayer {
     };
 
     struct Shot {
-        int club = -1;
+        int club = -1;          // the club the shot was played with
+        int planClub = -1;      // the club the plan chose (the list is dragged to it)
         int lie = -1;           // ground state the shot was played from
         float distance = 0.f;   // metres to the cup before the shot
         float power = 0.f;      // where the power gauge stopped, 0..1
@@ -73,6 +82,8 @@ class AutoPlayer {
 
     const std::vector<Hole>& holes() const { return mHoles; }
     long long frames() const { return mFrames; }
+    // Touch events (downs, moves and ups) the finger delivered.
+    long long touchEvents() const { return mTouchEvents; }
     int totalStrokes() const;
     int totalPar() const;
     int totalScore() const;
@@ -86,20 +97,48 @@ class AutoPlayer {
     static const char* lieName(int lie);
 
   private:
+    // The finger: one touch at a time, in design points.
+    struct Finger {
+        bool down = false;
+        bool hold = false;  // stays down until `touchUp`; otherwise lifted on the next update
+        float x = 0.f, y = 0.f;
+        long long downFrame = 0;
+        long long upFrame = -1000;  // the update the last touch ended
+    };
+    // A vertical drag on the field that scrolls the club list one club per move.
+    struct ClubDrag {
+        bool active = false;
+        int target = -1;
+        int moves = 0;
+        int maxMoves = 0;
+        float step = 0.f;  // points per move, up for a more lofted club
+    };
+
     void stop(const std::string& reason, bool complete);
+    void startRound(SceneField* round, int state, int roundHole);
     void aim(SceneField* round);
     void gaugePower(SceneField* round);
     void gaugeAccuracy(SceneField* round);
     void holeResult(SceneField* round);
-    void recordShot(SceneField* round);
+    void followUpPopup(SceneField* round);
+    void recordShot();
 
-    // The finger on the round's buttons.
-    void pressShotButton(SceneField* round, int phase);
-    void pickClub(SceneField* round, int club);
+    // Presses on the round's elements; false when the element is not there to be touched.
+    bool pressShotButton(bool hold);
+    bool startClubDrag(SceneField* round, int club);
+    void actClubDrag(SceneField* round);
     bool pressNextHole(SceneField* round);
-    bool pressRestart(SceneField* round);
-    void pressMain(SceneField* round);
+    bool pressMain();
     void pressBack();
+
+    bool tap(eng::Node* node);
+    bool touchDown(eng::Node* node, bool hold);
+    bool touchDownAt(float x, float y, bool hold);
+    void touchMoveTo(float x, float y);
+    void touchUp();
+    void deliver(int phase, float x, float y);
+    // Frames since the last touch ended (large when there was none).
+    long long idleFrames() const { return mFrames - mFinger.upFrame; }
 
     Options mOptions;
     ShotPlanner mPlanner;
@@ -117,6 +156,11 @@ class AutoPlayer {
     long long mFrames = 0;
     long long mWaitFrames = 0;  // frames waited outside the round
     long long mHoleFrames = 0;
+    long long mTouchEvents = 0;
+    Finger mFinger;
+    ClubDrag mDrag;
+    bool mClubTried = false;  // this shot's club drag was made
+    int mRestartTaps = 0;     // taps on the pause popup's retry button
 
     bool mPlanned = false;
     ShotPlan mPlan;
