@@ -119,6 +119,8 @@ std::string AutoplayReport::toJson(const AutoPlayer& p, const AutoplayRun& run) 
     w.Bool(run.headless);
     w.Key("frames");
     w.Int64(p.frames());
+    w.Key("touches");
+    w.Int64(p.touchEvents());
     w.Key("gameSeconds");
     w.Double(rounded(gameSeconds(p.frames()), 0.01));
     w.Key("wallSeconds");

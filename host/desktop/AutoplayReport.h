@@ -1,7 +1,7 @@
 #pragma once
 // What `golf --autoplay` prints and writes: a scorecard line per hole, the totals, and the JSON
 // report (per hole: par, strokes, the score's name, shots with club, lie and distance; totals;
-// frames, the round's time and the wall time).
+// frames, the touches delivered, the round's time and the wall time).
 
 #include <string>
 

@@ -655,8 +655,8 @@ class SceneField : public SceneBase, public b2ContactListener {
 
     // ---- in-field popups (SceneFieldPopups.cpp, SceneFieldMissionPopups.cpp) ----
     // Built hidden by createPopups in drawing order; borrowed, null when a frame is missing.
-    // Hole events and the knocked-out items are not in the round: their popups open never (the
-    // knocked-out items have no popup at all).
+    // Hole events are not in the round: nothing opens their two popups. Without field objects
+    // nothing is knocked out, so that popup is not built (its pointers stay null).
     static eng::Node* mSpriteEventPopup;
     static eng::Node* mSpriteEventPopTitle;
     static eng::Node* mSpriteEventPopContent;

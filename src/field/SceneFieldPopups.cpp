@@ -1,5 +1,7 @@
-// The in-field popups (pause, hole and course result) and the round's button touches: the
-// scene's sprite touch manager hands every touch on a registered HUD or popup element here.
+// The in-field popups (events, hole and course result, the follow-up popups of the scoring,
+// challenge, caddie speech, pause; the mission ones are in SceneFieldMissionPopups.cpp) and the
+// round's button touches: the scene's sprite touch manager hands every touch on a registered HUD
+// or popup element here, and only the topmost open popup answers.
 #include <algorithm>
 #include <climits>
 #include <cstdio>

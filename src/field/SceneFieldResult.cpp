@@ -469,9 +469,10 @@ void SceneField::showResultPopup(int kind, bool show) {
     setResultPopupUI(kind, show);
 }
 
-void SceneField::openLevelUpPop(bool) {
+void SceneField::openLevelUpPop(bool refreshTickets) {
     GameData* data = getGameData();
     mLvUpPopLevel = data != nullptr ? data->getLevel() : 0;
+    if (refreshTickets) setTicketUI();
     mIsLvUpPopOpen = hasResultPopup(POPUP_LEVEL_UP);
     showResultPopup(POPUP_LEVEL_UP, true);
     playSound(83);

@@ -133,17 +133,8 @@ void SceneField::createUISigns() {
         SpriteManager::createTiledSprite(layer, chance, 4, cx, cy + 140.f, false, false, 0, 0);
 
     mSpriteGroundBallBG = SpriteManager::createEgSprite(layer, "ground_ball_bg.png", cx, cy, false);
-    const char* lies[] = {"ground_ball_txt_fairway.png",
-                          "ground_ball_txt_fairway.png",
-                          "ground_ball_txt_rough.png",
-                          "ground_ball_txt_bunker.png",
-                          "ground_ball_txt_green.png",
-                          "ground_ball_txt_hazard.png",
-                          "ground_ball_txt_holein.png",
-                          "ground_ball_txt_ob.png",
-                          "ground_ball_txt_green_niceapproach.png",
-                          "ground_ball_txt_green_perfectapproach.png"};
-    mSpriteGroundBall = SpriteManager::createTiledSprite(layer, lies, 10, cx, cy, false, false, 0, 0);
+    mSpriteGroundBall = SpriteManager::createTiledSprite(layer, GroundTables::GROUND_TEXT_FRAMES, 10, cx, cy,
+                                                         false, false, 0, 0);
 
     mSpriteFlyDstPanel = SpriteManager::createEgNode(layer, cx, cy - 80.f, 0.f, 0.f, false);
     if (mSpriteFlyDstPanel != nullptr) {
@@ -457,7 +448,6 @@ void SceneField::setActTouchNotices(bool on) {
 // ---------------------------------------------------------------- gauge extras
 
 void SceneField::setGaugeAccuracyInfo(int club) {
-    (void)club;
     const float bonus = getItemEffectAccuracy(mCurPlayer, club);
     const float scale = getScaleGaueAccMid(mCurPlayer);
     if (mSpriteAccMid != nullptr) mSpriteAccMid->setScaleX(scale);

@@ -559,7 +559,7 @@ void SceneField::pause() {
 
 void SceneField::resume() {
     SceneBase::resume();
-    if (!mIsPausePopOpen && !mIsHoleResultOpen) openPausePop(true);
+    if (!mIsPausePopOpen && !isOpenFieldPopup() && !isOpenCommPopup()) openPausePop(true);
 }
 
 void SceneField::applyKeyUp(int key) {

@@ -43,7 +43,7 @@ void SceneField::onTouchEvent(TOUCH_DATA& data) {
         }
     }
     // An open popup takes every other touch.
-    if (mIsPausePopOpen || mIsHoleResultOpen) return;
+    if (mIsPausePopOpen || isOpenFieldPopup()) return;
     if (onTouchEventInField(data)) return;
     SceneBase::onTouchEvent(data);
 }

@@ -175,9 +175,10 @@ TEST_F(Items, ClubDurabilityIsSpentOncePerHoleWithItsNotice) {
     game->step();
     EXPECT_EQ(data()->getItemCnt(Item::KIND_CLUB, 1), 1);
     EXPECT_NE(text(SceneField::mSpriteTxtNoticePopNotice).find("is 1%."), std::string::npos);
-    // Any release away from the heal button closes the notice.
-    game->tap(100.f, 100.f);
+    // The heal button closes the notice (and would open the club shop's repair).
+    tap(SceneField::mSpriteNoticePopBtnHeal);
     EXPECT_FALSE(r->isOpenNoticePop());
+    EXPECT_FALSE(SceneField::mSpriteNoticePop->isVisible());
 
     // No durability: no club shop is built, so the hole waits with the ball hidden.
     data()->setItem(Item::KIND_CLUB, 1, 0);
@@ -212,6 +213,11 @@ TEST_F(Items, LostBallOpensItsNoticeUnlimitedItemsDoNot) {
     EXPECT_FALSE(SceneField::mSpriteNoticePopBtnHeal->isVisible());
     EXPECT_EQ(SceneField::mSpriteTxtEquipListCnt[1]->getValue(), 4);
     EXPECT_EQ(text(SceneField::mSpriteTxtNoticePopNotice), "You've lost one ball and now have 4 left.");
+    // Any release away from its buttons closes the notice; the touch goes no further.
+    const int state = r->getRoundState();
+    game->tap(400.f, 240.f);
+    EXPECT_FALSE(r->isOpenNoticePop());
+    EXPECT_EQ(r->getRoundState(), state);
 }
 
 // The mulligan button: disabled on the hole's first shot (nothing to take back), enabled after a

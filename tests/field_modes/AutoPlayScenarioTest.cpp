@@ -20,6 +20,7 @@
 #include "host/desktop/CommandLine.h"
 #include "scene/BaseLayer.h"
 #include "scene/SceneBase.h"
+#include "scene/SceneData.h"
 #include "scene/SceneManager.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
@@ -110,7 +111,7 @@ TEST_F(AutoPlayScenario, PlaysTheWholeForestCourseHoleByHole) {
             EXPECT_GE(s.club, 0);
             EXPECT_LE(s.club, 11);
             EXPECT_EQ(s.club == 11, s.lie == Player::LIE_GREEN);
-            EXPECT_EQ(s.club, s.planClub);  // a club other than the round's is dragged to
+            EXPECT_EQ(s.club, s.planClub);             // a club other than the round's is dragged to
             EXPECT_LT(std::abs(s.accuracy), 26.f);     // no missed swing
             EXPECT_NEAR(s.power, s.planPower, 0.02f);  // stopped at the frame nearest the plan
         }
@@ -162,9 +163,31 @@ TEST_F(AutoPlayScenario, RestartsACourseSavedMidRound) {
     round->goMain(false);
     game->step(60);
     ASSERT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
-    const int tickets = SceneBase::sGameData->getTickets();
     AutoPlayer::Options o;
     o.lastHole = 0;
+    // Without a ticket the pause popup's retry is refused: the autoplay stops and says why.
+    const int saved = SceneBase::sGameData->getTickets();
+    SceneBase::sGameData->addTickets(-saved);
+    AutoPlayer refused(o);
+    enter(1, 0);
+    for (int i = 0; i < 1200 && !refused.isFinished(); ++i) {
+        game->step();
+        refused.update(game->scene());
+    }
+    ASSERT_TRUE(refused.isFinished());
+    EXPECT_FALSE(refused.isComplete());
+    EXPECT_EQ(refused.stopReason(), "no ticket to restart the course at hole 1");
+    round = dynamic_cast<SceneField*>(game->scene());
+    ASSERT_NE(round, nullptr);
+    EXPECT_TRUE(round->isPausePopOpen());
+    EXPECT_EQ(SceneField::mFieldResult->getIndexHole(), 2);
+    round->goMain(false);
+    game->step(60);
+    ASSERT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
+
+    SceneBase::sGameData->addTickets(saved);
+    const int tickets = SceneBase::sGameData->getTickets();
+    ASSERT_GT(tickets, 0);
     AutoPlayer player(o);
     enter(1, 0);
     play(player);
@@ -188,9 +211,9 @@ TEST_F(AutoPlayScenario, ClosesFollowUpPopupsWithTheirButtonOrTheBackKey) {
     for (long long i = 0; i < 60LL * 60 * 30 && !player.isFinished(); ++i) {
         game->step();
         auto* round = dynamic_cast<SceneField*>(game->scene());
-        if (opened < 2 && !open && round != nullptr && round->getRoundState() == SceneField::STATE_HOLE_RESULT &&
-            SceneField::sHoleFinishChk != 0x1000000 &&
-            SceneField::mFieldResult->getIndexHole() == opened) {
+        if (opened < 2 && !open && round != nullptr &&
+            round->getRoundState() == SceneField::STATE_HOLE_RESULT &&
+            SceneField::sHoleFinishChk != 0x1000000 && SceneField::mFieldResult->getIndexHole() == opened) {
             if (opened == 0) {
                 round->openLevelUpPop(false);
                 ASSERT_TRUE(SceneField::mIsLvUpPopOpen);
@@ -253,6 +276,59 @@ TEST_F(AutoPlayScenario, ShotsArriveAsTouchesOnTheShotButton) {
     ASSERT_TRUE(player.isComplete()) << player.stopReason();
     ASSERT_EQ(player.holes().size(), 1u);
     EXPECT_GE(player.holes()[0].strokes, 1);
+}
+
+// The pause popup, opened by its button before the first shot or by the return from the
+// background during a flight, is closed with its continue button and the hole goes on.
+TEST_F(AutoPlayScenario, ContinuesFromThePausePopup) {
+    AutoPlayer::Options o;
+    o.lastHole = 0;
+    AutoPlayer player(o);
+    enter(2, 0);
+    int opened = 0;
+    for (long long i = 0; i < 60LL * 60 * 20 && !player.isFinished(); ++i) {
+        game->step();
+        auto* round = dynamic_cast<SceneField*>(game->scene());
+        if (round != nullptr && opened == 0 && round->getRoundState() == SceneField::STATE_AIM) {
+            round->openPausePop(false);
+            ASSERT_TRUE(round->isPausePopOpen());
+            opened = 1;
+        } else if (round != nullptr && opened == 1 && round->getRoundState() == SceneField::STATE_FLIGHT) {
+            game->pause();
+            game->resume();
+            ASSERT_TRUE(round->isPausePopOpen());
+            opened = 2;
+        }
+        player.update(game->scene());
+        if (player.isWaitingForTicket())
+            game->advanceClock((SceneBase::sGameData->getRemainTicketTime() + 1) * 1000);
+    }
+    EXPECT_EQ(opened, 2);
+    ASSERT_TRUE(player.isComplete()) << player.stopReason();
+    ASSERT_EQ(player.holes().size(), 1u);
+}
+
+// On a screen of another size and shape the touches still land on the elements: design points
+// are turned into the view's pixels through the screen fit.
+TEST_F(AutoPlayScenario, PlaysOnAScreenOfAnotherSize) {
+    delete game;
+    HeadlessGame::Options options;
+    options.assets = assetDir();
+    options.width = 1280;
+    options.height = 720;
+    game = new HeadlessGame(options);
+    GameUtil::setSleep([this](int ms) { game->advanceClock(ms); });
+    game->step(3);
+    ASSERT_TRUE(SceneData::SCENE_X != 0.f || SceneData::SCENE_Y != 0.f || SceneData::CAMERA_SCALE_X != 1.f);
+    AutoPlayer::Options o;
+    o.lastHole = 0;
+    AutoPlayer player(o);
+    enter(3, 0);
+    play(player);
+    ASSERT_TRUE(player.isComplete()) << player.stopReason();
+    ASSERT_EQ(player.holes().size(), 1u);
+    EXPECT_TRUE(player.holes()[0].holed || player.holes()[0].doublePar);
+    EXPECT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
 }
 
 TEST(AutoPlayer, StopsWhenTheRoundNeverOpens) {
@@ -353,6 +429,8 @@ TEST_F(AutoPlayScenario, ReportHoldsHolesShotsAndTotals) {
     EXPECT_EQ(doc["totals"]["holes"].GetInt(), 2);
     EXPECT_TRUE(doc["complete"].GetBool());
     EXPECT_EQ(doc["frames"].GetInt64(), player.frames());
+    EXPECT_EQ(doc["touches"].GetInt64(), player.touchEvents());
+    EXPECT_GE(player.touchEvents(), 2 * static_cast<long long>(strokes));  // a down and an up per shot
     EXPECT_DOUBLE_EQ(doc["wallSeconds"].GetDouble(), 0.5);
     // The scorecard line and the summary a person reads.
     const std::string line = AutoplayReport::scorecardLine(player.holes()[0]);

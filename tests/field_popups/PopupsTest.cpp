@@ -293,9 +293,12 @@ TEST_F(Popups, MissionClearPopsItsStarsInOrder) {
     SceneField* r = enter(0, 0);
     ASSERT_NE(r, nullptr);
     ASSERT_NE(SceneField::mSpriteMissionPop0, nullptr);
-    r->openMissionResult(false);
+    r->openMissionResult(true);  // zooms in from 4 times its size in 0.5 s
     game->step();
     EXPECT_TRUE(shown(SceneField::mSpriteMissionPop0));
+    EXPECT_GT(SceneField::mSpriteMissionPop0->getScale(), 3.5f);
+    game->step(31);
+    EXPECT_FLOAT_EQ(SceneField::mSpriteMissionPop0->getScale(), 1.f);
     EXPECT_EQ(text(SceneField::mSpriteTxtMissionTitle0), MissionData::getTitle(0, 0));
     EXPECT_EQ(text(SceneField::mSpriteTxtMissionCntnt0), MissionData::getContents(0, 0));
     tapAt(40.f, 40.f);
@@ -379,6 +382,11 @@ TEST_F(Popups, ReviewGoOpensTheStorePageAndCourseClearClosesOnATap) {
     EXPECT_TRUE(shown(SceneField::mSpriteRectCurtainPop));
     tapAt(40.f, 40.f);  // outside: nothing
     EXPECT_TRUE(SceneField::mIsReviewPopOpen);
+    // Back from the background the popup stays on top: no pause popup over it.
+    game->pause();
+    game->resume();
+    game->step();
+    EXPECT_FALSE(r->isPausePopOpen());
     tap(SceneField::mSpriteReviewPopBtnGo);
     EXPECT_EQ(game->host().count("openWebView"), 1);
     EXPECT_EQ(game->host().described().back(),

@@ -171,7 +171,8 @@ void AutoPlayer::update(SceneBase* scene) {
         mLastShotX = -1e9f;
         mPenalties = 0;
     }
-    if (++mHoleFrames > mOptions.holeFrameLimit) {
+    // The wait for a ticket to refill is the clock's, not the hole's.
+    if (!mWaitingTicket && ++mHoleFrames > mOptions.holeFrameLimit) {
         stop("hole " + std::to_string(roundHole + 1) + " did not finish (round state " +
                  std::to_string(state) + ")",
              false);
@@ -181,6 +182,14 @@ void AutoPlayer::update(SceneBase* scene) {
         actClubDrag(round);
         return;
     }
+    // The pause popup (the resume form after the game was in the background) is closed with its
+    // continue button.
+    if (round->isPausePopOpen()) {
+        if (++mPauseFrames >= kButtonReadFrames && !mFinger.down && idleFrames() >= kRetryFrames)
+            tap(SceneField::mSpritePausePopBtnContinue);
+        return;
+    }
+    mPauseFrames = 0;
 
     switch (state) {
         case SceneField::STATE_AIM:

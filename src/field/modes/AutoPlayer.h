@@ -159,8 +159,9 @@ class AutoPlayer {
     long long mTouchEvents = 0;
     Finger mFinger;
     ClubDrag mDrag;
-    bool mClubTried = false;  // this shot's club drag was made
-    int mRestartTaps = 0;     // taps on the pause popup's retry button
+    bool mClubTried = false;     // this shot's club drag was made
+    int mRestartTaps = 0;        // taps on the pause popup's retry button
+    long long mPauseFrames = 0;  // frames the pause popup has been open during play
 
     bool mPlanned = false;
     ShotPlan mPlan;
