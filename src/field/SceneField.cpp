@@ -70,7 +70,7 @@ float SceneField::sBallFlyDst = 0.f;
 float SceneField::mFieldB2DSpeed = 2.f;
 uint64_t SceneField::mShotLieMask = 0;
 int SceneField::mKOItemIndex = 0;
-bool SceneField::mIsUseNoFieldObjs = false;
+bool SceneField::mIsUseNoFieldObjs[CNT_NO_FIELD_OBJ] = {};
 eng::Node* SceneField::mLayerBaseField = nullptr;
 eng::Node* SceneField::mLayerBG = nullptr;
 eng::Node* SceneField::mLayerField = nullptr;
@@ -326,7 +326,7 @@ void SceneField::initData() {
     mTouchMode = TOUCH_NONE;
     mCntSpin = 0;
     mCtrlMode = -1;
-    mIsUseNoFieldObjs = false;
+    for (bool& used : mIsUseNoFieldObjs) used = false;
     mIsPausePopOpen = false;
     mIsHoleResultOpen = false;
     // A round left from one of its popups must not start the next one with it open.
@@ -405,6 +405,7 @@ void SceneField::loadResources() {
 
 void SceneField::unloadResources() {
     setVisibleCoinTime(false);
+    clearFieldObjects();
     clearCharacters();
     clearBalls();
     linkClearGrounds();
@@ -442,11 +443,13 @@ void SceneField::clearCharacters() {
 void SceneField::createFieldGround(bool first) {
     if (first) linkCreateBackgrounds();
     if (mFieldResult == nullptr || mWorld == nullptr) return;
+    clearFieldObjects();
     linkClearGrounds();
     const int roundHole = mFieldResult->getIndexHole();
     linkBuildHole(getHoleIndex(roundHole));
     mHoleInfo.teeX = 200.f;
     mHoleInfo.teeY = 163.f;
+    createFieldObjects();
 }
 
 void SceneField::initHoleDatas() {
@@ -502,6 +505,8 @@ void SceneField::actionScene() {
     actionB2DWorld();
     mTimeSubState += SceneData::DURATION;
     actItemsUI();
+    actFieldObjects();
+    actSuckCoins();
     if (actSceneEachBase() != 0) return;
 
     if (mState == STATE_FLY_OB) {
@@ -594,6 +599,7 @@ bool SceneField::chckPopupAction() {
         if (mLayerField != nullptr && !mLayerField->isPaused()) mLayerField->pauseRecursive();
         return true;
     }
+    if (chckEventPopupAction()) return true;  // the roulette and the event popups
     // The hole result opened from the HUD holds the round until it closes.
     if (mIsHoleResultOpen && mIsRsltCloseBtn) return true;
     if (mLayerField != nullptr && mLayerField->isPaused()) mLayerField->resumeRecursive();
@@ -620,11 +626,12 @@ void SceneField::initHole() {
     SceneData::FRAME = 0;
     setPlayerScore();
     setExpGauge(false);
-    mEventState = 0;
+    initHoleEvents();
     sClubSelect = false;
     if (mWorld != nullptr) mWorld->Step(1.f / 60.f, 8, 3);
     setVisibleSpinTime(false);
     setVisibleCoinTime(false);
+    useNoFieldObj(-1, false, false, false);
     if (mCurPlayer != nullptr) {
         usePowerDrink(false, false, false);
         mCurPlayer->club = -1;

@@ -7,8 +7,7 @@
 // Units: field-layer pixels (20 to the metre) for positions on the hole, metres in the world,
 // seconds for timers (advanced by SceneData::DURATION). Frame thread only.
 //
-// Parts of the round not built yet (items, field objects, roulette and events, the computer
-// golfers, the camera, scoring popups, the HUD) take their "absent" path here; see README.md.
+// Parts of the round not built yet take their "absent" path here; see README.md.
 
 #include <box2d/box2d.h>
 
@@ -27,6 +26,7 @@ class HoleResult;
 class JSprite;
 class NumberSprite;
 class Player;
+class Roulette;
 struct HOLE_INFO_;
 struct MISSION_DATA_;
 struct B2D_WORLD_DATA_;
@@ -121,7 +121,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     static float mFieldB2DSpeed;   // physics speed factor of the flight
     static uint64_t mShotLieMask;  // bit n: a shot was played from lie n this hole
     static int mKOItemIndex;
-    static bool mIsUseNoFieldObjs;
+    static constexpr int CNT_NO_FIELD_OBJ = 9;
+    static bool mIsUseNoFieldObjs[CNT_NO_FIELD_OBJ];  // object-removal flags by slot
 
     // Scene graph (borrowed; the root layer owns them). Null pieces are skipped.
     static eng::Node* mLayerBaseField;
@@ -175,7 +176,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     virtual void actSceneStateMissionFinish();
     virtual void actSceneStateFlyOB();
     virtual void actSceneStateFlyOBEnd();
-    virtual bool isOpenRoulette() { return false; }
+    virtual bool isOpenRoulette();
     virtual void keyBackClickedInField();
     virtual bool onTouchEventInField(int action, int touch, float x, float y);
     // True while the coin-time window shows: every raw touch then belongs to the coins.
@@ -273,7 +274,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     virtual void actionB2DWorld();
     virtual void stepB2DWorld(float k);
     virtual void actB2DSprite(b2Body* body);
-    virtual void actB2DFieldObjects() {}
+    virtual void actB2DFieldObjects();
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
     virtual bool chkContactBall(b2Contact* contact, b2Fixture*& ball, b2Fixture*& other);
@@ -388,13 +389,15 @@ class SceneField : public SceneBase, public b2ContactListener {
     // The review popup's go button was followed; closing then sends its two reward mails.
     void setGameReviewFollowed() { mIsReviewFollowed = true; }
     void closeGameReviewPop();
-    // Field objects are not in the round yet: no object has been hit or knocked out.
+    // n >= 1: the hits on objects of `kind` add up to n; n < 1: no object of `kind` (-1 any) was
+    // hit (a hit sets fail reason 1). Defined with the field objects (SceneFieldObjects.cpp).
     virtual bool chkObjectHit(int kind, int n);
+    // At least n objects of `kind` (-1 any) are knocked out.
     virtual bool chkObjectKO(int kind, int n);
     // Debug mode 2: force a result.
     void testSetScore(HoleResult* hole, bool finish);
-    void testFinishHole();
-    void testFinishField();
+    virtual void testFinishHole();
+    virtual void testFinishField();
     void testFinishMission(bool ok);
 
     // What the result popups and the HUD show (read by the pictures and the tests).
@@ -700,7 +703,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     // level up, knocked-out items, trophy, challenge, caddie speech
     static eng::Node* mSpriteTxtLvUpLevel;
     static eng::Node* mSpriteTxtLvUpRWD;
-    static eng::Node* mSpriteKOItemPop;  // null: no field objects in the round
+    static eng::Node* mSpriteKOItemPop;  // built by createUIObjKOItem (SceneFieldObjects.cpp)
     static eng::Node* mSpriteKOItemOkBtn;
     static eng::Node* mSpriteTrophyStars;
     static eng::Node* mSpriteTrophyTxt;
@@ -989,7 +992,134 @@ class SceneField : public SceneBase, public b2ContactListener {
     float getBallX() const;  // pixels
     float getBallY() const;
 
+    // ---- roulette and hole events (SceneFieldEvents.cpp; the wheel is Roulette) ----
+    // A finished hole goes: the event's result (when one was accepted), its prize mail popup, the
+    // roulette (a hole under par outside missions), its prize mail popup, then the hole result.
+    // Every step checks for its picture: a round without one goes on to the next step.
+    enum : int {
+        EVENT_HIO = 1,          // hole-in-one event offered (par 3)
+        EVENT_ALBATROSS = 2,    // albatross event offered (par 5)
+        EVENT_ACCEPTED = 0x10,  // the stake was paid
+        EVENT_WON = 0x100,
+        EVENT_LOST = 0x200,
+        EVENT_MULLIGAN = 0x400,  // lost because a mulligan was used
+    };
+    static constexpr int MAIL_EVENT_HIO = 4;
+    static constexpr int MAIL_EVENT_ALBATROSS = 5;
+    static constexpr int MAIL_ROULETTE = 6;
+    static Roulette* mRoulette;      // owned; its nodes belong to the popup layer
+    static bool mIsEventChecked;     // this hole's offer was made (or not due)
+    static bool mIsEventMulligan;    // a mulligan was used on this hole
+    // Stake and prize (coins) of an event on a hole of `par` with the cup `metres` away; false
+    // (both 0) for a par without an event.
+    static bool getEventStake(int par, float metres, int& stake, int& prize);
+    static const char* getTxtEventTitle(int state, int language);
+    static const char* getTxtEventContent(int state, int language);
+    // The event is reset (not the hole's offer flag) and its banner hidden.
+    void initEventData();
+    // Hole start: the event reset and the offer due again.
+    void initHoleEvents();
+    // At the first aim of a hole on the tee, course rounds only: true when an event was offered.
+    virtual bool chkEvent();
+    void openEventPopup();
+    // Declined ("later"): the event resets.
+    void closeEventPopup();
+    bool isOpenEventPopup() const;
+    // "try": with enough coins the stake is paid and the banner shows; else the coin-shop offer.
+    bool acceptEvent();
+    void openEventRsltPopup(bool won);
+    void closeEventRsltPopup();
+    bool isOpenEventRsltPopup() const;
+    // A mulligan was used: an accepted event is lost.
+    void setEventMulligan();
+    // The hole is finished: the event's result or the roulette; false when neither opened.
+    bool chkFinishHoleEvents();
+    virtual bool chkOpenRoulette(int score);
+    void openRoulette(int score, int caddie);
+    // The roulette closed: its prize mail popup opens (true), else false.
+    bool closeRoulette();
+    void callbackPopup(int kind, int event, int value, int extra1, int extra2) override;
+    void createRoulette();
+    void clearUIEvents();
+    // Per frame while the roulette or an event popup is open: true (the round waits).
+    bool chckEventPopupAction();
+    // The roulette takes every touch while open.
+    bool chkTouchRoulette(TOUCH_DATA& data);
+    // The back key for the event result and the roulette; true when taken.
+    bool keyBackEvents();
+
+    // ---- field objects and field coins (SceneFieldObjects.cpp) ----
+    // Objects live in mFieldObjects (owned, up to CNT_FIELD_OBJECT) from the hole's build to the
+    // next build or the unload; a knocked-out object stays there, cleared, so it still counts.
+    // Coins: CNT_FIELD_COIN frame sprites on the field layer (borrowed), laid out at coin time.
+    static constexpr int CNT_KO_ITEM = 100;
+    static constexpr int CNT_FIELD_COIN = 100;
+    static constexpr int TAG_PARTICLE_HIT_OBJ = 0x10003;
+    static constexpr int TAG_PARTICLE_COIN = 0x10004;
+    static constexpr int KO_ITEM_MAIL = 9;  // mail kind of a chest's reward
+    struct KO_ITEM_ {
+        int8_t kind = -1;  // reward kind, -1 none
+        uint8_t count = 0;
+        int8_t index = -1;  // the reward's index within its kind
+    };
+    static KO_ITEM_ mFieldObjectKOItems[CNT_KO_ITEM];  // mKOItemIndex records are filled
+    static bool mIsBossKO;                             // a boss was knocked out by this shot
+    static JSprite* mSpriteCoins[CNT_FIELD_COIN];
+    static bool mSpriteCoinSets[CNT_FIELD_COIN];   // laid out, not taken
+    static bool mSpriteCoinSucks[CNT_FIELD_COIN];  // flying to the ball (caddie 3)
+    static int mCoinTimeCombo;                     // coins taken in this coin time
+    static int mCntCoinGot;                        // coins taken by the ball or taps this round
+    static eng::Node* mSpriteKOItemIcon;           // the reward picture in the popup (a JSprite)
+    static eng::Node* mSpriteTxtKOItemCnt;
+    static bool mIsKOItemPopOpen;
+
+    // After the hole's grounds: the mission's object set (nothing outside missions). Clears first.
+    virtual void createFieldObjects();
+    // Deletes every object (bodies, joints and sprites that still exist).
+    virtual void clearFieldObjects();
+    // Takes ownership; false (object deleted) when the round already holds CNT_FIELD_OBJECT.
+    bool addFieldObject(FieldObject* object);
+    int getCntFieldObject() const;
+    // One frame of every object (state times, behaviours, chests).
+    void actFieldObjects();
+    // Ball against an object fixture (category 0x8000 reacts); `quiet` for another participant.
+    virtual void BeginContactObject(b2Fixture* ball, b2Fixture* other, bool quiet);
+    virtual void BeginContactObjectGround(b2Fixture* object, b2Fixture* ground);
+    void effectHitFieldObject(float x, float y);
+    // use: instant item 2 for `slot` (spent when `consume`), every object knocked out; false when
+    // the item is missing or the slot already used it. !use: slot -1 clears every flag, else its own.
+    bool useNoFieldObj(int slot, bool use, bool updateUi, bool consume);
+    // Hole end: the reward records of every object with a reward join mKOItemIndex records.
+    void setObjKOItems();
+    // Shows the last stored reward and mails it; false when none is left.
+    bool openObjKOItemPop();
+    void closeObjKOItemPop();
+    bool isOpenObjKOItemPop() const { return mIsKOItemPopOpen; }
+    void createUIObjKOItem();
+    void clearUIObjects();
+    // Coins: the hidden sprites (with the field), the layout of a coin time, its end.
+    void createCoins();
+    void setPosCoins(bool show);
+    void setPosCoinsForCoinTime(bool on);
+    // A coin-time touch-down: every laid-out coin under the ball's box is taken.
+    void chckCoinTimeTouchDown();
+    // Box of 100 x 100 (300 x 200 when wide) centred on (x, y) pixels against coin i.
+    bool chkGetCoin(float x, float y, int i, bool wide, bool testOnly);
+    // The flight step at the ball (x, y): the flying caddie sucks coins, else the tap hints.
+    void actFlightCoins(float x, float y);
+    void actSuckCoins();
+    void addCoinTimeCombo(bool reset);
+    // earned: a coin of the field (combo, hole pickup); else `source` is the log reason.
+    void addCoin(int n, bool earned, int source);
+    long long getCoin();
+    virtual void setCoin(int coins);
+    void effectGetCoin(float x, float y);
+
   protected:
+    // ---- the round against computer golfers (src/field/modes/SceneFieldAI_RT) ----
+    // Metres the panel's hole distance shows: the player's own here, the viewed participant's there.
+    virtual int getPanelHoleDst(int playerMetres) { return playerMetres; }
+
     // ---- links to the course, the aim guide and the actors (SceneFieldLinks.cpp) ----
     void linkCreateField(int id);
     void linkDeleteField();

@@ -211,7 +211,10 @@ bool SceneField::chkContactBall(b2Contact* contact, b2Fixture*& ball, b2Fixture*
 void SceneField::BeginContact(b2Contact* contact) {
     b2Fixture* ball = nullptr;
     b2Fixture* other = nullptr;
-    if (!chkContactBall(contact, ball, other)) return;  // object-ground contacts: field objects
+    if (!chkContactBall(contact, ball, other)) {
+        BeginContactObjectGround(contact->GetFixtureA(), contact->GetFixtureB());
+        return;
+    }
     if (linkIsGuideBall(ball)) {
         linkGuideContact();
         return;
@@ -219,6 +222,8 @@ void SceneField::BeginContact(b2Contact* contact) {
     if (other->GetFilterData().categoryBits < 0x4000) {
         Player* p = playerOfBall(ball);
         BeginContact(ball, other, p != mPlayers[0]);
+    } else {
+        BeginContactObject(ball, other, playerOfBall(ball) != mPlayers[0]);
     }
 }
 
@@ -441,6 +446,7 @@ void SceneField::actionBall(float x, float y, float, bool quiet) {
             const bool midX = mIsBallLayerMidX, midY = mIsBallLayerMidY;
             setScrollFieldLayerBallPos(x, y);
             actFlyBallEffects(midX, midY);
+            actFlightCoins(x, y);
         }
     }
     if (rest) setBallRest(p, quiet);

@@ -97,6 +97,7 @@ const char* const kTestLabels[5] = {"Retry Hole", "Next Hole", "Finish Hole", "F
 bool sIsClubSpent = false;
 bool sIsHoleShopAsked = false;
 bool sIsTicketLoading = false;  // the loading indicator is on for a ticket's pending state
+bool sIsHealPressed = false;    // the finger on the notice went down on its heal button
 // What the top panel shows (written on change only).
 float sExpRateShown = -1.f;
 float sExpStarShown = -1.f;
@@ -277,6 +278,8 @@ void SceneField::clearUIItems() {
         nullptr;
     mSpriteUseTicket = mSpriteTxtUseTicket = nullptr;
     mIsNoticePopOpen = mIsNoticePopHeal = false;
+    sIsHealPressed = false;
+    sIsClubSpent = sIsHoleShopAsked = false;
     sExpRateShown = sExpStarShown = -1.f;
 }
 
@@ -308,10 +311,11 @@ void SceneField::refreshHUDItems() {
 
 bool SceneField::chkTouchItemsPopups(TOUCH_DATA& data) {
     if (isVisibleUseTicket()) return true;
-    if (!mIsNoticePopOpen) return false;
+    // The pause popup lies above the notice: its buttons take the touches.
+    if (!mIsNoticePopOpen || isPausePopOpen()) return false;
     if (data.touch != 0) return true;
     // Only the heal button answers; any other release closes the notice.
-    static bool healPressed = false;
+    bool& healPressed = sIsHealPressed;
     const bool onHeal = SpriteManager::isSpriteTouch(mSpriteNoticePopBtnHeal, data.x, data.y);
     if (data.action == TouchQueue::DOWN) {
         healPressed = onHeal;
@@ -663,8 +667,7 @@ bool SceneField::useInstantItem(int index, bool openShopWhenOut, bool effect) {
             setBallState(STATE_MULLIGAN, true);
             return true;
         default:
-            // Object removal acts on the field objects, which this round does not have.
-            return false;
+            return useNoFieldObj(0, true, true, true);
     }
 }
 
@@ -991,5 +994,5 @@ void SceneField::enableItemsUI(bool on) {
     setItemMulliganUI(false);
     setItemInstanceUI(data, ITEM_POWER_DRINK, true, p == nullptr || !p->powerDrink);
     setItemInstanceUI(data, ITEM_MULLIGAN, true, p != nullptr && p->shotLie >= 0);
-    setItemInstanceUI(data, ITEM_NO_FIELD_OBJ, true, !mIsUseNoFieldObjs);
+    setItemInstanceUI(data, ITEM_NO_FIELD_OBJ, true, !mIsUseNoFieldObjs[0]);
 }

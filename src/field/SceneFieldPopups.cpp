@@ -144,7 +144,7 @@ void SceneField::createPopups() {
     if (mSpriteRectCurtain != nullptr) mSpriteTouch.addSprite(mSpriteRectCurtain, 0);
     createNoticePopup();
     createEventPopup();
-    // No roulette in this round.
+    createRoulette();
     createUIHoleResult(H / 2.f + 50.f + 15.f * std::max(1, mCntPlayer));
     createMissionPopup();
     mSpriteRectCurtainPop = SpriteManager::createLayerColor(mLayer, kCurtain, W, H, false);
@@ -152,7 +152,7 @@ void SceneField::createPopups() {
     createUIFieldClearPop();
     createGameReviewPop();
     createUILvUpPop();
-    // No field objects in the round, so no knocked-out items and no popup for them.
+    createUIObjKOItem();
     createUITrophyPop();
     createUIChallengePop();
     createUICaddieSpeech();
@@ -481,6 +481,7 @@ const char* SceneField::getTxtEventFail(int language) {
 }
 
 void SceneField::clearUI() {
+    clearUIObjects();
     mLayerTop = mLayerBottom = nullptr;
     mSpriteUserBG = mSpriteUserPhoto = mSpriteTxtPlayerName = mSpriteNumLevel = nullptr;
     mSpriteNumScore = mSpriteTxtHoleNum = mSpriteNumParNum = mSpriteNumHoleDst = mSpriteHoleDstHole = nullptr;
@@ -517,6 +518,7 @@ void SceneField::clearUI() {
     clearUISigns();
     clearUIItems();
     clearUIPopups();
+    clearUIEvents();
     sGaugeDirect = false;
     mSpriteTouch.clearSprites();
 }
@@ -550,15 +552,9 @@ void SceneField::openPausePop(bool resumeForm) {
     mIsPausePopResumeForm = resumeForm;
     setPostionPausePopupBtns(resumeForm);
     if (mSpriteRectPausePopCurtain != nullptr) mSpriteRectPausePopCurtain->setVisible(true);
+    if (mSpritePausePop != nullptr) mSpritePausePop->setScale(1.f);
     if (resumeForm) return;
-    if (mSpritePausePop != nullptr) {
-        // The popups' pop-in: from a little small to full size.
-        mSpritePausePop->stopActionByTag(SpriteManager::TAG_ACTION);
-        mSpritePausePop->setScale(0.8f);
-        eng::Action* in = eng::ScaleTo::create(0.15f, 1.f);
-        in->setTag(SpriteManager::TAG_ACTION);
-        mSpritePausePop->runAction(in);
-    }
+    if (mSpritePausePop != nullptr) SpriteAnimater::appearUI(mSpritePausePop, false);
     playSound(3);
 }
 
@@ -566,6 +562,11 @@ void SceneField::closePausePop() {
     mIsPausePopOpen = false;
     mIsPausePopResumeForm = false;
     if (mSpriteRectPausePopCurtain != nullptr) mSpriteRectPausePopCurtain->setVisible(false);
+    for (eng::Node* n : {mSpriteUseTicket, mSpriteTxtUseTicket}) {
+        if (n == nullptr) continue;
+        n->stopAllActions();
+        n->setVisible(false);
+    }
 }
 
 // ---------------------------------------------------------------- hole and course result
@@ -700,7 +701,7 @@ void SceneField::setCaddieSpeech(const char* text) {
 
 bool SceneField::isOpenFieldPopup() const {
     auto shown = [](const eng::Node* n) { return n != nullptr && n->isVisible(); };
-    return mIsHoleResultOpen || mIsMissionResultOpen || mIsLvUpPopOpen || mIsTrophyPopOpen ||
+    return mIsHoleResultOpen || mIsMissionResultOpen || mIsLvUpPopOpen || mIsTrophyPopOpen || mIsKOItemPopOpen ||
            mIsFieldClearPopOpen || mIsReviewPopOpen || isOpenChallengePop() || shown(mSpriteEventPopup) ||
            shown(mSpriteEventRsltPopup);
 }
@@ -710,6 +711,7 @@ bool SceneField::isTopPopupButton(eng::Node* node) const {
     // The popup drawn last of those open is the one that answers.
     if (isOpenChallengePop()) return isOneOf(node, {mSpriteRsltChllngBtnYes, mSpriteRsltChllngBtnNo});
     if (mIsTrophyPopOpen) return node == mSpriteTrophyOkBtn;
+    if (mIsKOItemPopOpen) return node == mSpriteKOItemOkBtn;
     if (mIsLvUpPopOpen) return node == mSpriteLvUpOkBtn;
     if (mIsReviewPopOpen) return node == mSpriteReviewPopBtnGo;
     if (mIsFieldClearPopOpen) return node == mSpriteMissionFieldClearPop;
@@ -726,6 +728,8 @@ bool SceneField::isTopPopupButton(eng::Node* node) const {
 bool SceneField::touchUpFieldPopups(eng::Node* node) {
     if (node == mSpriteLvUpOkBtn) {
         closeLevelUpPop();
+    } else if (node == mSpriteKOItemOkBtn) {
+        closeObjKOItemPop();
     } else if (node == mSpriteTrophyOkBtn) {
         closeTrophyPop();
     } else if (node == mSpriteReviewPopBtnGo) {
@@ -735,19 +739,11 @@ bool SceneField::touchUpFieldPopups(eng::Node* node) {
     } else if (node == mSpriteRsltChllngBtnYes || node == mSpriteRsltChllngBtnNo) {
         closeChallengePop();
     } else if (node == mSpriteEventRsltPopOkBtn) {
-        closeEventResultPop();
+        closeEventRsltPopup();
     } else if (node == mSpriteEventPopBtnNo) {
-        mEventState = 0;
-        closeEventPop();
+        closeEventPopup();
     } else if (node == mSpriteEventPopBtnTry) {
-        // The stake is checked; the hole events themselves are not in the round.
-        GameData* data = getGameData();
-        const long long coins = data != nullptr ? data->getCoins() : 0;
-        const bool covered = PopupManager::mPopup != nullptr
-                                 ? PopupManager::mPopup->chkCntValue(14, this, coins, -mEventPrice, LLONG_MAX,
-                                                                     nullptr, nullptr)
-                                 : coins >= mEventPrice;
-        if (covered) closeEventPop();
+        acceptEvent();
     } else {
         return touchUpMissionResult(node);
     }
@@ -796,6 +792,7 @@ eng::Node* SceneField::callbackTouchDown(eng::Node* node, int group, int multi, 
 }
 
 eng::Node* SceneField::callbackTouchMove(eng::Node* node, int, int, float rx, float) {
+    if (isPausePopOpen()) return node;
     if (node == mSpriteShotBtn) {
         setCtrlShot(1);
     } else if (node == mSpriteGauge && sGaugeDirect && mState == STATE_GAUGE_POWER) {
@@ -806,6 +803,14 @@ eng::Node* SceneField::callbackTouchMove(eng::Node* node, int, int, float rx, fl
 
 eng::Node* SceneField::callbackTouchUp(eng::Node* node, int group, int multi, float rx, float ry) {
     if (node == nullptr) return nullptr;
+    // A finger that went down before the pause popup opened lifts without effect under it.
+    if (isPausePopOpen() && !isOneOf(node, {mSpritePausePopBtnContinue, mSpritePausePopBtnRetry,
+                                            mSpritePausePopBtnSelMission, mSpritePausePopBtnMain})) {
+        if (node == mSpriteGauge) sGaugeDirect = false;
+        if (!isOneOf(node, {mSpriteShotBtn, mSpriteGauge, mSpriteRectCurtain, mSpriteRectCurtainPop}))
+            SpriteManager::touchUpBtnSprite(node, 0, 1.f, 0.1f);
+        return node;
+    }
     if (node == mSpriteShotBtn) {
         setCtrlShot(2);
         return node;
@@ -842,10 +847,15 @@ eng::Node* SceneField::callbackTouchUp(eng::Node* node, int group, int multi, fl
         if (node == mSpritePausePopBtnContinue) {
             closePausePop();
         } else if (node == mSpritePausePopBtnRetry) {
-            // The round is suspended while the popup shows: it closes once the restart is granted.
-            if (mFieldGubun == 3 ? (setBallState(STATE_RESTART_FIELD, true), true)
-                                 : useTicket(node, restart, true))
+            // The round is suspended while the popup shows: it closes once the restart is granted,
+            // leaving the spent ticket's animation to play out before the restart.
+            if (mFieldGubun == 3) {
+                setBallState(STATE_RESTART_FIELD, true);
                 closePausePop();
+            } else if (useTicket(node, restart, true)) {
+                mIsPausePopOpen = mIsPausePopResumeForm = false;
+                if (mSpriteRectPausePopCurtain != nullptr) mSpriteRectPausePopCurtain->setVisible(false);
+            }
         } else if (node == mSpritePausePopBtnSelMission) {
             goMain(true);
         } else if (node == mSpritePausePopBtnMain) {

@@ -361,7 +361,10 @@ void SceneField::openHoleResult(bool final) {
     if (final && !mission && (hole == 8 || hole == 17)) sendAdCue();
     sHoleFinishChk = final && !mission ? 4 : 0;
     bool finished = false;
-    if (final) finished = setFinishHole(hole);
+    if (final) {
+        setObjKOItems();
+        finished = setFinishHole(hole);
+    }
     mIsRsltFieldTitle = finished;
     const int last = final ? hole : hole - 1;
     setScoreBoard(last, final);
@@ -376,6 +379,9 @@ void SceneField::openHoleResult(bool final) {
     mIsRsltRetryBtn = mission || !g;
     mIsRsltCloseBtn = !final;
     mIsHoleResultOpen = true;
+    for (eng::Node* n : {mSpriteUseTicket, mSpriteTxtUseTicket})
+        if (n != nullptr) n->setVisible(false);
+    closeChallengePop();
     if (final) {
         mHoleScoreShown = 0;  // the new hole's text pops in later
         if (GameUtil::mOption != nullptr) GameUtil::mOption->playMediaPlayer(8, true, 1.f);
@@ -387,13 +393,16 @@ void SceneField::openHoleResult(bool final) {
 void SceneField::closeHoleResult() {
     mIsHoleResultOpen = false;
     mIsRsltIconVisible = false;
+    for (eng::Node* n : {mSpriteUseTicket, mSpriteTxtUseTicket})
+        if (n != nullptr) n->setVisible(false);
     closeMissionResult();
 }
 
 // The follow-up checks, one per frame, each waiting for its popup; true while they run.
 bool SceneField::actFinishChecks() {
     if (sHoleFinishChk == FINISH_CHK_DONE) return false;
-    if (mIsLvUpPopOpen || mIsTrophyPopOpen || mIsFieldClearPopOpen || mIsReviewPopOpen) return true;
+    if (mIsLvUpPopOpen || mIsTrophyPopOpen || mIsFieldClearPopOpen || mIsReviewPopOpen || mIsKOItemPopOpen)
+        return true;
     GameData* data = getGameData();
     if (sHoleFinishChk & 1) {
         if (data != nullptr && data->chkLevelUp() > 0 && data->applyExpToLevel(true)) {
@@ -406,8 +415,10 @@ bool SceneField::actFinishChecks() {
         return true;
     }
     if (sHoleFinishChk & 4) {
-        // No field objects in the round yet, so nothing was knocked out.
-        sHoleFinishChk &= ~4;
+        if (openObjKOItemPop())
+            setSendMailOpenPop(9);
+        else
+            sHoleFinishChk &= ~4;
         return true;
     }
     if (sHoleFinishChk & 2) {
@@ -528,15 +539,6 @@ void SceneField::closeGameReviewPop() {
 }
 
 // ---------------------------------------------------------------- mission checks
-
-bool SceneField::chkObjectHit(int, int n) {
-    // With n below 1 the condition is that nothing was hit.
-    return n < 1;
-}
-
-bool SceneField::chkObjectKO(int, int n) {
-    return n < 1;
-}
 
 void SceneField::failMission(int reason, int value) {
     mMissionState = 2;
@@ -890,6 +892,7 @@ void SceneField::openMissionResult(bool zoom) {
     if (mMissionState == 3) {
         const int stars = chkMissionStar();
         sHoleFinishChk |= 4;
+        setObjKOItems();
         const bool before =
             data != nullptr && data->isMissionState(mFieldID, mMissionID, Mission::STATE_CLEAR);
         int exp = getMissionOKExp();

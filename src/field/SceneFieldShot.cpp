@@ -331,6 +331,7 @@ void SceneField::setVisibleSpinTime(bool on) {
 void SceneField::setVisibleCoinTime(bool on) {
     mIsCoinTimeVisible = on;
     setVisibleCoinTimeUI(on);
+    setPosCoinsForCoinTime(on);
 }
 
 void SceneField::setSpinBall(bool left) {

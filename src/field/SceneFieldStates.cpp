@@ -57,6 +57,7 @@ void SceneField::setBallState(int s, bool withEntry) {
                     initStateSetEachScene();
                     visibleGroundBallStat(0, false);
                     chkFreePowerDrink();
+                    chkEvent();
                 }
                 actionClubIcon();
                 selectClub();
@@ -131,6 +132,7 @@ void SceneField::setBallState(int s, bool withEntry) {
             case STATE_MULLIGAN:
                 if (mBallFlyTail != nullptr) mBallFlyTail->clear();
                 initStateUseMulliganEachScene();
+                setEventMulligan();
                 if (HoleResult* h = getHoleResult()) h->removeLastShotData(true);
                 break;
             case STATE_HOLE_FINISH:
@@ -481,8 +483,8 @@ int SceneField::chkNoOnGround(HoleResult* hole, int mask, int roundHole, bool ch
 }
 
 bool SceneField::chkFinishHole() {
-    // No roulette or hole event in this scene yet: the hole result opens at once.
-    openHoleResult(true);
+    // The event's result and the roulette (with their prize mails) come before the hole result.
+    if (!chkFinishHoleEvents()) openHoleResult(true);
     return true;
 }
 
@@ -526,6 +528,7 @@ void SceneField::actRetryNextHole() {
         }
         mKOItemIndex = 0;
     }
+    createFieldObjects();
     if (mFieldResult != nullptr) mFieldResult->setFinishHole(false);
     initHole();
 }
@@ -547,6 +550,8 @@ void SceneField::goMain(bool missionSelect) {
 
 void SceneField::pause() {
     SceneBase::pause();
+    mSpriteTouch.initTouchs();
+    mIsHudTouch = false;
     mTouchMode = TOUCH_NONE;
     mIsPinchCentre = false;
     if (mState == STATE_CLUB_DRAG || mState == STATE_GAUGE_POWER || mState == STATE_GAUGE_ACCURACY) {
@@ -559,7 +564,7 @@ void SceneField::pause() {
 
 void SceneField::resume() {
     SceneBase::resume();
-    if (!mIsPausePopOpen && !isOpenFieldPopup() && !isOpenCommPopup()) openPausePop(true);
+    if (!mIsPausePopOpen && !isOpenFieldPopup() && !isOpenSeveralPopup()) openPausePop(true);
 }
 
 void SceneField::applyKeyUp(int key) {
@@ -569,19 +574,36 @@ void SceneField::applyKeyUp(int key) {
         closePausePop();
         return;
     }
-    // The hole event waits for an answer; its result just closes.
-    if (mSpriteEventPopup != nullptr && mSpriteEventPopup->isVisible()) return;
-    if (mSpriteEventRsltPopup != nullptr && mSpriteEventRsltPopup->isVisible()) {
-        closeEventResultPop();
+    if (mIsNoticePopOpen) {
+        closeNoticePop();
         return;
     }
-    if (mIsLvUpPopOpen || mIsTrophyPopOpen || mIsFieldClearPopOpen || mIsReviewPopOpen ||
-        isOpenChallengePop()) {
+    // The hole event waits for an answer; its result just closes.
+    if (mSpriteEventPopup != nullptr && mSpriteEventPopup->isVisible()) return;
+    if (keyBackEvents()) return;  // the event result, the roulette
+    // One press closes one follow-up popup, the first open one in this order.
+    if (mIsLvUpPopOpen) {
         closeLevelUpPop();
+        return;
+    }
+    if (mIsKOItemPopOpen) {
+        closeObjKOItemPop();
+        return;
+    }
+    if (mIsTrophyPopOpen) {
         closeTrophyPop();
+        return;
+    }
+    if (isOpenChallengePop()) {
         closeChallengePop();
+        return;
+    }
+    if (mIsFieldClearPopOpen) {
         closeFieldClearPop();
-        if (mIsReviewPopOpen) closeGameReviewPop();
+        return;
+    }
+    if (mIsReviewPopOpen) {
+        closeGameReviewPop();
         return;
     }
     if (mIsHoleResultOpen) {

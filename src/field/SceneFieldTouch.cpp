@@ -19,8 +19,10 @@ bool SceneField::onTouchEvent(int action, int touch, float x, float y) {
     return onTouchEventInField(action, touch, x, y);
 }
 
-bool SceneField::onTouchEventInField(int, int, float, float) {
-    return chckCoinTimeOnTouch();
+bool SceneField::onTouchEventInField(int action, int, float, float) {
+    if (!chckCoinTimeOnTouch()) return false;
+    if (action == TouchQueue::DOWN) chckCoinTimeTouchDown();
+    return true;
 }
 
 bool SceneField::onTouchEventInField(TOUCH_DATA&) {
@@ -30,6 +32,7 @@ bool SceneField::onTouchEventInField(TOUCH_DATA&) {
 void SceneField::onTouchEvent(TOUCH_DATA& data) {
     if (!isShowScene()) return;
     if (chkTouchItemsPopups(data)) return;  // the ticket animation and the notice popup
+    if (chkTouchRoulette(data)) return;
     // The HUD's and the open popups' buttons come first: a finger that went down on one stays
     // with it until it is lifted, and the field never sees it.
     if (data.touch == 0) {

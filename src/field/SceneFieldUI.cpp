@@ -444,7 +444,7 @@ void SceneField::refreshHUD() {
         SpriteManager::changeText(mSpriteNumLevel, mHudLevelTxt.getChars());
     const int cup = static_cast<int>(getHoleCupDst(false));
     setNumberOnChange(mSpriteTxtDstHole, cup);
-    setNumberOnChange(mSpriteHoleDstHole, cup);
+    setNumberOnChange(mSpriteHoleDstHole, getPanelHoleDst(cup));
     refreshHUDItems();
 }
 

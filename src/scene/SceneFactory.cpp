@@ -2,6 +2,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "field/SceneField.h"
+#include "field/modes/SceneFieldAI_RT.h"
 #include "front/PopupManager.h"
 #include "scene/PlaceholderScene.h"
 #include "scene/SceneManager.h"
@@ -12,8 +13,9 @@ SceneBase* SceneFactory::create(int id) {
         case SceneManager::SCENE_LOGO:
         case SceneManager::SCENE_WORLDMAP:
         case SceneManager::SCENE_TUTORIAL:
-        case SceneManager::SCENE_FIELD_AI:
             return new PlaceholderScene(id);
+        case SceneManager::SCENE_FIELD_AI:
+            return new SceneFieldAI_RT();
         case SceneManager::SCENE_FIELD:
             return new SceneField();
         default:

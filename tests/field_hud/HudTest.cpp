@@ -11,6 +11,7 @@
 #include "data/FieldResult.h"
 #include "data/GameData.h"
 #include "data/HoleResult.h"
+#include "data/Item.h"
 #include "data/OptionDatas.h"
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Label.h"
@@ -20,6 +21,7 @@
 #include "field/Player.h"
 #include "field/SceneField.h"
 #include "front/PopupManager.h"
+#include "scene/SceneData.h"
 #include "scene/SceneManager.h"
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"
@@ -59,6 +61,7 @@ class Hud : public ::testing::Test {
         if (r == nullptr) return nullptr;
         if (!stepUntil(r, SceneField::STATE_AIM, 600)) return nullptr;
         game->step(61);
+        if (r->isOpenEventPopup()) r->closeEventPopup();  // a bet offered on the tee is declined
         return r->getRoundState() == SceneField::STATE_AIM ? r : nullptr;
     }
     bool stepUntil(SceneField* r, int state, int limit) {
@@ -212,6 +215,38 @@ TEST_F(Hud, ButtonsEnabledWhileAimingAndKeptInViewRange) {
     EXPECT_FALSE(SceneField::mSpriteDstHole->isVisible());
 }
 
+// Enabled with the golfer facing left (ball beyond the cup), the view-range button moves to UI x
+// 100 and the cup distance to x 25 with its arrow mirrored; facing right again, x 720 and W - 84.
+TEST_F(Hud, EnabledButtonsStayOnTheSideTheGolferLooksAwayFrom) {
+    SceneField* r = enter(0, -1);
+    ASSERT_NE(r, nullptr);
+    ASSERT_FALSE(r->isFlipGolfer());
+    eng::Node* view = SceneField::mSpriteBtnViewBound;
+    const float viewRight = view->getPositionX();
+    EXPECT_FLOAT_EQ(SceneField::mSpriteDstHole->getPositionX(), SceneData::CAMERA_W - 84.f);
+    EXPECT_FALSE(SceneField::mSpriteDstHoleArrow->isFlipX());
+
+    b2Body* ball = SceneField::mCurPlayer->ballBody;
+    ASSERT_NE(ball, nullptr);
+    const b2Vec2 tee = ball->GetPosition();
+    const float beyond = (SceneField::mHoleInfo.cupX + 200.f) / static_cast<float>(Box2DManager::PTM);
+    ball->SetTransform(b2Vec2(beyond, tee.y), 0.f);
+    ASSERT_TRUE(r->isFlipGolfer());
+    r->enableUIBtns(false);
+    r->enableUIBtns(true);
+    EXPECT_FLOAT_EQ(view->getPositionX() - viewRight, 100.f - 720.f);
+    EXPECT_FLOAT_EQ(SceneField::mSpriteDstHole->getPositionX(), 25.f);
+    EXPECT_TRUE(SceneField::mSpriteDstHoleArrow->isFlipX());
+    EXPECT_TRUE(SceneField::mSpriteDstHole->isVisible());
+
+    ball->SetTransform(tee, 0.f);
+    r->enableUIBtns(false);
+    r->enableUIBtns(true);
+    EXPECT_FLOAT_EQ(view->getPositionX(), viewRight);
+    EXPECT_FLOAT_EQ(SceneField::mSpriteDstHole->getPositionX(), SceneData::CAMERA_W - 84.f);
+    EXPECT_FALSE(SceneField::mSpriteDstHoleArrow->isFlipX());
+}
+
 // The pause button opens the full popup (three buttons, sound 3) and suspends the round; continue
 // closes it, retry restarts the course for a ticket, main leaves for the world map.
 TEST_F(Hud, PauseButtonAndItsPopup) {
@@ -253,6 +288,35 @@ TEST_F(Hud, PauseButtonAndItsPopup) {
     EXPECT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
 }
 
+// A finger held on the gauge while the pause popup opens (back key, or the game sent to the
+// background) lifts without swinging under the popup.
+TEST_F(Hud, GaugeHeldWhilePausedDoesNotSwingOnRelease) {
+    SceneField* r = enter(0, -1);
+    ASSERT_NE(r, nullptr);
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background);
+        press(SceneField::mSpriteGauge);
+        ASSERT_EQ(r->getRoundState(), SceneField::STATE_GAUGE_POWER);
+        if (background) {
+            game->pause();
+            game->resume();
+        } else {
+            game->pressBack();
+        }
+        game->step();
+        ASSERT_TRUE(r->isPausePopOpen());
+        const int paused = r->getRoundState();
+        release(SceneField::mSpriteGauge);
+        game->step(5);
+        EXPECT_EQ(r->getRoundState(), paused);
+        EXPECT_TRUE(r->isPausePopOpen());
+        tap(SceneField::mSpritePausePopBtnContinue);
+        ASSERT_FALSE(r->isPausePopOpen());
+        if (r->getRoundState() != SceneField::STATE_AIM) r->setBallState(SceneField::STATE_AIM, true);
+        game->step(61);
+    }
+}
+
 // Back from the background mid-shot: only the continue button, at y 163, and no sound.
 TEST_F(Hud, ResumeOpensTheContinueOnlyForm) {
     SceneField* r = enter(0, -1);
@@ -272,6 +336,60 @@ TEST_F(Hud, ResumeOpensTheContinueOnlyForm) {
     tap(SceneField::mSpritePausePopBtnContinue);
     EXPECT_FALSE(r->isPausePopOpen());
     EXPECT_EQ(r->getRoundState(), SceneField::STATE_AIM);
+}
+
+// The back key closes one thing per press, the topmost first: the pause popup (and the ticket
+// animation with it), then the notice under it, then the follow-up popups one by one (level up
+// before trophy); with nothing open it opens the pause popup.
+TEST_F(Hud, BackKeyClosesOneThingAtATime) {
+    SceneField* r = enter(0, -1);
+    ASSERT_NE(r, nullptr);
+    r->openNoticePop(Item::KIND_BALL, -1);
+    r->useTicket(SceneField::mSpriteBtnPause, 0, false);  // a "+1" floating over the HUD
+    r->openPausePop(false);
+    game->step();
+    ASSERT_TRUE(r->isPausePopOpen());
+    ASSERT_TRUE(r->isOpenNoticePop());
+    ASSERT_TRUE(r->isVisibleUseTicket());
+    game->pressBack();
+    game->step();
+    EXPECT_FALSE(r->isPausePopOpen());
+    EXPECT_FALSE(r->isVisibleUseTicket());
+    EXPECT_TRUE(r->isOpenNoticePop());
+    game->pressBack();
+    game->step();
+    EXPECT_FALSE(r->isOpenNoticePop());
+    EXPECT_FALSE(r->isPausePopOpen());
+
+    r->openLevelUpPop(false);
+    r->openTrophyPop(0, 0);
+    game->step();
+    ASSERT_TRUE(SceneField::mIsLvUpPopOpen);
+    ASSERT_TRUE(SceneField::mIsTrophyPopOpen);
+    game->pressBack();
+    game->step();
+    EXPECT_FALSE(SceneField::mIsLvUpPopOpen);
+    EXPECT_TRUE(SceneField::mIsTrophyPopOpen);
+    game->pressBack();
+    game->step();
+    EXPECT_FALSE(SceneField::mIsTrophyPopOpen);
+    EXPECT_FALSE(r->isPausePopOpen());
+    game->pressBack();
+    game->step();
+    EXPECT_TRUE(r->isPausePopOpen());
+    EXPECT_FALSE(r->isPausePopResumeForm());
+}
+
+// The pause popup opened over the notice answers the first tap; the notice stays under it.
+TEST_F(Hud, PausePopupAboveTheNoticeTakesTheTap) {
+    SceneField* r = enter(0, -1);
+    ASSERT_NE(r, nullptr);
+    r->openNoticePop(Item::KIND_BALL, -1);
+    r->openPausePop(false);
+    game->step();
+    tap(SceneField::mSpritePausePopBtnContinue);
+    EXPECT_FALSE(r->isPausePopOpen());
+    EXPECT_TRUE(r->isOpenNoticePop());
 }
 
 // In a mission the pause popup has four buttons at 271, 197, 123 and 49.

@@ -59,6 +59,7 @@ class Items : public ::testing::Test {
         if (r == nullptr) return nullptr;
         if (!stepUntil(r, SceneField::STATE_AIM, 600)) return nullptr;
         game->step(61);
+        if (r->isOpenEventPopup()) r->closeEventPopup();  // a bet offered on the tee is declined
         return r->getRoundState() == SceneField::STATE_AIM ? r : nullptr;
     }
     bool stepUntil(SceneField* r, int state, int limit) {
@@ -192,6 +193,31 @@ TEST_F(Items, ClubDurabilityIsSpentOncePerHoleWithItsNotice) {
     data()->setItem(Item::KIND_CLUB, 1, 30);
     ASSERT_TRUE(stepUntil(r, SceneField::STATE_AIM, 120));
     EXPECT_EQ(data()->getItemCnt(Item::KIND_CLUB, 1), 29);
+}
+
+// A round left while its first hole waits for a ball has spent that hole's durability; the next
+// round's first hole spends its own point again.
+TEST_F(Items, RoundLeftWhileAHoleWaitsForABallSpendsAgainInTheNext) {
+    ASSERT_NE(game->scene(), nullptr);
+    data()->setItem(Item::KIND_CLUB, 1, 30);
+    data()->equipItem(Item::KIND_CLUB, 1);
+    data()->setItem(Item::KIND_BALL, 2, 0);
+    data()->equipItem(Item::KIND_BALL, 2);
+    int args[7] = {SceneManager::SCENE_FIELD, 0, -1, 0, 0, 0, 0};
+    game->manager()->changeScene(args, 7);
+    auto* r = dynamic_cast<SceneField*>(game->scene());
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(stepUntil(r, SceneField::STATE_BALL_PLACING, 600));
+    game->step(30);
+    ASSERT_EQ(r->getRoundState(), SceneField::STATE_BALL_PLACING);  // no ball: the hole waits
+    EXPECT_EQ(data()->getItemCnt(Item::KIND_CLUB, 1), 29);
+    r->goMain(false);
+    for (int i = 0; i < 300 && game->sceneID() != SceneManager::SCENE_WORLDMAP; ++i) game->step();
+    ASSERT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
+
+    data()->setItem(Item::KIND_BALL, 2, 5);
+    ASSERT_NE(enter(0, -1), nullptr);
+    EXPECT_EQ(data()->getItemCnt(Item::KIND_CLUB, 1), 28);
 }
 
 // The unlimited basic club never opens a notice; a limited ball lost out of bounds opens the
@@ -487,8 +513,10 @@ TEST_F(Items, TestButtonsOnlyInDebugModeTwo) {
     EXPECT_EQ(SceneField::mFieldResult->getHoleResult(0)->getShots(), par);
     ASSERT_TRUE(stepUntil(r, SceneField::STATE_AIM, 600));
     game->step(61);
-    // "Finish Hole" adds the shot being aimed and closes the hole at once.
+    if (r->isOpenEventPopup()) r->closeEventPopup();  // a bet offered on the tee is declined
+    // "Finish Hole" adds the shot being aimed and closes the hole at once (one shot is under
+    // par: the wheel comes before the result).
     tap(SceneField::mSpriteTestFinishHole);
     EXPECT_EQ(r->getHoleResult()->getShots(), 1);
-    EXPECT_TRUE(r->isOpenHoleResult());
+    EXPECT_TRUE(r->isOpenHoleResult() || r->isOpenRoulette());
 }

@@ -58,6 +58,7 @@ class Popups : public ::testing::Test {
         if (r == nullptr) return nullptr;
         for (int i = 0; i < 600 && r->getRoundState() != SceneField::STATE_AIM; ++i) game->step();
         game->step(61);
+        if (r->isOpenEventPopup()) r->closeEventPopup();  // a bet offered on the tee is declined
         game->host().clear();
         return r->getRoundState() == SceneField::STATE_AIM ? r : nullptr;
     }

@@ -54,6 +54,10 @@ class ShortHoleRound : public SceneField {
         SceneField::unloadResources();
     }
     using SceneField::mTimeSubState;
+    // The state machine alone: no bet on the tee, no wheel before the hole result (those have
+    // their own tests in tests/field_roulette).
+    bool chkEvent() override { return false; }
+    bool chkOpenRoulette(int) override { return false; }
 
   private:
     std::vector<b2Body*> mBodies;
@@ -368,6 +372,7 @@ TEST_F(RoundScenario, RealCourseDriveFromTheTee) {
     for (int i = 0; i < 300 && r->getRoundState() != SceneField::STATE_AIM; ++i) game->step();
     EXPECT_EQ(r->getRoundState(), SceneField::STATE_AIM);
     EXPECT_NEAR(r->getBallY(), 163.f, 0.5f);
+    if (r->isOpenEventPopup()) r->closeEventPopup();  // the bet offered on the tee is declined
     ASSERT_TRUE(r->useTicket(SceneField::STATE_RESTART_FIELD));
     game->step();
     EXPECT_EQ(SceneField::mHoleInfo.holeIndex, 0);

@@ -12,7 +12,10 @@
 #include "field/ClubTables.h"
 #include "field/Field.h"
 #include "field/Player.h"
+#include "field/Roulette.h"
 #include "field/SceneField.h"
+#include "front/GetItemPopup.h"
+#include "front/PopupManager.h"
 #include "scene/SceneData.h"
 #include "scene/SceneManager.h"
 #include "sprite/JSprite.h"
@@ -123,7 +126,8 @@ void AutoPlayer::update(SceneBase* scene) {
     ++mFrames;
     // A tap lifts the frame after it went down; a held finger waits for its release.
     if (mFinger.down && !mFinger.hold && mFrames > mFinger.downFrame) touchUp();
-    auto* round = scene != nullptr && scene->getSceneID() == SceneManager::SCENE_FIELD
+    auto* round = scene != nullptr && (scene->getSceneID() == SceneManager::SCENE_FIELD ||
+                                       scene->getSceneID() == SceneManager::SCENE_FIELD_AI)
                       ? dynamic_cast<SceneField*>(scene)
                       : nullptr;
     if (mLeaving) {
@@ -154,6 +158,8 @@ void AutoPlayer::update(SceneBase* scene) {
 
     if (!mStarted) {
         if (roundHole != mOptions.firstHole) {
+            // A bet offered on the tee is declined before the restart is asked for.
+            if (!round->isPausePopOpen() && eventPopups(round, state)) return;
             startRound(round, state, roundHole);
             return;
         }
@@ -190,6 +196,7 @@ void AutoPlayer::update(SceneBase* scene) {
         return;
     }
     mPauseFrames = 0;
+    if (eventPopups(round, state)) return;
 
     switch (state) {
         case SceneField::STATE_AIM:
@@ -378,6 +385,34 @@ void AutoPlayer::followUpPopup(SceneField* round) {
     else if (SceneField::mIsFieldClearPopOpen)
         button = SceneField::mSpriteMissionFieldClearPop;
     if (button == nullptr || !tap(button)) pressBack();
+}
+
+bool AutoPlayer::eventPopups(SceneField* round, int state) {
+    Roulette* wheel = SceneField::mRoulette;
+    GetItemPopup* prize = PopupManager::mPopGetItem;
+    // The hole result's own follow-up checks close the get-item popups they open.
+    const bool prizeMail = state != SceneField::STATE_HOLE_RESULT && prize != nullptr && prize->isOpenPopup(round);
+    const bool open =
+        round->isOpenEventPopup() || round->isOpenEventRsltPopup() || round->isOpenRoulette() || prizeMail;
+    if (!open) {
+        mEventFrames = 0;
+        return false;
+    }
+    if (++mEventFrames < kButtonReadFrames || mFinger.down || idleFrames() < kRetryFrames) return true;
+    eng::Node* button = nullptr;
+    if (prizeMail)
+        button = prize->getCloseButton();
+    else if (round->isOpenEventRsltPopup())
+        button = SceneField::mSpriteEventRsltPopOkBtn;
+    else if (round->isOpenEventPopup())
+        button = SceneField::mSpriteEventPopBtnNo;
+    else if (wheel != nullptr && wheel->isOpenRWDPopup())
+        button = wheel->getRWDButton();
+    else
+        return true;  // the wheel is still turning
+    mEventFrames = kButtonReadFrames - kPopupRepeatFrames;
+    if (!tap(button) && prizeMail) pressBack();
+    return true;
 }
 
 // ---------------------------------------------------------------- the round's elements

@@ -14,6 +14,10 @@
 // when the next frame would leave the gauge farther from the stop than it is now stops it there.
 // A follow-up popup of the hole result (level up, trophy, course clear) is closed with its OK
 // button when it shows one, otherwise with the back key (the phone's real key) after a moment.
+// A hole event offered on the tee is declined with its "later" button (the autoplay never bets);
+// after a hole under par the wheel spins by itself and its prize popup is closed with its
+// button, the event result with OK, and the prize's get-item popup with its close button (else
+// the back key). None of these draw random numbers, so a seed plays the same round.
 //
 // Drive it with `update(scene)` once after every engine frame (between frames, where a window's
 // touches arrive). Holes are round holes, 0-based. Frame thread only; the scene is borrowed.
@@ -121,6 +125,8 @@ class AutoPlayer {
     void gaugeAccuracy(SceneField* round);
     void holeResult(SceneField* round);
     void followUpPopup(SceneField* round);
+    // The hole event's popups, the roulette and its prize popup; true while one is open.
+    bool eventPopups(SceneField* round, int state);
     void recordShot();
 
     // Presses on the round's elements; false when the element is not there to be touched.
@@ -162,6 +168,7 @@ class AutoPlayer {
     bool mClubTried = false;     // this shot's club drag was made
     int mRestartTaps = 0;        // taps on the pause popup's retry button
     long long mPauseFrames = 0;  // frames the pause popup has been open during play
+    long long mEventFrames = 0;  // frames an event popup or the roulette has been open
 
     bool mPlanned = false;
     ShotPlan mPlan;

@@ -128,3 +128,63 @@ ShotPlan ShotPlanner::plan(const ShotSituation& s, const ShotGuide& guide, ShotR
     out.accuracy = error(random, points) / GAUGE_POINTS;
     return out;
 }
+
+int GameUtilComputerRandom::percent() {
+    return GameUtil::getRandomPercent();
+}
+
+int GameUtilComputerRandom::range(int from, int to) {
+    return GameUtil::getRandomInt(from, to);
+}
+
+namespace {
+// Roll after landing by course for ball item 3, and the table it indexes.
+constexpr float kRollEstimate[5] = {0.1f, 0.3f, 0.1f, 0.5f, 0.3f};
+constexpr float kRollShare[11] = {0.0f, 0.1f, 0.135f, 0.175f, 0.235f, 0.3f, 0.395f, 0.515f, 0.66f, 0.855f, 1.13f};
+}  // namespace
+
+ComputerShotPlan ShotPlanner::planComputer(const ComputerShotSituation& s, ComputerRandom& random) {
+    ComputerShotPlan out;
+    const bool putter = s.club == CLUB_PUTTER;
+    const float m = s.reach > 0.f ? s.reach : 1.f;
+    float r = s.distance / m;
+    if (r <= 1.f) r = (s.distance + s.cupHeight * (putter ? 5.f : 1.f)) / m;
+    const int level = s.level;
+    const int q = random.percent();
+    float p = 0.f, a = 0.f;
+    if (putter) {
+        out.kind = ComputerShotPlan::PUTT;
+        r = std::max(r, 0.05f);
+        p = r < 0.1f ? (0.15f - r) * 100.f : (r < 0.5f ? 10.f : 5.f);
+    } else {
+        float k = 0.1f;
+        if (s.ballItem == 2) {
+            k = 0.3f;
+        } else if (s.ballItem == 3) {
+            const float v = kRollEstimate[std::max(0, std::min(4, s.course))];
+            const int index = std::max(0, std::min(10, static_cast<int>((v + 0.01f) * 10.f)));
+            k = 0.2f * kRollShare[index];
+        }
+        r -= r * k;
+        if (q <= level / 3 + 4) {
+            out.kind = ComputerShotPlan::PERFECT;
+        } else if (random.percent() <= (99 - level) / 10) {
+            out.kind = ComputerShotPlan::WILD;
+            p = static_cast<float>(random.range(0, 10));
+            a = static_cast<float>(random.range(9, 11));
+        } else {
+            out.kind = ComputerShotPlan::NORMAL;
+            const float speed = 1.f + (s.gaugeSpeed - 0.8f) / 3.f;
+            p = static_cast<float>(random.range(0, 100 - level) / 10) * speed;
+            a = static_cast<float>(random.range(0, 120 - level)) / 10.f * speed;
+        }
+    }
+    r = std::max(0.f, std::min(1.f, r));
+    out.rate = r;
+    out.powerError = p;
+    out.accuracyError = a;
+    out.power = r + p / 100.f;
+    if (out.power > 1.f) out.power = 2.f - out.power;
+    out.accuracy = putter ? 0.f : -a / 100.f;
+    return out;
+}

@@ -68,6 +68,43 @@ class GameUtilShotRandom : public ShotRandom {
     float uniform() override;
 };
 
+// Random draws of a computer golfer's shot, as the round's generator gives them.
+class ComputerRandom {
+  public:
+    virtual ~ComputerRandom() = default;
+    virtual int percent() = 0;              // 1..99
+    virtual int range(int from, int to) = 0;  // from .. to - 1 (from when to <= from)
+};
+
+class GameUtilComputerRandom : public ComputerRandom {
+  public:
+    int percent() override;
+    int range(int from, int to) override;
+};
+
+// What a computer golfer sees before a shot (pixels, 20 to the metre).
+struct ComputerShotSituation {
+    int club = 0;
+    float reach = 0.f;      // the club's longest distance with its bonuses, pixels
+    float distance = 0.f;   // horizontal distance from the ball to the cup, pixels
+    float cupHeight = 0.f;  // cup y minus ball y, pixels
+    int level = 1;          // the computer's player level
+    int ballItem = 0;       // equipped ball item
+    int course = 0;
+    float gaugeSpeed = 1.f;  // the round's gauge speed at that moment (its size counts)
+};
+
+// The computer's choice: where its gauges stop.
+struct ComputerShotPlan {
+    enum Kind : int { PUTT = 0, PERFECT = 1, WILD = 2, NORMAL = 3 };
+    int kind = PERFECT;
+    float rate = 0.f;         // the wanted share of the club's reach, after the roll allowance
+    float powerError = 0.f;   // percent of the gauge
+    float accuracyError = 0.f;
+    float power = 0.f;     // 0..1 (an overshoot past 1 folds back below it)
+    float accuracy = 0.f;  // gauge widths from the zero point, never positive
+};
+
 class ShotPlanner {
   public:
     static constexpr int CLUB_PUTTER = 11;
@@ -101,6 +138,13 @@ class ShotPlanner {
     static float powerForLanding(const ShotGuide& guide, int club, float target, float rateScale, bool flip);
 
     const ShotSkill& skill() const { return mSkill; }
+
+    // The computer golfers' rule (levelled error instead of the guide's landings): the wanted
+    // rate is the distance over the reach (with the slope when the cup is within reach, five
+    // times for putts), less the roll its ball gives; a level-dependent draw then decides a
+    // perfect, a wild or a normal strike. Putts only get a power error that keeps short putts
+    // from stopping short. Independent of `plan`: the autoplay's shots do not change.
+    static ComputerShotPlan planComputer(const ComputerShotSituation& s, ComputerRandom& random);
 
   private:
     // No penalty ground where the ball may land and roll: from a short landing (an imperfect

@@ -1,0 +1,3 @@
+#include "field/objects/FieldObject_boss3.h"
+
+// Everything but the animation names and the shadow offset is FieldObject_boss's.
