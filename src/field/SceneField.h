@@ -658,7 +658,7 @@ class SceneField : public SceneBase, public b2ContactListener {
 
     // ---- in-field popups (SceneFieldPopups.cpp, SceneFieldMissionPopups.cpp) ----
     // Built hidden by createPopups in drawing order; borrowed, null when a frame is missing.
-    // Hole events are not in the round: nothing opens their two popups. Without field objects
+    // The hole events (SceneFieldEvents.cpp) open and fill the two event popups. Without field objects
     // nothing is knocked out, so that popup is not built (its pointers stay null).
     static eng::Node* mSpriteEventPopup;
     static eng::Node* mSpriteEventPopTitle;
@@ -779,7 +779,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     // top layer
     static JSprite* mSpritePlayerGaugeExp;  // clipped to the experience rate
     static eng::Node* mSpritePlayerGaugeExpStar;
-    static eng::Node* mSpriteEventOnTitleBG;  // hidden: hole events are not in the round
+    static eng::Node* mSpriteEventOnTitleBG;  // shown while an accepted hole event runs
     static eng::Node* mSpriteTxtEventOnTitle;
     static eng::Node* mSpriteMissionInfoBG;  // missions only
     static eng::Node* mSpriteTxtMissionInfo;

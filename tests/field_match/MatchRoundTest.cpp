@@ -161,6 +161,15 @@ TEST_F(MatchRound, StrokePlayHolesEndWithBothBallsHoledInOneWorld) {
             // Each computer hole is in its own record.
             const int played = SceneField::mFieldResult->getIndexHole();
             if (played >= 0 && played < 2) aiShots[played] = r->getHoleResult(played, 1)->getShots();
+        }
+        if (s == SceneField::STATE_HOLE_RESULT && lastState != s) {
+            // Both rows of the board show their own hole score.
+            const int played = SceneField::mFieldResult->getIndexHole();
+            for (int i = 0; i < 2; ++i) {
+                const int score = r->getHoleResult(played, i)->getScore();
+                const std::string want = score > 0 ? "+" + std::to_string(score) : std::to_string(score);
+                EXPECT_EQ(std::string(r->getScoreBoardText(i, played)), want) << i;
+            }
             // The standings of the hole: each side's course total so far.
             const int hole = SceneField::mFieldResult->getIndexHole();
             for (int i = 0; i < 2; ++i)
@@ -590,4 +599,56 @@ TEST_F(MatchRound, RollingComputerBallKeepsItsSpeedWhileThePlayerChangesClubs) {
         EXPECT_EQ(ball->GetLinearVelocity().x, before.x) << club;
         EXPECT_FALSE(SceneField::mBallDirectGuide->isPhysicalPath()) << club;
     }
+}
+
+TEST_F(MatchRound, ComputerItemsDrinkFarFromTheCupAndFallBackWithoutAPopup) {
+    SceneFieldAI_RT* r = enter(0, -1, 0);
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(untilAim(r));
+    Player* ai = SceneField::mPlayers[1];
+    GameData* data = ai->gameData;
+    const int myDrinks = SceneBase::sGameData->getItemCnt(2, 0);
+    // A wedge from the tee is far short: it drinks one and chooses its club again.
+    ai->club = 10;
+    r->actSwingAI(1);
+    EXPECT_EQ(data->getItemCnt(2, 0), 1);
+    EXPECT_TRUE(ai->powerDrink);
+    EXPECT_LT(ai->club, 10);
+    EXPECT_EQ(r->getStateOf(1), SceneField::STATE_SWING);
+    EXPECT_EQ(SceneBase::sGameData->getItemCnt(2, 0), myDrinks);
+
+    // Worn-out club and lost balls: item 0 of the row takes over, no shop opens.
+    const int shops = SceneField::mCntItemShopOpened;
+    data->addItem(0, 1, 1);
+    data->equipItem(0, 1);
+    data->addItem(0, 1, -1);
+    data->addItem(1, 1, 1);
+    data->equipItem(1, 1);
+    data->addItem(1, 1, -1);
+    r->makeCurrent(1);
+    EXPECT_FALSE(r->chkUseItem(0, -1, true));
+    EXPECT_FALSE(r->chkUseItem(1, -1, false));
+    r->makeCurrent(0);
+    EXPECT_EQ(data->getEuipItemID(0), 0);
+    EXPECT_EQ(data->getEuipItemID(1), 0);
+    EXPECT_EQ(SceneField::mCntItemShopOpened, shops);
+    EXPECT_EQ(SceneField::mCurPlayer, SceneField::mPlayers[0]);
+}
+
+TEST_F(MatchRound, FlagStaysOutWhileAnotherStillPuttsWithIt) {
+    SceneFieldAI_RT* r = enter(0, -1, 0);
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(untilAim(r));
+    ASSERT_NE(SceneField::mField, nullptr);
+    Player* me = SceneField::mPlayers[0];
+    Player* ai = SceneField::mPlayers[1];
+    SceneField::mField->actHolecupFlag(false, true);
+    ASSERT_FALSE(SceneField::mField->isHolecupFlagPut());
+    ai->club = Player::CLUB_PUTTER;
+    ai->finishHole = 0;
+    r->actHolecupFlag(true, me);
+    EXPECT_FALSE(SceneField::mField->isHolecupFlagPut());
+    ai->finishHole = 1;  // it has holed: the flag may go back
+    r->actHolecupFlag(true, me);
+    EXPECT_TRUE(SceneField::mField->isHolecupFlagPut());
 }

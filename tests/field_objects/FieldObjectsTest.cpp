@@ -375,6 +375,30 @@ TEST_F(Objects, BossChestRewardIsMailedAtHoleEndBehindThePopup) {
     EXPECT_FALSE(r->openObjKOItemPop());
 }
 
+// In the boss mission the user's ball knocking the boss out (through the round's contact) raises
+// the mission's flag; a hit that leaves it standing does not.
+TEST_F(Objects, BossKnockedOutByTheBallRaisesTheMissionFlag) {
+    SceneField* r = enter(0, 18);
+    ASSERT_NE(r, nullptr);
+    FieldObject* boss = SceneField::mFieldObjects[0];
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(boss->isBoss());
+    EXPECT_FALSE(SceneField::mIsMissionFlag);
+    b2Body* ball = SceneField::mCurPlayer->ballBody;
+    ball->SetLinearVelocity(b2Vec2(30.f, -10.f));
+    r->BeginContactObject(ball->GetFixtureList(), boss->body->GetFixtureList(), false);
+    EXPECT_EQ(boss->hp, boss->info().maxHP - 40);
+    EXPECT_FALSE(SceneField::mIsMissionFlag);
+    game->step(60 * 4);  // back to idle
+    ASSERT_TRUE(boss->isState(FieldObject::STATE_IDLE));
+    ball->SetLinearVelocity(b2Vec2(float(boss->hp), 0.f));
+    r->BeginContactObject(ball->GetFixtureList(), boss->body->GetFixtureList(), false);
+    EXPECT_TRUE(boss->isState(FieldObject::STATE_KO));
+    EXPECT_TRUE(SceneField::mIsBossKO);
+    EXPECT_TRUE(SceneField::mIsMissionFlag);
+    EXPECT_TRUE(r->chkObjectKO(boss->kind, 1));
+}
+
 // The balloon popped by the ball: the rope is cut, the chest falls and, on the ground, opens into
 // an ordinary reward; the object then clears itself (its joints and three bodies released once).
 TEST_F(Objects, PoppedBalloonDropsItsChestWhichOpensAndClears) {
@@ -403,7 +427,8 @@ TEST_F(Objects, PoppedBalloonDropsItsChestWhichOpensAndClears) {
     EXPECT_EQ(r->getCntFieldObject(), 0);
 }
 
-// Object removal knocks out every object standing, spends one item, and works once per slot;
+// Object removal (its HUD button) knocks out every object standing, spends one item, and works
+// once per slot;
 // the knocked-out objects clear without a second release at the next build.
 TEST_F(Objects, ObjectRemovalKnocksOutEveryObjectOnce) {
     SceneField* r = enter(0, 5);
@@ -413,7 +438,9 @@ TEST_F(Objects, ObjectRemovalKnocksOutEveryObjectOnce) {
     ASSERT_GE(r->getCntFieldObject(), 3);
     GameData* data = SceneBase::sGameData;
     data->setItem(Item::KIND_CONSUMABLE, SceneField::ITEM_NO_FIELD_OBJ, 2);
-    ASSERT_TRUE(r->useNoFieldObj(0, true, true, true));
+    // The equipment list's instant item 2, tapped while aiming.
+    if (!SpriteManager::isVisibleSprite(SceneField::mSpriteItemTag)) tap(SceneField::mSpriteEquipListBGs[4]);
+    tap(SceneField::mSpriteItemInstants[SceneField::ITEM_NO_FIELD_OBJ]);
     EXPECT_TRUE(SceneField::mIsUseNoFieldObjs[0]);
     EXPECT_EQ(data->getItem(Item::KIND_CONSUMABLE, SceneField::ITEM_NO_FIELD_OBJ)->getItemCnt(true), 1);
     for (FieldObject* o : objects()) EXPECT_GE(o->state, FieldObject::STATE_KO) << o->kind;

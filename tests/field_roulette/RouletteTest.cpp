@@ -320,14 +320,20 @@ TEST_F(Events, HoleInOneWinsThenWheelThenResult) {
 }
 
 // A mulligan on the hole loses the bet even when the ball then drops in one: no prize, the
-// mulligan note, and (score -2) the wheel still follows.
+// mulligan note, and (score -2) the wheel still follows. The tee is not a new offer.
 TEST_F(Events, MulliganLosesTheBet) {
     SceneField* r = enterPar(3);
     ASSERT_NE(r, nullptr);
     SceneBase::sGameData->setCoins(5000);
     tap(SceneField::mSpriteEventPopBtnTry);
     const long long coins = SceneBase::sGameData->getCoins();
+    r->setVisibleShotBtn(false);  // as after the shot's flight
     r->setBallState(SceneField::STATE_MULLIGAN, true);
+    // Back on the tee the bet is not offered again (which would drop the paid stake).
+    for (int i = 0; i < 900 && r->getRoundState() != SceneField::STATE_AIM; ++i) game->step();
+    ASSERT_EQ(r->getRoundState(), SceneField::STATE_AIM);
+    EXPECT_FALSE(r->isOpenEventPopup());
+    EXPECT_EQ(SceneField::mEventState, SceneField::EVENT_HIO | SceneField::EVENT_ACCEPTED);
     const int before = mails();
     finishHole(r, 1);
     ASSERT_TRUE(r->isOpenEventRsltPopup());

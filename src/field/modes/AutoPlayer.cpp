@@ -390,8 +390,9 @@ void AutoPlayer::followUpPopup(SceneField* round) {
 bool AutoPlayer::eventPopups(SceneField* round, int state) {
     Roulette* wheel = SceneField::mRoulette;
     GetItemPopup* prize = PopupManager::mPopGetItem;
-    // The hole result's own follow-up checks close the get-item popups they open.
-    const bool prizeMail = state != SceneField::STATE_HOLE_RESULT && prize != nullptr && prize->isOpenPopup(round);
+    // The prize mails of the finished hole (the hole result's checks close their own).
+    const bool prizeMail =
+        state == SceneField::STATE_HOLE_FINISH && prize != nullptr && prize->isOpenPopup(round);
     const bool open =
         round->isOpenEventPopup() || round->isOpenEventRsltPopup() || round->isOpenRoulette() || prizeMail;
     if (!open) {

@@ -808,7 +808,7 @@ bool SceneFieldAI_RT::chkFinishHole() {
 }
 
 void SceneFieldAI_RT::actSceneStateHoleFinish() {
-    if (true) {
+    if (mMatchKind != 1) {
         SceneField::actSceneStateHoleFinish();
         return;
     }
@@ -943,16 +943,6 @@ int SceneFieldAI_RT::getFieldScoreGap(int first, int last) {
         any = true;
     }
     return std::min(999, mine - best);
-}
-
-int SceneFieldAI_RT::getFieldScoresGap() {
-    int best = 0;
-    bool any = false;
-    for (int i = 1; i < mCntPlayer; ++i) {
-        if (!any || mTotals[i] < best) best = mTotals[i];
-        any = true;
-    }
-    return std::min(99, mTotals[0] - best);
 }
 
 void SceneFieldAI_RT::setCntShot(HoleResult* hole, bool animate) {
@@ -1260,7 +1250,8 @@ void SceneFieldAI_RT::setCntShotAI(int index) {
 }
 
 void SceneFieldAI_RT::actHolecupFlag(bool raise, Player* player) {
-    if (!raise && mField != nullptr && !mField->isHolecupFlagPut()) {
+    // The flag stays out while someone else still putting needs it out.
+    if (raise && mField != nullptr && !mField->isHolecupFlagPut()) {
         for (int i = 0; i < mCntPlayer; ++i) {
             Player* other = mPlayers[i];
             if (other != nullptr && other != player && other->finishHole == 0 && other->isPutter()) return;

@@ -117,8 +117,6 @@ class SceneFieldAI_RT : public SceneField {
     int getFieldScoreGap() override { return getFieldScoreGap(mStartHole, mEndHole); }
     // The player's course score over first..last minus the smallest computer one (at most 999).
     int getFieldScoreGap(int first, int last);
-    // The player's last standings total minus the smallest computer total (at most 99).
-    int getFieldScoresGap();
     float getMissionStarValue(bool& higherIsBetter) override;
     void setCntShot(HoleResult* hole, bool animate) override;
     using SceneField::setCntShot;
