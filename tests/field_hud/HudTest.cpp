@@ -26,85 +26,11 @@
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"
 #include "sprite/SpriteManager.h"
-#include "support/HeadlessGame.h"
+#include "support/RoundTest.h"
 
 namespace {
 
-std::string assetDir() {
-    const char* build = std::getenv("GOLF_BUILD_DIR");
-    return std::string(build != nullptr ? build : ".") + "/assets";
-}
-
-class Hud : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        HeadlessGame::Options options;
-        options.assets = assetDir();
-        game = new HeadlessGame(options);
-        ASSERT_TRUE(eng::FileUtils::getInstance()->isFileExist("game_ui.plist"))
-            << "assets missing in " << assetDir();
-        GameUtil::setSleep([](int) {});
-        game->step(3);
-    }
-    void TearDown() override {
-        GameUtil::setSleep({});
-        delete game;
-        game = nullptr;
-    }
-
-    // Enters course `course` (mission -1: the course itself) at round hole `hole` and waits for
-    // the aim, past the first second in which touches do not count.
-    SceneField* enter(int course, int mission, int hole = 0) {
-        int data[7] = {SceneManager::SCENE_FIELD, course, mission, 0, hole, 0, 0};
-        game->manager()->changeScene(data, 7);
-        auto* r = dynamic_cast<SceneField*>(game->scene());
-        if (r == nullptr) return nullptr;
-        if (!stepUntil(r, SceneField::STATE_AIM, 600)) return nullptr;
-        game->step(61);
-        if (r->isOpenEventPopup()) r->closeEventPopup();  // a bet offered on the tee is declined
-        return r->getRoundState() == SceneField::STATE_AIM ? r : nullptr;
-    }
-    bool stepUntil(SceneField* r, int state, int limit) {
-        for (int i = 0; i < limit && r->getRoundState() != state; ++i) game->step();
-        return r->getRoundState() == state;
-    }
-    static void centre(eng::Node* n, float& x, float& y) {
-        x = (SpriteManager::getSpriteAbsLeft(n) + SpriteManager::getSpriteAbsRight(n)) / 2.f;
-        y = (SpriteManager::getSpriteAbsBottom(n) + SpriteManager::getSpriteAbsTop(n)) / 2.f;
-    }
-    void press(eng::Node* n) {
-        float x = 0.f, y = 0.f;
-        centre(n, x, y);
-        game->touchDown(x, y);
-        game->step();
-    }
-    void release(eng::Node* n) {
-        float x = 0.f, y = 0.f;
-        centre(n, x, y);
-        game->touchUp(x, y);
-        game->step();
-    }
-    void tap(eng::Node* n) {
-        ASSERT_NE(n, nullptr);
-        ASSERT_TRUE(SpriteManager::isVisibleSprite(n));
-        press(n);
-        release(n);
-    }
-    static const std::string& text(eng::Node* n) {
-        static const std::string none;
-        auto* l = dynamic_cast<eng::Label*>(n);
-        return l != nullptr ? l->getString() : none;
-    }
-    int soundCount(int number) {
-        const std::string file = OptionDatas::getSoundFile(number, GameBaseData::sLANGUAGE);
-        int n = 0;
-        for (const auto& c : game->audio().getCalls())
-            if (c.name == "playEffect" && c.path == file) ++n;
-        return n;
-    }
-
-    HeadlessGame* game = nullptr;
-};
+class Hud : public RoundTest {};
 
 }  // namespace
 

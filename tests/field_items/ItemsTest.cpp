@@ -21,65 +21,19 @@
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"
 #include "sprite/SpriteManager.h"
-#include "support/HeadlessGame.h"
+#include "support/RoundTest.h"
 
 namespace {
 
-std::string assetDir() {
-    const char* build = std::getenv("GOLF_BUILD_DIR");
-    return std::string(build != nullptr ? build : ".") + "/assets";
-}
-
-class Items : public ::testing::Test {
+class Items : public RoundTest {
   protected:
-    void SetUp() override {
-        HeadlessGame::Options options;
-        options.assets = assetDir();
-        game = new HeadlessGame(options);
-        ASSERT_TRUE(eng::FileUtils::getInstance()->isFileExist("game_ui.plist"))
-            << "assets missing in " << assetDir();
-        GameUtil::setSleep([](int) {});
-        game->step(3);
-    }
     void TearDown() override {
         SceneBase::DEBUG_MODE = 0;
-        GameUtil::setSleep({});
-        delete game;
-        game = nullptr;
+        RoundTest::TearDown();
     }
 
     GameData* data() { return SceneBase::sGameData; }
 
-    // Enters course `course` (mission -1: the course itself) and waits for the aim, past the
-    // first second in which touches do not count. Null when the aim never comes.
-    SceneField* enter(int course, int mission, int hole = 0) {
-        int args[7] = {SceneManager::SCENE_FIELD, course, mission, 0, hole, 0, 0};
-        game->manager()->changeScene(args, 7);
-        auto* r = dynamic_cast<SceneField*>(game->scene());
-        if (r == nullptr) return nullptr;
-        if (!stepUntil(r, SceneField::STATE_AIM, 600)) return nullptr;
-        game->step(61);
-        if (r->isOpenEventPopup()) r->closeEventPopup();  // a bet offered on the tee is declined
-        return r->getRoundState() == SceneField::STATE_AIM ? r : nullptr;
-    }
-    bool stepUntil(SceneField* r, int state, int limit) {
-        for (int i = 0; i < limit && r->getRoundState() != state; ++i) game->step();
-        return r->getRoundState() == state;
-    }
-    static void centre(eng::Node* n, float& x, float& y) {
-        x = (SpriteManager::getSpriteAbsLeft(n) + SpriteManager::getSpriteAbsRight(n)) / 2.f;
-        y = (SpriteManager::getSpriteAbsBottom(n) + SpriteManager::getSpriteAbsTop(n)) / 2.f;
-    }
-    void tap(eng::Node* n) {
-        ASSERT_NE(n, nullptr);
-        ASSERT_TRUE(SpriteManager::isVisibleSprite(n));
-        float x = 0.f, y = 0.f;
-        centre(n, x, y);
-        game->touchDown(x, y);
-        game->step();
-        game->touchUp(x, y);
-        game->step();
-    }
     // Opens the instant-item tag with a tap on box 4.
     void openItemTag() {
         if (!SpriteManager::isVisibleSprite(SceneField::mSpriteItemTag))
@@ -97,10 +51,6 @@ class Items : public ::testing::Test {
         tap(SceneField::mSpriteShotBtn);
         ASSERT_TRUE(stepUntil(r, SceneField::STATE_FLY_OB, 120));
     }
-    static std::string text(eng::Node* n) {
-        auto* l = dynamic_cast<eng::Label*>(n);
-        return l != nullptr ? l->getString() : std::string();
-    }
     int loadingCalls(bool on) {
         int n = 0;
         for (const std::string& d : game->host().described())
@@ -108,7 +58,6 @@ class Items : public ::testing::Test {
         return n;
     }
 
-    HeadlessGame* game = nullptr;
 };
 
 }  // namespace

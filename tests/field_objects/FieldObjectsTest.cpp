@@ -28,42 +28,16 @@
 #include "sprite/JSprite.h"
 #include "sprite/SkeletonSprite.h"
 #include "sprite/SpriteManager.h"
-#include "support/HeadlessGame.h"
+#include "support/RoundTest.h"
 
 namespace {
 
-std::string assetDir() {
-    const char* build = std::getenv("GOLF_BUILD_DIR");
-    return std::string(build != nullptr ? build : ".") + "/assets";
-}
-
-class Objects : public ::testing::Test {
+class Objects : public RoundTest {
   protected:
     void SetUp() override {
-        HeadlessGame::Options options;
-        options.assets = assetDir();
-        game = new HeadlessGame(options);
-        ASSERT_TRUE(eng::FileUtils::getInstance()->isFileExist("b2dshape/shapes_object.plist"))
-            << "assets missing in " << assetDir();
-        GameUtil::setSleep([](int) {});
+        RoundTest::SetUp();
+        ASSERT_TRUE(eng::FileUtils::getInstance()->isFileExist("b2dshape/shapes_object.plist"));
         GameUtil::setRandomSeed(7);
-        game->step(3);
-    }
-    void TearDown() override {
-        GameUtil::setSleep({});
-        delete game;
-        game = nullptr;
-    }
-
-    // Course `course` (mission -1: the course itself), aiming, past the first second.
-    SceneField* enter(int course, int mission) {
-        int data[7] = {SceneManager::SCENE_FIELD, course, mission, 0, 0, 0, 0};
-        game->manager()->changeScene(data, 7);
-        auto* r = dynamic_cast<SceneField*>(game->scene());
-        if (r == nullptr) return nullptr;
-        for (int i = 0; i < 600 && r->getRoundState() != SceneField::STATE_AIM; ++i) game->step();
-        game->step(61);
-        return r->getRoundState() == SceneField::STATE_AIM ? r : nullptr;
     }
     static FieldObject* add(SceneField* r, int kind, float x, bool chest = false) {
         FieldObject* o =
@@ -101,16 +75,6 @@ class Objects : public ::testing::Test {
         ball->SetAwake(true);
         return ball;
     }
-    void tap(eng::Node* n) {
-        ASSERT_NE(n, nullptr);
-        ASSERT_TRUE(SpriteManager::isVisibleSprite(n));
-        const float x = (SpriteManager::getSpriteAbsLeft(n) + SpriteManager::getSpriteAbsRight(n)) / 2.f;
-        const float y = (SpriteManager::getSpriteAbsBottom(n) + SpriteManager::getSpriteAbsTop(n)) / 2.f;
-        game->touchDown(x, y);
-        game->step();
-        game->touchUp(x, y);
-        game->step();
-    }
     static int mailsOfKind(GameData* data, int type) {
         int n = 0;
         for (int i = 0; i < data->getSizeMailBox(); ++i)
@@ -118,7 +82,6 @@ class Objects : public ::testing::Test {
         return n;
     }
 
-    HeadlessGame* game = nullptr;
     std::vector<b2Body*> probes;
 };
 

@@ -23,62 +23,19 @@
 #include "scene/SceneManager.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
-#include "support/HeadlessGame.h"
+#include "support/RoundTest.h"
 
 namespace {
 
-std::string assetDir() {
-    const char* build = std::getenv("GOLF_BUILD_DIR");
-    return std::string(build != nullptr ? build : ".") + "/assets";
-}
-
-class Popups : public ::testing::Test {
+class Popups : public RoundTest {
   protected:
-    void SetUp() override {
-        HeadlessGame::Options options;
-        options.assets = assetDir();
-        game = new HeadlessGame(options);
-        ASSERT_TRUE(eng::FileUtils::getInstance()->isFileExist("game_pop.plist"))
-            << "assets missing in " << assetDir();
-        GameUtil::setSleep([](int) {});
-        game->step(3);
-    }
-    void TearDown() override {
-        GameUtil::setSleep({});
-        delete game;
-        game = nullptr;
-    }
-
-    // Course `course` (mission -1: the course itself) at round hole `hole`, aiming, past the first
-    // second in which touches and keys do not count.
+    // Aiming at `hole` of `course` (mission -1: the course itself), with the host's calls so far
+    // forgotten.
     SceneField* enter(int course, int mission, int hole = 0) {
-        int data[7] = {SceneManager::SCENE_FIELD, course, mission, 0, hole, 0, 0};
-        game->manager()->changeScene(data, 7);
-        auto* r = dynamic_cast<SceneField*>(game->scene());
-        if (r == nullptr) return nullptr;
-        for (int i = 0; i < 600 && r->getRoundState() != SceneField::STATE_AIM; ++i) game->step();
-        game->step(61);
-        if (r->isOpenEventPopup()) r->closeEventPopup();  // a bet offered on the tee is declined
+        SceneField* r = RoundTest::enter(course, mission, hole);
         game->host().clear();
-        return r->getRoundState() == SceneField::STATE_AIM ? r : nullptr;
+        return r;
     }
-    void tapAt(float x, float y) {
-        game->touchDown(x, y);
-        game->step();
-        game->touchUp(x, y);
-        game->step();
-    }
-    void tap(eng::Node* n) {
-        ASSERT_NE(n, nullptr);
-        ASSERT_TRUE(SpriteManager::isVisibleSprite(n));
-        tapAt((SpriteManager::getSpriteAbsLeft(n) + SpriteManager::getSpriteAbsRight(n)) / 2.f,
-              (SpriteManager::getSpriteAbsBottom(n) + SpriteManager::getSpriteAbsTop(n)) / 2.f);
-    }
-    static std::string text(eng::Node* n) {
-        auto* l = dynamic_cast<eng::Label*>(n);
-        return l != nullptr ? l->getString() : std::string("<none>");
-    }
-    static bool shown(eng::Node* n) { return SpriteManager::isVisibleSprite(n); }
     // Runs the follow-up checks to their end, closing each popup with its own button.
     void finishChecks() {
         for (int i = 0; i < 900 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) {
@@ -118,7 +75,6 @@ class Popups : public ::testing::Test {
         for (int i = 0; i < 300 && !SceneField::mIsMissionResultOpen; ++i) game->step();
     }
 
-    HeadlessGame* game = nullptr;
 };
 
 }  // namespace

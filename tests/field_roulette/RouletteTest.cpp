@@ -24,14 +24,9 @@
 #include "front/PopupManager.h"
 #include "scene/SceneManager.h"
 #include "sprite/SpriteManager.h"
-#include "support/HeadlessGame.h"
+#include "support/RoundTest.h"
 
 namespace {
-
-std::string assetDir() {
-    const char* build = std::getenv("GOLF_BUILD_DIR");
-    return std::string(build != nullptr ? build : ".") + "/assets";
-}
 
 TEST(RouletteTables, RowsSegmentsPrizesAndTexts) {
     EXPECT_EQ(Roulette::getRow(0), 0);
@@ -95,23 +90,8 @@ TEST(HoleEventTables, StakesByParAndDistance) {
     }
 }
 
-class Events : public ::testing::Test {
+class Events : public RoundTest {
   protected:
-    void SetUp() override {
-        HeadlessGame::Options options;
-        options.assets = assetDir();
-        game = new HeadlessGame(options);
-        ASSERT_TRUE(eng::FileUtils::getInstance()->isFileExist("game_pop.plist"))
-            << "assets missing in " << assetDir();
-        GameUtil::setSleep([](int) {});
-        game->step(3);
-    }
-    void TearDown() override {
-        GameUtil::setSleep({});
-        delete game;
-        game = nullptr;
-    }
-
     // Course 0 at round hole `hole`, stepped until the first aim (the event is offered then).
     SceneField* enter(int hole) {
         int data[7] = {SceneManager::SCENE_FIELD, 0, -1, 0, hole, 0, 0};
@@ -137,23 +117,6 @@ class Events : public ::testing::Test {
         }
         return nullptr;
     }
-    void tapAt(float x, float y) {
-        game->touchDown(x, y);
-        game->step();
-        game->touchUp(x, y);
-        game->step();
-    }
-    void tap(eng::Node* n) {
-        ASSERT_NE(n, nullptr);
-        ASSERT_TRUE(SpriteManager::isVisibleSprite(n));
-        tapAt((SpriteManager::getSpriteAbsLeft(n) + SpriteManager::getSpriteAbsRight(n)) / 2.f,
-              (SpriteManager::getSpriteAbsBottom(n) + SpriteManager::getSpriteAbsTop(n)) / 2.f);
-    }
-    static std::string text(eng::Node* n) {
-        auto* l = dynamic_cast<eng::Label*>(n);
-        return l != nullptr ? l->getString() : std::string("<none>");
-    }
-    static bool shown(eng::Node* n) { return SpriteManager::isVisibleSprite(n); }
     // The hole ends holed with `shots` strokes; steps through the 3-s wait of the finish state.
     void finishHole(SceneField* r, int shots) {
         r->getHoleResult()->setShots(shots);
@@ -183,7 +146,6 @@ class Events : public ::testing::Test {
     }
     int mails() { return SceneBase::sGameData->getSizeMailBox(); }
 
-    HeadlessGame* game = nullptr;
 };
 
 }  // namespace

@@ -26,45 +26,14 @@
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"
 #include "sprite/SpriteManager.h"
-#include "support/HeadlessGame.h"
+#include "support/RoundTest.h"
 
 namespace {
 
-std::string assetDir() {
-    const char* build = std::getenv("GOLF_BUILD_DIR");
-    return std::string(build != nullptr ? build : ".") + "/assets";
-}
-
-class Signs : public ::testing::Test {
+class Signs : public RoundTest {
   protected:
-    void SetUp() override {
-        HeadlessGame::Options options;
-        options.assets = assetDir();
-        game = new HeadlessGame(options);
-        ASSERT_TRUE(eng::FileUtils::getInstance()->isFileExist("game_ui.plist"))
-            << "assets missing in " << assetDir();
-        GameUtil::setSleep([](int) {});
-        game->step(3);
-    }
-    void TearDown() override {
-        GameUtil::setSleep({});
-        delete game;
-        game = nullptr;
-    }
-
     // Course 0 at its first hole, aiming.
-    SceneField* enter() {
-        int data[7] = {SceneManager::SCENE_FIELD, 0, -1, 0, 0, 0, 0};
-        game->manager()->changeScene(data, 7);
-        auto* r = dynamic_cast<SceneField*>(game->scene());
-        if (r == nullptr || !stepUntil(r, SceneField::STATE_AIM, 600)) return nullptr;
-        game->step(61);
-        return r->getRoundState() == SceneField::STATE_AIM ? r : nullptr;
-    }
-    bool stepUntil(SceneField* r, int state, int limit) {
-        for (int i = 0; i < limit && r->getRoundState() != state; ++i) game->step();
-        return r->getRoundState() == state;
-    }
+    SceneField* enter() { return RoundTest::enter(0, -1); }
     // A shot at `power` with the accuracy marker stopped `accuracy` gauge widths from the zero
     // point: the round's swing entry takes it from there.
     static void shoot(SceneField* r, float power, float accuracy) {
@@ -76,22 +45,6 @@ class Signs : public ::testing::Test {
         SceneField::mCurPlayer->accuracy = accuracy;
         r->setBallState(SceneField::STATE_SWING, true);
     }
-    int soundCount(int number) {
-        const std::string file = OptionDatas::getSoundFile(number, GameBaseData::sLANGUAGE);
-        int n = 0;
-        for (const auto& c : game->audio().getCalls())
-            if (c.name == "playEffect" && c.path == file) ++n;
-        return n;
-    }
-    static const std::string& text(eng::Node* n) {
-        static const std::string none;
-        auto* l = dynamic_cast<eng::Label*>(n);
-        return l != nullptr ? l->getString() : none;
-    }
-    static void centre(eng::Node* n, float& x, float& y) {
-        x = (SpriteManager::getSpriteAbsLeft(n) + SpriteManager::getSpriteAbsRight(n)) / 2.f;
-        y = (SpriteManager::getSpriteAbsBottom(n) + SpriteManager::getSpriteAbsTop(n)) / 2.f;
-    }
     static bool shows(eng::Node* n) { return n != nullptr && SpriteManager::isVisibleSprite(n); }
     // Puts the ball `dx` pixels before the cup, on the cup's height.
     static void placeBall(float dx) {
@@ -100,8 +53,6 @@ class Signs : public ::testing::Test {
                                   Box2DManager::toMetre(SceneField::mHoleInfo.cupY + 10.f)),
                            0.f);
     }
-
-    HeadlessGame* game = nullptr;
 };
 
 }  // namespace

@@ -46,6 +46,7 @@ SceneField* RoundScreen::enter(int course, int mission, int hole) {
     auto* round = dynamic_cast<SceneField*>(mGame->scene());
     if (round == nullptr || !stepUntil(round, SceneField::STATE_AIM, 600)) return nullptr;
     mGame->step(61);
+    if (round->isOpenEventPopup()) round->closeEventPopup();  // a bet offered on the tee is declined
     return round->getRoundState() == SceneField::STATE_AIM ? round : nullptr;
 }
 

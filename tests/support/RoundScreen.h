@@ -27,8 +27,8 @@ class RoundScreen {
     bool assetsFound() const;
 
     // Enters course `course` (mission -1: the course itself) at round hole `hole` and waits for the
-    // aim, then past the first second in which touches and keys do not count. Null when the aim
-    // never comes.
+    // aim, then past the first second in which touches and keys do not count; a bet offered on
+    // the tee is declined. Null when the aim never comes.
     SceneField* enter(int course, int mission, int hole = 0);
     // Steps until the round is in `state`, at most `limit` frames; true when it got there.
     bool stepUntil(SceneField* round, int state, int limit);
