@@ -216,7 +216,7 @@ void SceneField::restoreEquipItem() {
     if (sGameData != nullptr) sGameData->restoreEquipItem();
 }
 
-void SceneField::createPlayer() {
+void SceneField::clearPlayers() {
     for (Player*& p : mPlayers) {
         if (p != nullptr) {
             clearBalls(p);
@@ -225,6 +225,10 @@ void SceneField::createPlayer() {
         delete p;
         p = nullptr;
     }
+}
+
+void SceneField::createPlayer() {
+    clearPlayers();
     mPlayers[0] = new Player();
     mPlayers[0]->gameData = sGameData;
     mCntPlayer = 1;

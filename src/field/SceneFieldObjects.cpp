@@ -48,21 +48,6 @@ constexpr int kCaddieFlying = 3;
 constexpr uint32_t kBlack = 0xff000000;
 
 const char* const kCoinFrames[4] = {"coin0.png", "coin1.png", "coin2.png", "coin1.png"};
-const char* const kRewardFrames[14] = {"item_dia.png",
-                                       "item_coin.png",
-                                       "item_ticket.png",
-                                       "item_club01_stick.png",
-                                       "item_club02_bat.png",
-                                       "item_club03_pan.png",
-                                       "item_club04_hammer.png",
-                                       "item_ball01_angry_big.png",
-                                       "item_ball02_tang_big.png",
-                                       "item_ball03_gold_big.png",
-                                       "item_ball04_volley_big.png",
-                                       "item_drink.png",
-                                       "item_mulligan.png",
-                                       "item_no_fieldobj_gimbab.png"};
-
 const char* koItemText(int language) {
     switch (language) {
         case 0:
@@ -332,7 +317,8 @@ void SceneField::createUIObjKOItem() {
     const float w = pop->getContentSize().width;
     if (eng::Node* box = SpriteManager::createEgSprite(pop, "ui_rwrd_box.png", w / 2.f, 175.f, true)) {
         const float bw = box->getContentSize().width;
-        mSpriteKOItemIcon = SpriteManager::createTiledSprite(kRewardFrames, 14, false, 0.f);
+        mSpriteKOItemIcon =
+            SpriteManager::createTiledSprite(FieldObject::RWD_FRAMES, FieldObject::CNT_RWD_FRAME, false, 0.f);
         if (mSpriteKOItemIcon != nullptr) {
             mSpriteKOItemIcon->setPosition(bw / 2.f, box->getContentSize().height / 2.f + 6.f);
             box->addChild(mSpriteKOItemIcon);

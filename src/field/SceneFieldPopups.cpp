@@ -101,20 +101,6 @@ constexpr uint32_t kYellow = 0xffffff00;
 constexpr int kChannelWebView = 9;
 bool sHoleTextPending = false;  // the new hole's score text waits to pop in
 
-// 0 Korean, 1 English, 2 Japanese, 3 traditional Chinese; anything else English.
-const char* pick(int language, const char* ko, const char* en, const char* ja, const char* tw) {
-    switch (language) {
-        case 0:
-            return ko;
-        case 2:
-            return ja;
-        case 3:
-            return tw;
-        default:
-            return en;
-    }
-}
-
 void setTextOf(eng::Node* node, const char* text) {
     if (node != nullptr) SpriteManager::changeText(node, text != nullptr && text[0] != '\0' ? text : " ");
 }
@@ -307,7 +293,7 @@ void SceneField::createEventPopup() {
                                                                   380.f, 0.f, 24.f, kBlack, 1, false, false);
         JString note("(");
         note.addString(Item::getItemName(2, 1));
-        note.addString(pick(lang, "사용", "Use", "使用", "使用"));
+        note.addString(SceneField::pickLanguage(lang, "사용", "Use", "使用", "使用"));
         note.addString(")");
         mSpriteTxtEventPopRsltFailMllgn = SpriteManager::createTextSprite(
             pop, note.getChars(), 210.f, 20.f, 380.f, 0.f, 20.f, kBlack, 1, false, false);
@@ -451,33 +437,33 @@ void SceneField::clearUIPopups() {
 
 void SceneField::getTxtLvUpReward(JString& out, int language) {
     // The word for ticket, the count with its counter word, the word for getting.
-    out.setString(pick(language, "티켓", "Ticket", "チケット", "票券"));
+    out.setString(SceneField::pickLanguage(language, "티켓", "Ticket", "チケット", "票券"));
     out.addString(" ");
     out.addString("3");
-    out.addString(pick(language, "장", "", "枚", "張"));
+    out.addString(SceneField::pickLanguage(language, "장", "", "枚", "張"));
     out.addString(" ");
-    out.addString(pick(language, "획득", " Get", "獲得", "獲得"));
+    out.addString(SceneField::pickLanguage(language, "획득", " Get", "獲得", "獲得"));
 }
 
 const char* SceneField::getTxtReview(int language) {
-    return pick(language, "게임을 평가하고 리뷰를 남기면 티켓 2장과 다이아 1개를 드려요!",
+    return SceneField::pickLanguage(language, "게임을 평가하고 리뷰를 남기면 티켓 2장과 다이아 1개를 드려요!",
                 "Rate and review the game to receive 2 tickets and 1 Diamond!",
                 "ゲームを評価してレビューを書くと、チケット2枚とダイヤ1個がもらえます!",
                 "為遊戲評分並留下評論，即可獲得2張票券和1顆鑽石!");
 }
 
 const char* SceneField::getTxtChallenge(int language) {
-    return pick(language, "친구들에게 도전장을 보내시겠습니까?", "Would you send your friends a challenge?",
+    return SceneField::pickLanguage(language, "친구들에게 도전장을 보내시겠습니까?", "Would you send your friends a challenge?",
                 "友達に挑戦状を送りますか?", "要向好友發送挑戰嗎?");
 }
 
 const char* SceneField::getTxtEventOK(int language) {
-    return pick(language, "축하합니다! 성공했어요.", "Congratulations! You made it.", "おめでとう!成功です。",
+    return SceneField::pickLanguage(language, "축하합니다! 성공했어요.", "Congratulations! You made it.", "おめでとう!成功です。",
                 "恭喜！挑戰成功。");
 }
 
 const char* SceneField::getTxtEventFail(int language) {
-    return pick(language, "다음에 다시 도전하세요!", "Try again later!", "また挑戦してね!", "下次再挑戰吧!");
+    return SceneField::pickLanguage(language, "다음에 다시 도전하세요!", "Try again later!", "また挑戦してね!", "下次再挑戰吧!");
 }
 
 void SceneField::clearUI() {

@@ -218,8 +218,9 @@ TEST_F(MatchRound, ComputerWaitsAtAddressAndItsClockDoublesOnceThePlayerFinished
     EXPECT_EQ(r->getClockScale(), 2.f);
     const double t1 = r->getStateTimeOf(1);
     game->step();
-    if (r->getStateOf(1) == SceneField::STATE_SWING)
+    if (r->getStateOf(1) == SceneField::STATE_SWING) {
         EXPECT_NEAR(r->getStateTimeOf(1) - t1, 2.0 * SceneData::DURATION, 1e-6);
+    }
     EXPECT_TRUE(r->chkFieldScrollNZoom());
     // The first computer still playing becomes the viewed participant.
     EXPECT_EQ(r->getViewPlayer(), 1);
@@ -326,7 +327,9 @@ TEST_F(MatchRound, MatchNoticeLines) {
         me->groundState = c.myLie;
         me->prevGroundState = Player::LIE_FAIRWAY;
         EXPECT_EQ(r->chkNoticeShot_match(), c.line >= 0);
-        if (c.line >= 0) EXPECT_EQ(r->getNoticeLine(), c.line) << c.aiShots << " " << c.myShots;
+        if (c.line >= 0) {
+            EXPECT_EQ(r->getNoticeLine(), c.line) << c.aiShots << " " << c.myShots;
+        }
     }
     r->getHoleResult(-1, 0)->setShots(3);
     ai->finishHole = 1;

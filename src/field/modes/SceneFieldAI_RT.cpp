@@ -221,14 +221,7 @@ void SceneFieldAI_RT::setSceneData(int* data, int count) {
 }
 
 void SceneFieldAI_RT::createPlayer() {
-    for (Player*& p : mPlayers) {
-        if (p != nullptr) {
-            clearBalls(p);
-            p->clearDatas(p->ownsGameData);
-        }
-        delete p;
-        p = nullptr;
-    }
+    clearPlayers();
     mIndexPlayer = 0;
     const MISSION_MATCH_DATA_* match =
         mMissionID >= 0 ? MissionData::getMISSION_MATCH_DATA_(mFieldID, mMissionID) : nullptr;

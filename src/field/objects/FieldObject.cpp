@@ -51,21 +51,24 @@ const FIELD_OBJ_INFO_ kInfo[FieldObject::CNT_KIND] = {
     {"boss3", "obj_boss3", false, 375, true, 0.f, -25.f, 1.f, 4.f, 2.f, 100.f, 100.f},
 };
 
-// The reward icon's frames, indexed by getItemRWDIndex.
-const char* const kRewardFrames[14] = {"item_dia.png",
-                                       "item_coin.png",
-                                       "item_ticket.png",
-                                       "item_club01_stick.png",
-                                       "item_club02_bat.png",
-                                       "item_club03_pan.png",
-                                       "item_club04_hammer.png",
-                                       "item_ball01_angry_big.png",
-                                       "item_ball02_tang_big.png",
-                                       "item_ball03_gold_big.png",
-                                       "item_ball04_volley_big.png",
-                                       "item_drink.png",
-                                       "item_mulligan.png",
-                                       "item_no_fieldobj_gimbab.png"};
+}  // namespace
+
+const char* const FieldObject::RWD_FRAMES[CNT_RWD_FRAME] = {"item_dia.png",
+                                                            "item_coin.png",
+                                                            "item_ticket.png",
+                                                            "item_club01_stick.png",
+                                                            "item_club02_bat.png",
+                                                            "item_club03_pan.png",
+                                                            "item_club04_hammer.png",
+                                                            "item_ball01_angry_big.png",
+                                                            "item_ball02_tang_big.png",
+                                                            "item_ball03_gold_big.png",
+                                                            "item_ball04_volley_big.png",
+                                                            "item_drink.png",
+                                                            "item_mulligan.png",
+                                                            "item_no_fieldobj_gimbab.png"};
+
+namespace {
 
 constexpr float kRadToDeg = 57.29578f;
 
@@ -224,10 +227,10 @@ void FieldObject::createKOChest(eng::Node* n, float x, float y, bool visible) {
             n->reorderChild(chestSprite, Z_OBJECT + 1);
         }
         std::vector<eng::SpriteFrame*> frames;
-        for (const char* f : kRewardFrames)
+        for (const char* f : RWD_FRAMES)
             if (eng::SpriteFrame* frame = SpriteManager::getEgSpriteFrame(f)) frames.push_back(frame);
         if (frames.size() == 14) {
-            rewardIcon = SpriteManager::createTiledSprite(kRewardFrames, 14, false, 0.f);
+            rewardIcon = SpriteManager::createTiledSprite(RWD_FRAMES, 14, false, 0.f);
             if (rewardIcon != nullptr) {
                 rewardIcon->setVisible(false);
                 n->addChild(rewardIcon, Z_OBJECT + 2);
@@ -263,13 +266,17 @@ void FieldObject::createHPGuage(float x, float y, float scaleX, bool visible) {
 
 void FieldObject::setPositionAct(float x, bool) {
     const float y = getRayCastPosY(4, x);
+    placeStanding(x, y, y, 4);
+}
+
+void FieldObject::placeStanding(float x, float y, float shadowY, int shadowProbe) {
     posX = x;
     posY = y;
     if (node != nullptr) node->setPosition(x, y);
     stopB2ActBody(x, y);
     setRotation(0.f);
     setMaskBits(MASK_BALL);
-    setPosShadow(x, y, 4);
+    setPosShadow(x, shadowY, shadowProbe);
     playAni(getAniIdle(), true);
     setState(STATE_IDLE);
 }

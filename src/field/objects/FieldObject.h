@@ -96,6 +96,9 @@ class FieldObject {
     virtual void createKOChest(eng::Node* node, float x, float y, bool visible);
     virtual void createHPGuage(float x, float y, float scaleX, bool visible);
     virtual void setPositionAct(float x, bool place);
+    // Stands the object still at (x, y): node, body, no rotation, touchable by the ball, the
+    // shadow at shadowY (probe kind `shadowProbe`, -1 none), the idle animation and state.
+    void placeStanding(float x, float y, float shadowY, int shadowProbe);
     // Sprites removed, bodies, joints and records destroyed; every pointer nulled. The object
     // stays knocked out, so round counts still see it.
     virtual void clearObject();
@@ -149,6 +152,9 @@ class FieldObject {
     int getItemRWDIndex(int i) const;
     // The reward icon's frame: kinds 0-2 the kind, 6 index + 2, 7 index + 6, 8 index + 11; else -1.
     static int getItemRWDIndex(int kind, int index);
+    // The reward icons' frames, indexed by getItemRWDIndex (CNT_RWD_FRAME of them).
+    static constexpr int CNT_RWD_FRAME = 14;
+    static const char* const RWD_FRAMES[CNT_RWD_FRAME];
     virtual void disappearAct();
     virtual bool isBoss() const { return false; }
     // The idle and hit animation names.

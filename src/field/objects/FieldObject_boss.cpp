@@ -13,15 +13,7 @@ constexpr double kHitAniLimit = 3.0;  // seconds, when the skeleton never report
 
 void FieldObject_boss::setPositionAct(float x, bool) {
     const float y = getRayCastPosY(4, x);
-    posX = x;
-    posY = y;
-    if (node != nullptr) node->setPosition(x, y);
-    stopB2ActBody(x, y);
-    setRotation(0.f);
-    setMaskBits(MASK_BALL);
-    setPosShadow(x, y + getShadowOffset(), -1);
-    playAni(getAniIdle(), true);
-    setState(STATE_IDLE);
+    placeStanding(x, y, y + getShadowOffset(), -1);
 }
 
 bool FieldObject_boss::onContact(b2Body* ball, b2Body* objectBody, bool) {
