@@ -233,6 +233,14 @@ void Director::handleTouchesCancel(int count, const int ids[], const float xs[],
     dispatchTouches(Phase::CANCELLED, count, ids, xs, ys);
 }
 
+void Director::handleTouch(int phase, int id, float x, float y) {
+    const Phase p = phase == 0   ? Phase::BEGAN
+                    : phase == 1 ? Phase::MOVED
+                    : phase == 2 ? Phase::ENDED
+                                 : Phase::CANCELLED;
+    dispatchTouches(p, 1, &id, &x, &y);
+}
+
 void Director::handleKeyBack() {
     collectInputLayers(true);
     std::vector<Layer*> layers;

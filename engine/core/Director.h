@@ -81,6 +81,8 @@ class Director {
     void handleTouchesMove(int count, const int ids[], const float xs[], const float ys[]);
     void handleTouchesEnd(int count, const int ids[], const float xs[], const float ys[]);
     void handleTouchesCancel(int count, const int ids[], const float xs[], const float ys[]);
+    // One finger: phase 0 began, 1 moved, 2 ended, anything else cancelled.
+    void handleTouch(int phase, int id, float x, float y);
     void handleKeyBack();
     void handleKeyMenu();
 

@@ -159,3 +159,8 @@ int SceneData::getClipOverflow() {
 eng::Rect SceneData::getClipTop() {
     return sClipDepth >= 0 ? sClips[sClipDepth] : eng::Rect::ZERO;
 }
+
+void SceneData::designToView(float x, float y, float& viewX, float& viewY) {
+    viewX = x * CAMERA_SCALE_X + SCENE_X;
+    viewY = VIEW_HEIGHT - (y * CAMERA_SCALE_Y + SCENE_Y);
+}

@@ -49,6 +49,8 @@ class SceneData {
     static void unClip();
     // Design points -> pixels (in/out).
     static void setClipScalePos(float& x, float& y, float& w, float& h);
+    // A design point -> the view's pixel with y down, where a host's touch arrives.
+    static void designToView(float x, float y, float& viewX, float& viewY);
 
     // Inspection for tests and debugging.
     static int getClipDepth();  // -1 when empty

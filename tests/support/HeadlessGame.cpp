@@ -82,23 +82,13 @@ void HeadlessGame::advanceClock(long long ms) {
 }
 
 void HeadlessGame::designToView(float x, float y, float& viewX, float& viewY) {
-    viewX = x * SceneData::CAMERA_SCALE_X + SceneData::SCENE_X;
-    viewY = SceneData::VIEW_HEIGHT - (y * SceneData::CAMERA_SCALE_Y + SceneData::SCENE_Y);
+    SceneData::designToView(x, y, viewX, viewY);
 }
 
 void HeadlessGame::touch(int phase, float x, float y, int finger) {
     float vx = 0.f, vy = 0.f;
     designToView(x, y, vx, vy);
-    const int ids[1] = {finger};
-    const float xs[1] = {vx};
-    const float ys[1] = {vy};
-    eng::Director* d = eng::Director::getInstance();
-    if (phase == 0)
-        d->handleTouchesBegin(1, ids, xs, ys);
-    else if (phase == 1)
-        d->handleTouchesMove(1, ids, xs, ys);
-    else
-        d->handleTouchesEnd(1, ids, xs, ys);
+    eng::Director::getInstance()->handleTouch(phase, finger, vx, vy);
 }
 
 void HeadlessGame::touchDown(float x, float y, int finger) {

@@ -515,18 +515,9 @@ void AutoPlayer::touchUp() {
 void AutoPlayer::deliver(int phase, float x, float y) {
     eng::Director* d = eng::Director::getInstance();
     if (d == nullptr) return;
-    // Design points to the view's pixels (y down), as the screen fit maps them back.
-    float height = d->getFrameSize().height;
-    if (height <= 0.f) height = SceneData::VIEW_HEIGHT;
-    const int ids[1] = {kFingerId};
-    const float xs[1] = {x * SceneData::CAMERA_SCALE_X + SceneData::SCENE_X};
-    const float ys[1] = {height - (y * SceneData::CAMERA_SCALE_Y + SceneData::SCENE_Y)};
-    if (phase == 0)
-        d->handleTouchesBegin(1, ids, xs, ys);
-    else if (phase == 1)
-        d->handleTouchesMove(1, ids, xs, ys);
-    else
-        d->handleTouchesEnd(1, ids, xs, ys);
+    float vx = 0.f, vy = 0.f;
+    SceneData::designToView(x, y, vx, vy);
+    d->handleTouch(phase, kFingerId, vx, vy);
     ++mTouchEvents;
 }
 
