@@ -47,6 +47,8 @@ JSprite* SceneField::mSpriteGaugeEffectShot = nullptr;
 
 namespace {
 
+unsigned int sFlyDstFrame = ~0u;  // engine frame of the last distance written above the ball
+
 constexpr uint32_t kRed = 0xffff0000;
 constexpr uint32_t kWhite = 0xffffffff;
 constexpr float kAccZero = 28.f;  // the sweet zone's centre on the accuracy gauge
@@ -207,6 +209,7 @@ void SceneField::createUISigns() {
 }
 
 void SceneField::clearUISigns() {
+    sFlyDstFrame = ~0u;
     mSpriteGroundBallBG = mSpriteGroundBallHIOBG = mSpriteGroundBallHIO = nullptr;
     mSpriteGroundBall = nullptr;
     mSpriteFlyDstBG = nullptr;
@@ -329,10 +332,13 @@ void SceneField::setFlyDstOnBall(float x, float y, bool show) {
     if (mLabelFlyDst == nullptr) return;
     mLabelFlyDst->setVisible(show);
     if (!show) return;
+    mLabelFlyDst->setPosition(x, y + 30.f);
+    // The ball steps several times a frame; its text is drawn once a frame, so it is set once.
+    if (sFlyDstFrame == SceneData::FRAME) return;
+    sFlyDstFrame = SceneData::FRAME;
     char text[32];
     std::snprintf(text, sizeof text, "%.2fm", static_cast<double>(sBallFlyDst));
     SpriteManager::changeText(mLabelFlyDst, text);
-    mLabelFlyDst->setPosition(x, y + 30.f);
 }
 
 // ---------------------------------------------------------------- ready and the putt chance

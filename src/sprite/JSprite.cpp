@@ -114,7 +114,9 @@ void JSprite::setFrames(const std::vector<eng::SpriteFrame*>& frames, bool anima
 void JSprite::showFrame(int index) {
     if (!mFrames || mFrames->empty()) return;
     mFrameIndex = index;
-    setSpriteFrame((*mFrames)[static_cast<size_t>(index)]);
+    // A running animation asks for its current frame every engine frame; the quad stays.
+    eng::SpriteFrame* frame = (*mFrames)[static_cast<size_t>(index)];
+    if (!isFrameDisplayed(frame)) setSpriteFrame(frame);
     if (mSetCallback) mSetCallback->setJSpriteCallback(this, 1, index, 0);
 }
 
