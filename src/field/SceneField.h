@@ -986,6 +986,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     void effectNiceShot();
     // The flight distance above the moving ball at (x, y) field pixels / hidden.
     void setFlyDstOnBall(float x, float y, bool show);
+    // Writes the flight distance into the text above the ball; once per drawn frame.
+    void refreshFlyDstOnBall();
     eng::Node* getFlyDstOnBall() const;
 
     // ---- inspection (tests, debug) ----

@@ -47,7 +47,7 @@ JSprite* SceneField::mSpriteGaugeEffectShot = nullptr;
 
 namespace {
 
-unsigned int sFlyDstFrame = ~0u;  // engine frame of the last distance written above the ball
+float sFlyDstShown = -1.f;  // metres written above the flying ball
 
 constexpr uint32_t kRed = 0xffff0000;
 constexpr uint32_t kWhite = 0xffffffff;
@@ -209,7 +209,7 @@ void SceneField::createUISigns() {
 }
 
 void SceneField::clearUISigns() {
-    sFlyDstFrame = ~0u;
+    sFlyDstShown = -1.f;
     mSpriteGroundBallBG = mSpriteGroundBallHIOBG = mSpriteGroundBallHIO = nullptr;
     mSpriteGroundBall = nullptr;
     mSpriteFlyDstBG = nullptr;
@@ -333,9 +333,13 @@ void SceneField::setFlyDstOnBall(float x, float y, bool show) {
     mLabelFlyDst->setVisible(show);
     if (!show) return;
     mLabelFlyDst->setPosition(x, y + 30.f);
-    // The ball steps several times a frame; its text is drawn once a frame, so it is set once.
-    if (sFlyDstFrame == SceneData::FRAME) return;
-    sFlyDstFrame = SceneData::FRAME;
+    // The ball steps several times a frame: the text follows when the frame is drawn
+    // (refreshFlyDstOnBall from the HUD's refresh).
+}
+
+void SceneField::refreshFlyDstOnBall() {
+    if (mLabelFlyDst == nullptr || !mLabelFlyDst->isVisible() || sFlyDstShown == sBallFlyDst) return;
+    sFlyDstShown = sBallFlyDst;
     char text[32];
     std::snprintf(text, sizeof text, "%.2fm", static_cast<double>(sBallFlyDst));
     SpriteManager::changeText(mLabelFlyDst, text);

@@ -431,6 +431,7 @@ void SceneField::refreshHUD() {
     if (mLayerTop == nullptr && mLayerBottom == nullptr) return;
     setGaugeUI();
     setHoleResultPopUI();
+    refreshFlyDstOnBall();
     setNumberOnChange(mSpriteHoleCntShot, mHudShotNum);
     if (HoleResult* hole = getHoleResult(); hole != nullptr && mSpriteTxtTime != nullptr) {
         const int seconds = static_cast<int>(hole->getTimes());
