@@ -11,6 +11,7 @@
 #include "field/modes/AutoPlayer.h"
 #include "scene/SceneBase.h"
 #include "scene/SceneManager.h"
+#include "support/AutoplayRun.h"
 #include "support/HeadlessGame.h"
 
 namespace {
@@ -31,12 +32,7 @@ void BM_AutoplayCourse(benchmark::State& state) {
         int data[7] = {SceneManager::SCENE_FIELD, static_cast<int>(state.range(0)), -1, 0, 0, 0, 0};
         const auto start = std::chrono::steady_clock::now();
         game.manager()->changeScene(data, 7);
-        for (long long i = 0; i < 60LL * 60 * 120 && !player.isFinished(); ++i) {
-            game.step();
-            player.update(game.scene());
-            if (player.isWaitingForTicket() && SceneBase::sGameData != nullptr)
-                game.advanceClock((SceneBase::sGameData->getRemainTicketTime() + 1) * 1000);
-        }
+        runAutoplay(game, player, 60LL * 60 * 120);
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         GameUtil::setSleep({});
         if (!player.isComplete()) {

@@ -24,33 +24,12 @@
 #include "scene/SceneManager.h"
 #include "sprite/NumberSprite.h"
 #include "sprite/SpriteManager.h"
-#include "support/HeadlessGame.h"
+#include "support/AutoplayTest.h"
 
 namespace {
 
-std::string assetDir() {
-    const char* build = std::getenv("GOLF_BUILD_DIR");
-    return std::string(build != nullptr ? build : ".") + "/assets";
-}
-
-class MatchRound : public ::testing::Test {
+class MatchRound : public AutoplayTest {
   protected:
-    void SetUp() override {
-        HeadlessGame::Options options;
-        options.assets = assetDir();
-        game = new HeadlessGame(options);
-        ASSERT_TRUE(eng::FileUtils::getInstance()->isFileExist("b2dshape/shapes_field0.plist"))
-            << "assets missing in " << assetDir();
-        GameUtil::setSleep([this](int ms) { game->advanceClock(ms); });
-        GameUtil::setRandomSeed(20261223);
-        game->step(3);
-    }
-    void TearDown() override {
-        GameUtil::setSleep({});
-        delete game;
-        game = nullptr;
-    }
-
     // Scene 4 on `course` (mission -1: a nine-hole round), match kind `kind`.
     SceneFieldAI_RT* enter(int course, int mission, int kind) {
         int data[7] = {SceneManager::SCENE_FIELD_AI, course, mission, kind, 0, 0, 0};
@@ -62,15 +41,6 @@ class MatchRound : public ::testing::Test {
         for (int i = 0; i < 1200 && r->getRoundState() != SceneField::STATE_AIM; ++i) game->step();
         return r->getRoundState() == SceneField::STATE_AIM;
     }
-    void play(AutoPlayer& player, long long frames, const std::function<void()>& each = {}) {
-        for (long long i = 0; i < frames && !player.isFinished(); ++i) {
-            game->step();
-            player.update(game->scene());
-            if (each) each();
-            if (player.isWaitingForTicket() && SceneBase::sGameData != nullptr)
-                game->advanceClock((SceneBase::sGameData->getRemainTicketTime() + 1) * 1000);
-        }
-    }
     static void setHole(HoleResult* h, int par, int shots, int score) {
         h->initData();
         h->setPar(par);
@@ -78,7 +48,6 @@ class MatchRound : public ::testing::Test {
         h->setScore(score);
     }
 
-    HeadlessGame* game = nullptr;
 };
 
 }  // namespace

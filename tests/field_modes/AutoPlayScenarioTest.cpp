@@ -25,49 +25,17 @@
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
 #include "sprite/SpriteTouchManager.h"
-#include "support/HeadlessGame.h"
+#include "support/AutoplayTest.h"
 
 namespace {
 
-std::string assetDir() {
-    const char* build = std::getenv("GOLF_BUILD_DIR");
-    return std::string(build != nullptr ? build : ".") + "/assets";
-}
-
-class AutoPlayScenario : public ::testing::Test {
+class AutoPlayScenario : public AutoplayTest {
   protected:
-    void SetUp() override {
-        HeadlessGame::Options options;
-        options.assets = assetDir();
-        game = new HeadlessGame(options);
-        ASSERT_TRUE(eng::FileUtils::getInstance()->isFileExist("b2dshape/shapes_field0.plist"));
-        // The missed swing holds the frame thread: on the virtual clock only the clock moves.
-        GameUtil::setSleep([this](int ms) { game->advanceClock(ms); });
-        GameUtil::setRandomSeed(20261223);
-        game->step(3);
-    }
-    void TearDown() override {
-        GameUtil::setSleep({});
-        delete game;
-        game = nullptr;
-    }
-
     void enter(int course, int hole) {
         int data[7] = {SceneManager::SCENE_FIELD, course, -1, 0, hole, 0, 0};
         game->manager()->changeScene(data, 7);
     }
-    // Frames until the autoplay finishes; a missing ticket is waited for on the clock, as the
-    // desktop host does headless.
-    void play(AutoPlayer& player, long long frameLimit = 60LL * 60 * 60) {
-        for (long long i = 0; i < frameLimit && !player.isFinished(); ++i) {
-            game->step();
-            player.update(game->scene());
-            if (player.isWaitingForTicket() && SceneBase::sGameData != nullptr)
-                game->advanceClock((SceneBase::sGameData->getRemainTicketTime() + 1) * 1000);
-        }
-    }
 
-    HeadlessGame* game = nullptr;
 };
 
 std::vector<int> strokesOf(const AutoPlayer& p) {
