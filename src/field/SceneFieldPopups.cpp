@@ -204,6 +204,27 @@ void SceneField::createUIHoleResultScoreBoard(eng::Node* board, int row) {
     line->setAnchorPoint(eng::Vec2(0.f, 0.f));
     line->setPosition(0.f, getScorBoardPosY(row));
     mSpriteRsltScoreBoards[row] = line;
+    if (mCntPlayer > 1) {
+        // Several participants: one line of 31 points each, under one row of hole numbers.
+        for (int i = 0; i < CNT_HOLE; ++i) {
+            const float x = 40.f + 27.f * i;
+            if (row == 0) {
+                char number[4];
+                std::snprintf(number, sizeof number, "%d", i + 1);
+                SpriteManager::createTextSprite(board, number, x, getScorBoardPosY(0) + 40.f, 26.f, 0.f, 14.f,
+                                                0xff707070, 1, true, false);
+            }
+            mSpriteRsltScoreRowCells[row][i] =
+                SpriteManager::createTextSprite(line, "-", x, 15.f, 26.f, 0.f, 18.f, 0xff202020, 1, true, false);
+        }
+        mSpriteRsltScoreRowCells[row][CELL_FRONT_NINE] =
+            SpriteManager::createTextSprite(line, " ", 560.f, 15.f, 66.f, 0.f, 18.f, 0xff202020, 1, true, false);
+        mSpriteRsltScoreRowCells[row][CELL_BACK_NINE] =
+            SpriteManager::createTextSprite(line, " ", 628.f, 15.f, 66.f, 0.f, 18.f, 0xff202020, 1, true, false);
+        if (row == 0)
+            for (int c = 0; c < CNT_SCORE_CELL; ++c) mSpriteRsltScoreCells[c] = mSpriteRsltScoreRowCells[0][c];
+        return;
+    }
     // Holes 1-9 and the front-nine total above holes 10-18 and the back-nine total.
     for (int half = 0; half < 2; ++half) {
         const float y = half == 0 ? 67.f : 21.f;

@@ -2,6 +2,7 @@
 // autoplay (real touches) or put into a situation directly; the computers play by themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -47,7 +48,6 @@ class MatchRound : public AutoplayTest {
         h->setShots(shots);
         h->setScore(score);
     }
-
 };
 
 }  // namespace
@@ -77,6 +77,21 @@ TEST_F(MatchRound, SceneFourIsTheMatchRoundWithItsParticipants) {
     ASSERT_TRUE(untilAim(r));
     // Every computer aims at once and waits at address.
     for (int i = 1; i < 3; ++i) EXPECT_EQ(r->getStateOf(i), SceneField::STATE_AIM);
+    // The result board's rows, one per participant, lie one under another and inside the board.
+    ASSERT_NE(SceneField::mSpriteRsltPop, nullptr);
+    const float boardRight = SpriteManager::getSpriteAbsRight(SceneField::mSpriteRsltPop);
+    float bottoms[3] = {1e9f, 1e9f, 1e9f}, tops[3] = {-1e9f, -1e9f, -1e9f};
+    for (int row = 0; row < 3; ++row) {
+        for (eng::Node* cell : SceneField::mSpriteRsltScoreRowCells[row]) {
+            ASSERT_NE(cell, nullptr);
+            bottoms[row] = std::min(bottoms[row], SpriteManager::getSpriteAbsBottom(cell));
+            tops[row] = std::max(tops[row], SpriteManager::getSpriteAbsTop(cell));
+            EXPECT_LE(SpriteManager::getSpriteAbsRight(cell), boardRight) << row;
+        }
+        if (row > 0) {
+            EXPECT_LE(tops[row], bottoms[row - 1]) << row;
+        }
+    }
     // Match play always has two participants.
     r = enter(0, -1, 1);
     ASSERT_NE(r, nullptr);
