@@ -291,24 +291,19 @@ bool GameData::readProfile(unsigned int version) {
         mMails.addElement(mail);
     }
 
-    if (!SaveReader::need(4)) return false;
-    n = IO::getInt();
-    for (int i = 0; i < n && SaveReader::need(kSumBytes); ++i) {
-        if (i < CNT_FIELD) {
-            mBestResults[i].loadDatas();
-        } else {
-            IO::skipBytes(kSumBytes);
+    // A counted list of summaries; entries beyond what the profile keeps are skipped.
+    auto loadSums = [](FieldResultSum* sums, int capacity) {
+        if (!SaveReader::need(4)) return false;
+        const int count = IO::getInt();
+        for (int i = 0; i < count && SaveReader::need(kSumBytes); ++i) {
+            if (i < capacity)
+                sums[i].loadDatas();
+            else
+                IO::skipBytes(kSumBytes);
         }
-    }
-    if (!SaveReader::need(4)) return false;
-    n = IO::getInt();
-    for (int i = 0; i < n && SaveReader::need(kSumBytes); ++i) {
-        if (i < CNT_LAST_RESULT) {
-            mLastResults[i].loadDatas();
-        } else {
-            IO::skipBytes(kSumBytes);
-        }
-    }
+        return true;
+    };
+    if (!loadSums(mBestResults, CNT_FIELD) || !loadSums(mLastResults, CNT_LAST_RESULT)) return false;
     if (!SaveReader::need(4)) return false;
     n = IO::getInt();
     for (int i = 0; i < n && SaveReader::need(8); ++i) {
