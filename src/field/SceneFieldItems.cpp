@@ -315,16 +315,15 @@ bool SceneField::chkTouchItemsPopups(TOUCH_DATA& data) {
     if (!mIsNoticePopOpen || isPausePopOpen()) return false;
     if (data.touch != 0) return true;
     // Only the heal button answers; any other release closes the notice.
-    bool& healPressed = sIsHealPressed;
     const bool onHeal = SpriteManager::isSpriteTouch(mSpriteNoticePopBtnHeal, data.x, data.y);
     if (data.action == TouchQueue::DOWN) {
-        healPressed = onHeal;
-        if (healPressed) mSpriteTouch.onTouchEvent(data);
+        sIsHealPressed = onHeal;
+        if (sIsHealPressed) mSpriteTouch.onTouchEvent(data);
     } else if (data.action == TouchQueue::UP) {
-        if (healPressed) mSpriteTouch.onTouchEvent(data);
-        if (!healPressed || !onHeal) closeNoticePop();
-        healPressed = false;
-    } else if (healPressed) {
+        if (sIsHealPressed) mSpriteTouch.onTouchEvent(data);
+        if (!sIsHealPressed || !onHeal) closeNoticePop();
+        sIsHealPressed = false;
+    } else if (sIsHealPressed) {
         mSpriteTouch.onTouchEvent(data);
     }
     return true;
