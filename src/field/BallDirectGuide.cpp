@@ -5,6 +5,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Sprite.h"
+#include "field/BallFlyTail.h"
 #include "field/Box2DManager.h"
 #include "scene/SceneData.h"
 #include "sprite/SpriteManager.h"
@@ -343,27 +344,14 @@ void BallDirectGuide::draw(eng::Renderer* renderer, const eng::Mat& transform) {
     const int count = std::min(mPointCount, kMaxDrawnSegments);
     const float w = mPutter ? 2.5f : 4.f;
     const int dashLength = mPutter ? 8 : 2;
-    const float third = static_cast<float>(count) / 3.f;
-    const float fadeStart = static_cast<float>(count) - third;
     mVertices.clear();
     for (int j = 1; j + 1 < count; ++j) {
         const b2Vec2& a = mPoints[j];
         const b2Vec2& b = mPoints[j + 1];
         if (a.x < 0.f || b.x < 0.f) continue;
-        float opacity = 0.5f;
-        if (third > 0.f && static_cast<float>(j) > fadeStart)
-            opacity = 0.5f - (static_cast<float>(j) - fadeStart) * 0.5f / third;
+        const float opacity = BallFlyTail::getSegmentOpacity(j, count);
         const eng::Color4B c = guideColour(j, sDashPhase, dashLength, a.y, b.y, opacity);
-        const eng::V2F_C4B q[4] = {{eng::Vec2(a.x, a.y - w), c},
-                                   {eng::Vec2(a.x, a.y + w), c},
-                                   {eng::Vec2(b.x, b.y - w), c},
-                                   {eng::Vec2(b.x, b.y + w), c}};
-        mVertices.push_back(q[0]);
-        mVertices.push_back(q[1]);
-        mVertices.push_back(q[2]);
-        mVertices.push_back(q[1]);
-        mVertices.push_back(q[3]);
-        mVertices.push_back(q[2]);
+        BallFlyTail::addSegment(mVertices, a.x, a.y, b.x, b.y, w, c);
     }
     if (!mVertices.empty()) {
         eng::TrianglesCommand cmd;

@@ -50,29 +50,31 @@ eng::Vec2 BallFlyTail::getPosition(int back) const {
     return mPositions[(mHead - back + MAX_POSITIONS) % MAX_POSITIONS];
 }
 
+float BallFlyTail::getSegmentOpacity(int j, int count) {
+    const float third = static_cast<float>(count) / 3.f;
+    const float fadeStart = static_cast<float>(count) - third;
+    if (third <= 0.f || static_cast<float>(j) <= fadeStart) return 0.5f;
+    return 0.5f - (static_cast<float>(j) - fadeStart) * 0.5f / third;
+}
+
+void BallFlyTail::addSegment(std::vector<eng::V2F_C4B>& out, float ax, float ay, float bx, float by,
+                             float halfWidth, const eng::Color4B& c) {
+    const eng::V2F_C4B q[4] = {{eng::Vec2(ax, ay - halfWidth), c},
+                               {eng::Vec2(ax, ay + halfWidth), c},
+                               {eng::Vec2(bx, by - halfWidth), c},
+                               {eng::Vec2(bx, by + halfWidth), c}};
+    for (int k : {0, 1, 2, 1, 3, 2}) out.push_back(q[k]);
+}
+
 void BallFlyTail::draw(eng::Renderer* renderer, const eng::Mat& transform) {
     if (renderer == nullptr || mCount <= 1) return;
-    const float h = 4.f;
-    const float third = static_cast<float>(mCount) / 3.f;
-    const float fadeStart = static_cast<float>(mCount) - third;
     mVertices.clear();
     for (int j = 0; j + 1 < mCount; ++j) {
         const eng::Vec2 a = getPosition(j);
         const eng::Vec2 b = getPosition(j + 1);
-        float opacity = 0.5f;
-        if (third > 0.f && static_cast<float>(j) > fadeStart)
-            opacity = 0.5f - (static_cast<float>(j) - fadeStart) * 0.5f / third;
+        const float opacity = getSegmentOpacity(j, mCount);
         const eng::Color4B c(255, 255, 255, static_cast<uint8_t>(std::max(0.f, opacity) * 255.f));
-        const eng::V2F_C4B q[4] = {{eng::Vec2(a.x, a.y - h), c},
-                                   {eng::Vec2(a.x, a.y + h), c},
-                                   {eng::Vec2(b.x, b.y - h), c},
-                                   {eng::Vec2(b.x, b.y + h), c}};
-        mVertices.push_back(q[0]);
-        mVertices.push_back(q[1]);
-        mVertices.push_back(q[2]);
-        mVertices.push_back(q[1]);
-        mVertices.push_back(q[3]);
-        mVertices.push_back(q[2]);
+        addSegment(mVertices, a.x, a.y, b.x, b.y, 4.f, c);
     }
     eng::TrianglesCommand cmd;
     cmd.blend = eng::BlendFunc::ALPHA_NON_PREMULTIPLIED;

@@ -28,6 +28,12 @@ class BallFlyTail : public eng::Node {
     // Position `back` steps before the newest (0 the newest).
     eng::Vec2 getPosition(int back) const;
 
+    // Drawing shared with the aim guide: the opacity of segment j of `count` (0.5, fading to 0
+    // over the last third), and two triangles from a to b, `halfWidth` above and below.
+    static float getSegmentOpacity(int j, int count);
+    static void addSegment(std::vector<eng::V2F_C4B>& out, float ax, float ay, float bx, float by,
+                           float halfWidth, const eng::Color4B& colour);
+
   protected:
     BallFlyTail();
 

@@ -26,3 +26,12 @@ void MessagePopup::closePopup(int reason) {
     mTouch.initTouchs();
     if (mOwner) mOwner->callbackPopup(mKind, reason, 0, 0, 0);
 }
+
+void MessagePopup::clearSharedSprites(bool remove) {
+    if (remove && mSpriteDim) mSpriteDim->removeFromParentAndCleanup(true);
+    mSpriteDim = nullptr;
+    mType = CLOSED;
+    mStep = 3;
+    mOwner = nullptr;
+    mTouch.clearSprites();
+}

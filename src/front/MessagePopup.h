@@ -30,6 +30,9 @@ class MessagePopup : public CallbackSpriteTouch {
 
   protected:
     explicit MessagePopup(int kind) : mKind(kind), mTouch(this, false) {}
+    // Forgets the shared nodes (removing the backdrop and all on it with `remove`), the owner and
+    // the touches; the popup is closed afterwards.
+    void clearSharedSprites(bool remove);
 
     const int mKind;
     RectSprite* mSpriteDim = nullptr;

@@ -84,16 +84,11 @@ void Popup::createSprites(eng::Node* parent) {
 }
 
 void Popup::clearSprites(bool remove) {
-    if (remove && mSpriteDim) mSpriteDim->removeFromParentAndCleanup(true);
-    mSpriteDim = nullptr;
+    clearSharedSprites(remove);
     mSpritePanel = nullptr;
     mSpriteSpinner = nullptr;
     mSpriteText = nullptr;
     for (eng::Node*& b : mSpriteBtns) b = nullptr;
-    mType = CLOSED;
-    mStep = 3;
-    mOwner = nullptr;
-    mTouch.clearSprites();
 }
 
 eng::Node* Popup::getSpriteBtn(int index) const {

@@ -49,15 +49,10 @@ void PopupMini::createSprites(eng::Node* parent) {
 }
 
 void PopupMini::clearSprites(bool remove) {
-    if (remove && mSpriteDim) mSpriteDim->removeFromParentAndCleanup(true);
-    mSpriteDim = nullptr;
+    clearSharedSprites(remove);
     mSpritePanel = nullptr;
     mSpriteText = nullptr;
     for (eng::Node*& b : mSpriteBtns) b = nullptr;
-    mType = CLOSED;
-    mStep = 3;
-    mOwner = nullptr;
-    mTouch.clearSprites();
 }
 
 eng::Node* PopupMini::getSpriteBtn(int position) const {
