@@ -92,6 +92,8 @@ int SdlMixerAudioEngine::playEffect(const std::string& path, bool loop) {
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return 0;  // every channel busy
     Mix_Volume(channel, mixVolume(effectsVolume_));
+    paused_[channel] = false;
+    silenced_[channel] = false;
     const int id = nextId_;
     nextId_ = nextId_ == 0x7FFFFFFF ? 1 : nextId_ + 1;
     // Forget ids whose channel has been taken over, so the map stays small.
@@ -112,21 +114,42 @@ int SdlMixerAudioEngine::channelOf(int id) const {
 void SdlMixerAudioEngine::stopEffect(int id) {
     if (!open_) return;
     const int channel = channelOf(id);
-    if (channel >= 0) Mix_HaltChannel(channel);
+    if (channel >= 0) {
+        Mix_HaltChannel(channel);
+        resumeChannel(channel);
+        channelId_[channel] = 0;
+    }
     idChannel_.erase(id);
-    if (channel >= 0) channelId_[channel] = 0;
+}
+
+void SdlMixerAudioEngine::pauseChannel(int channel) {
+    if (paused_[channel]) return;
+    Mix_Pause(channel);
+    paused_[channel] = true;
+    if (!Mix_Paused(channel)) {
+        Mix_Volume(channel, 0);
+        silenced_[channel] = true;
+    }
+}
+
+void SdlMixerAudioEngine::resumeChannel(int channel) {
+    if (!paused_[channel]) return;
+    Mix_Resume(channel);
+    if (silenced_[channel]) Mix_Volume(channel, mixVolume(effectsVolume_));
+    paused_[channel] = false;
+    silenced_[channel] = false;
 }
 
 void SdlMixerAudioEngine::pauseEffect(int id) {
     if (!open_) return;
     const int channel = channelOf(id);
-    if (channel >= 0) Mix_Pause(channel);
+    if (channel >= 0) pauseChannel(channel);
 }
 
 void SdlMixerAudioEngine::resumeEffect(int id) {
     if (!open_) return;
     const int channel = channelOf(id);
-    if (channel >= 0) Mix_Resume(channel);
+    if (channel >= 0) resumeChannel(channel);
 }
 
 bool SdlMixerAudioEngine::isEffectPlaying(int id) const {
@@ -135,27 +158,35 @@ bool SdlMixerAudioEngine::isEffectPlaying(int id) const {
 
 bool SdlMixerAudioEngine::isEffectPaused(int id) const {
     const int channel = open_ ? channelOf(id) : -1;
-    return channel >= 0 && Mix_Paused(channel);
+    return channel >= 0 && paused_[channel];
 }
 
 void SdlMixerAudioEngine::stopAllEffects() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    for (int c = 0; c < kChannels; ++c) resumeChannel(c);
     idChannel_.clear();
     std::fill(std::begin(channelId_), std::end(channelId_), 0);
 }
 
 void SdlMixerAudioEngine::pauseAllEffects() {
-    if (open_) Mix_Pause(-1);
+    if (!open_) return;
+    for (int c = 0; c < kChannels; ++c) {
+        if (Mix_Playing(c)) pauseChannel(c);
+    }
 }
 
 void SdlMixerAudioEngine::resumeAllEffects() {
-    if (open_) Mix_Resume(-1);
+    if (!open_) return;
+    for (int c = 0; c < kChannels; ++c) resumeChannel(c);
 }
 
 void SdlMixerAudioEngine::setEffectsVolume(float volume) {
     effectsVolume_ = std::clamp(volume, 0.f, 1.f);
-    if (open_) Mix_Volume(-1, mixVolume(effectsVolume_));
+    if (!open_) return;
+    for (int c = 0; c < kChannels; ++c) {
+        Mix_Volume(c, silenced_[c] ? 0 : mixVolume(effectsVolume_));
+    }
 }
 
 bool SdlMixerAudioEngine::loadMusic(const std::string& path, Music* out) {
@@ -245,6 +276,8 @@ void SdlMixerAudioEngine::end() {
     chunks_.clear();
     idChannel_.clear();
     std::fill(std::begin(channelId_), std::end(channelId_), 0);
+    std::fill(std::begin(paused_), std::end(paused_), false);
+    std::fill(std::begin(silenced_), std::end(silenced_), false);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -5,6 +5,10 @@
 // Effect ids are ours, not channel numbers: a channel is reused once its sound ends, so an id
 // remembers its channel and a stale id never touches the sound that took the channel over.
 // Frame thread only (no mixer callbacks are used).
+//
+// The paused state of each channel is kept here, not asked of SDL_mixer: SDL_mixer 2.6 stores a
+// pause as the tick count, so a pause while SDL_GetTicks() is still 0 is lost. Such a channel is
+// silenced instead and given its volume back on resume.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -71,6 +75,8 @@ class SdlMixerAudioEngine : public AudioEngine {
     void freeMusic(Music* m);
     // Channel of a live id, -1 when the id's sound has ended or its channel was reused.
     int channelOf(int id) const;
+    void pauseChannel(int channel);
+    void resumeChannel(int channel);
 
     bool open_ = false;
     bool ended_ = false;
@@ -81,6 +87,8 @@ class SdlMixerAudioEngine : public AudioEngine {
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // owned
     std::unordered_map<int, int> idChannel_;              // id -> channel at play time
     int channelId_[kChannels] = {};                       // channel -> id that last played on it
+    bool paused_[kChannels] = {};
+    bool silenced_[kChannels] = {};  // paused by volume 0: the mixer lost the pause
     Music current_;                                       // owned
     std::string currentPath_;
     Music preloaded_;  // owned
