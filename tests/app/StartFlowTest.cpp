@@ -13,7 +13,7 @@
 TEST(StartFlowTest, ARoundReachedFromTheTitleHasItsActorSheets) {
     const char* build = std::getenv("GOLF_BUILD_DIR");
     const std::string assets = std::string(build != nullptr ? build : ".") + "/assets";
-    if (!std::filesystem::exists(assets + "/comm.plist")) GTEST_SKIP() << "no generated assets in " << assets;
+    ASSERT_TRUE(std::filesystem::exists(assets + "/comm.plist")) << "the generated assets are missing in " << assets;
     HeadlessGame::Options o;
     o.assets = assets;
     HeadlessGame game(o);

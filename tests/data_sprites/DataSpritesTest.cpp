@@ -362,7 +362,7 @@ TEST_F(DataSpritesTest, GeneratedSheetsHoldEveryPictureTheMakersName) {
     eng::FileUtils::getInstance()->addSearchPath(std::string(build ? build : ".") + "/assets/");
     const char* sheets[] = {"comm", "popup", "photos", "caddie0", "item_trophy", "item_trophy_txt_eng"};
     for (const char* sheet : sheets) {
-        if (!SpriteManager::createSpriteFrame(sheet)) GTEST_SKIP() << "no generated sheet " << sheet;
+        ASSERT_TRUE(SpriteManager::createSpriteFrame(sheet)) << "the generated sheet " << sheet << " is missing";
     }
     for (int kind = 0; kind < 6 + Item::CNT_KIND; ++kind) {
         int ids = kind < 4 ? 1 : kind == 4 ? 13 : kind == 5 ? 4 : Item::getCntItem(kind - 6);
