@@ -60,8 +60,12 @@ std::string CommandLine::usage() {
            "  --assets DIR       asset directory (default: the build tree's assets)\n"
            "  --lang 0-3         phone language: 0 Korean, 1 English, 2 Japanese, 3 Chinese\n"
            "  --seed N           seed of the random generator\n"
-           "  --screenshot FILE  write a PNG of the last frame (needs GL: a window or the offscreen driver)\n"
+           "  --screenshot FILE  write a PNG of the last frame (needs GL: a window or the offscreen driver;\n"
+           "                     headless, only that frame is drawn)\n"
            "  --start SCENE      place a scene-change request as the first scene would\n"
+           "  --course C         course 0-4 of --start field|match\n"
+           "  --hole H           hole to start at, 1-18 as on the scorecard (default 1)\n"
+           "  --mission M        mission 0-19 of the course (default none: a course round)\n"
            "  --autoplay         the round plays itself, touching its buttons as a finger would, and\n"
            "                     prints a scorecard per hole (in a window at normal speed; headless as\n"
            "                     fast as the machine allows, on a virtual clock)\n"
@@ -99,9 +103,11 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
                 return error = "bad --window value (WxH): " + std::string(v), false;
         } else if (a == "--save-dir") {
             if (!value(v)) return false;
+            if (*v == '\0') return error = "--save-dir needs a directory, not an empty value", false;
             out.saveDir = v;
         } else if (a == "--assets") {
             if (!value(v)) return false;
+            if (*v == '\0') return error = "--assets needs a directory, not an empty value", false;
             out.assets = v;
         } else if (a == "--lang") {
             if (!value(v)) return false;
@@ -115,6 +121,7 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
             out.hasSeed = true;
         } else if (a == "--screenshot") {
             if (!value(v)) return false;
+            if (*v == '\0') return error = "--screenshot needs a file name", false;
             out.screenshot = v;
         } else if (a == "--start") {
             if (!value(v)) return false;
@@ -128,8 +135,8 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
             out.course = static_cast<int>(n);
         } else if (a == "--hole") {
             if (!value(v)) return false;
-            if (!toInt(v, 0, 17, n)) return error = "bad --hole value (0-17): " + std::string(v), false;
-            out.hole = static_cast<int>(n);
+            if (!toInt(v, 1, 18, n)) return error = "bad --hole value (1-18): " + std::string(v), false;
+            out.hole = static_cast<int>(n) - 1;
         } else if (a == "--mission") {
             if (!value(v)) return false;
             if (!toInt(v, -1, 19, n)) return error = "bad --mission value (-1-19): " + std::string(v), false;

@@ -17,7 +17,7 @@ struct DesktopOptions {
     std::string screenshot;  // picture of the last frame ("" none)
     std::string start;       // "", title, worldmap, field, tutorial, match
     int course = 0;
-    int hole = 0;
+    int hole = 0;  // 0-based; --hole counts from 1 as the scorecard does
     int mission = -1;
     bool autoplay = false;  // the round plays itself (starts a course round when --start is not given)
     int firstHole = 0;      // --holes A-B as round holes, 0-based, inclusive

@@ -9,6 +9,10 @@
 #           game.sav written when the round is left for the world map; without --save-dir
 #           nothing is written into the user's data directory.
 # window:   120 frames in a window under xvfb-run with --screenshot: exit 0 and a PNG written.
+# edges:    the program's refusals and warnings: an empty --save-dir, an asset directory without
+#           the generated assets, a picture path that cannot be written (one line, refused before
+#           the run), an unwritable save directory (said, the game plays on), an autoplay cut
+#           short by --frames (says why), and an offscreen autoplay picture.
 file(REMOVE_RECURSE "${DIR}")
 
 function(run_golf)
@@ -37,7 +41,7 @@ elseif(MODE STREQUAL "worldmap")
     message(FATAL_ERROR "game.sav changed size across runs: ${first} -> ${second}")
   endif()
 elseif(MODE STREQUAL "field")
-  run_golf(${HEADLESS} --save-dir "${DIR}" --start field --course ${COURSE} --hole 0)
+  run_golf(${HEADLESS} --save-dir "${DIR}" --start field --course ${COURSE} --hole 1)
 elseif(MODE STREQUAL "autoplay")
   run_golf(${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${GOLF} --headless --autoplay
            --course 2 --holes 1-2 --seed 7 --save-dir "${DIR}" --report "${DIR}/report.json")
@@ -62,6 +66,47 @@ elseif(MODE STREQUAL "window")
            --screenshot "${DIR}/last-frame.png")
   if(NOT EXISTS "${DIR}/last-frame.png")
     message(FATAL_ERROR "no screenshot written")
+  endif()
+elseif(MODE STREQUAL "edges")
+  set(BARE ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${GOLF})
+  # expect_run(<exit code> <regex the output must match> <regex it must not match or ""> args...)
+  function(expect_run code must mustnot)
+    execute_process(COMMAND ${BARE} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    set(all "${out}${err}")
+    if(NOT rc EQUAL ${code} OR NOT all MATCHES "${must}" OR (mustnot AND all MATCHES "${mustnot}"))
+      message(FATAL_ERROR "golf ${ARGN}: exit ${rc} (wanted ${code}), output:\n${all}")
+    endif()
+    set(last_output "${all}" PARENT_SCOPE)
+  endfunction()
+  file(MAKE_DIRECTORY "${DIR}/empty")
+  # Written out: a function's arguments lose an empty value.
+  execute_process(COMMAND ${BARE} --headless --save-dir "" RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "--save-dir needs a directory")
+    message(FATAL_ERROR "an empty --save-dir was not refused (exit ${rc}):\n${err}")
+  endif()
+  expect_run(2 "does not hold the generated assets \\(no comm.plist\\)" "" --headless --frames 1
+             --save-dir "${DIR}" --assets "${DIR}/empty")
+  expect_run(2 "cannot write the picture ${DIR}/missing/x.png" "OpenGL" --headless --frames 1
+             --save-dir "${DIR}" --screenshot "${DIR}/missing/x.png")
+  string(REGEX MATCHALL "cannot write" lines "${last_output}")
+  list(LENGTH lines n)
+  if(NOT n EQUAL 1)
+    message(FATAL_ERROR "the picture's error was said ${n} times:\n${last_output}")
+  endif()
+  if(EXISTS "${DIR}/missing")
+    message(FATAL_ERROR "the refused picture left a directory behind")
+  endif()
+  # /proc/self is a directory in which nobody, not even root, can create a file.
+  expect_run(0 "/proc/self/ cannot be written .*no progress will be saved" "" --headless --frames 30
+             --save-dir /proc/self)
+  expect_run(1 "stopped: the frame limit \\(--frames 200\\) ended it after 0 of 1 holes" ""
+             --headless --autoplay --holes 1-1 --frames 200 --seed 7 --save-dir "${DIR}")
+  if(SCREENSHOT)
+    expect_run(0 "wrote ${DIR}/auto.png" "" --headless --autoplay --holes 1-1 --seed 7 --save-dir "${DIR}"
+               --screenshot "${DIR}/auto.png")
+    if(NOT EXISTS "${DIR}/auto.png")
+      message(FATAL_ERROR "no picture of the autoplay's last frame")
+    endif()
   endif()
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")

@@ -1,7 +1,9 @@
 // The `golf` desktop program: the game in a window (SDL2 + GLES2) or headless, with the desktop
 // host services standing in for the phone host.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -60,6 +62,42 @@ std::string withSlash(std::string dir) {
     return dir;
 }
 
+// Creates and removes a file in `dir`; "" when that works, else the reason.
+std::string writeProblem(const std::string& dir) {
+    const std::string probe = dir + ".golf-write-check";
+    FILE* f = std::fopen(probe.c_str(), "wb");
+    if (f == nullptr) return std::strerror(errno);
+    const bool written = std::fputc('1', f) != EOF;
+    const int closeError = std::fclose(f) == 0 ? 0 : errno;
+    std::remove(probe.c_str());
+    if (!written || closeError != 0) return closeError != 0 ? std::strerror(closeError) : "write failed";
+    return "";
+}
+
+// The picture is only written at the end of the run: a path that cannot take it is refused
+// before the run, not after it. A file that was not there before is not left behind.
+std::string pictureProblem(const std::string& path) {
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(path, ec);
+    FILE* f = std::fopen(path.c_str(), "ab");
+    if (f == nullptr) return std::strerror(errno);
+    std::fclose(f);
+    if (!existed) std::remove(path.c_str());
+    return "";
+}
+
+// Files every generated asset tree has; a directory without them is not one.
+bool holdsGeneratedAssets(const std::string& dir, std::string& missing) {
+    for (const char* name : {"comm.plist", "comm.png", "fonts/GodoB.ttf"}) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(std::filesystem::path(dir) / name, ec)) {
+            missing = name;
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,9 +136,26 @@ int main(int argc, char** argv) {
         std::cerr << "golf: cannot create the writable directory " << saveDir << "\n";
         return 2;
     }
+    // The game plays on (a phone's storage can come back), but the player must know that
+    // nothing of this session will be kept.
+    const std::string unwritable = writeProblem(saveDir);
+    if (!unwritable.empty())
+        std::cerr << "golf: the writable directory " << saveDir << " cannot be written (" << unwritable
+                  << "): the game plays, but no progress will be saved; give --save-dir\n";
     const std::string assets = options.assets.empty() ? std::string(GOLF_DEFAULT_ASSETS) : options.assets;
-    if (!std::filesystem::is_directory(assets))
-        std::cerr << "golf: asset directory " << assets << " not found; the scenes show without pictures\n";
+    std::string missingAsset;
+    if (!holdsGeneratedAssets(assets, missingAsset)) {
+        std::cerr << "golf: " << assets << " does not hold the generated assets (no " << missingAsset
+                  << "); build the project (the assets target writes <build>/assets) or give --assets\n";
+        return 2;
+    }
+    if (!options.screenshot.empty()) {
+        const std::string problem = pictureProblem(options.screenshot);
+        if (!problem.empty()) {
+            std::cerr << "golf: cannot write the picture " << options.screenshot << " (" << problem << ")\n";
+            return 2;
+        }
+    }
 
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->addSearchPath(assets);
@@ -127,7 +182,7 @@ int main(int argc, char** argv) {
         ro.width = options.width;
         ro.height = options.height;
         ro.offscreen = offscreen;
-        ro.title = "golf";
+        ro.title = "golf";  // the engine knows no game: its caption is ours to give
         eng::SdlRunnerHooks hooks;
         hooks.didEnterBackground = [] { NativeEntries::nativeOnPause(); };
         hooks.willEnterForeground = [] { NativeEntries::nativeOnResume(); };
@@ -190,6 +245,11 @@ int main(int argc, char** argv) {
     eng::Director* director = eng::Director::getInstance();
     bool pictured = false;
     auto last = std::chrono::steady_clock::now();
+#ifdef GOLF_HAVE_SDL
+    // Offscreen only the last frame is wanted: the frames before it cost what headless ones do.
+    const bool lastFrameOnly = runner.isOpen() && !window;
+    if (lastFrameOnly) runner.renderer()->setDrawingSkipped(true);
+#endif
     for (int frame = 0; limit < 0 || frame < limit; ++frame) {
         if (autoplay) {
             // Between frames, where a window's touches arrive.
@@ -213,6 +273,12 @@ int main(int argc, char** argv) {
         if (director->isEnded()) break;
         const bool lastFrame = limit >= 0 && frame == limit - 1;
 #ifdef GOLF_HAVE_SDL
+        if (lastFrameOnly) {
+            if (lastFrame) runner.renderer()->setDrawingSkipped(false);
+            director->mainLoop(kFrame);
+            if (lastFrame) pictured = runner.renderer()->saveScreenshot(options.screenshot);
+            continue;
+        }
         if (runner.isOpen()) {
             if (lastFrame && !options.screenshot.empty()) {
                 // The picture is read before the swap, while the frame is still in the buffer.
@@ -237,15 +303,26 @@ int main(int argc, char** argv) {
         NativeEntries::nativeRender(kFrame);
     }
 
+    bool haveGL = false;
 #ifdef GOLF_HAVE_SDL
-    if (!options.screenshot.empty() && !pictured && runner.isOpen() && !director->isEnded())
+    haveGL = runner.isOpen();
+    if (!options.screenshot.empty() && !pictured && runner.isOpen() && !director->isEnded()) {
+        // The run ended before its frame limit (the autoplay finished): draw that last frame.
+        if (lastFrameOnly) {
+            runner.renderer()->setDrawingSkipped(false);
+            director->mainLoop(0.f);
+        }
         pictured = runner.renderer()->saveScreenshot(options.screenshot);
+    }
 #endif
     if (!options.screenshot.empty()) {
         if (pictured)
             std::cout << "golf: wrote " << options.screenshot << "\n";
+        else if (!haveGL)
+            std::cerr << "golf: no picture written: it needs an OpenGL context (a window, or SDL's offscreen "
+                         "driver)\n";
         else
-            std::cerr << "golf: no picture written (it needs an OpenGL context)\n";
+            std::cerr << "golf: cannot write the picture " << options.screenshot << "\n";
     }
 
     int status = !options.screenshot.empty() && !pictured ? 1 : 0;
@@ -256,7 +333,10 @@ int main(int argc, char** argv) {
         run.hasSeed = options.hasSeed;
         run.headless = !window;
         run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        if (!autoplay->isFinished()) std::cout << "golf: the frame limit ended the autoplay\n";
+        if (!autoplay->isFinished())
+            autoplay->abandon("the frame limit (--frames " + std::to_string(limit) + ") ended it after " +
+                              std::to_string(autoplay->holes().size()) + " of " +
+                              std::to_string(options.lastHole - options.firstHole + 1) + " holes");
         std::cout << AutoplayReport::summary(*autoplay, run);
         if (!options.report.empty()) {
             if (AutoplayReport::writeJson(options.report, *autoplay, run)) {

@@ -157,14 +157,17 @@ TEST(CommandLineTest, ParsesTheOptions) {
     int request[7];
     int count = 0;
     ASSERT_TRUE(CommandLine::startRequest(o, request, count));
-    EXPECT_EQ(std::vector<int>(request, request + count), (std::vector<int>{2, 3, 2, 0, 5}));
+    // --hole counts from 1 as the scorecard does; the request holds the round's index.
+    EXPECT_EQ(std::vector<int>(request, request + count), (std::vector<int>{2, 3, 2, 0, 4}));
 
     struct Bad {
         std::vector<const char*> args;
     };
     for (const Bad& b :
          {Bad{{"golf", "--frames"}}, Bad{{"golf", "--frames", "-1"}}, Bad{{"golf", "--lang", "4"}},
-          Bad{{"golf", "--window", "800"}}, Bad{{"golf", "--start", "shop"}}, Bad{{"golf", "-x"}}}) {
+          Bad{{"golf", "--window", "800"}}, Bad{{"golf", "--start", "shop"}}, Bad{{"golf", "-x"}},
+          Bad{{"golf", "--hole", "0"}}, Bad{{"golf", "--hole", "19"}}, Bad{{"golf", "--save-dir", ""}},
+          Bad{{"golf", "--assets", ""}}, Bad{{"golf", "--screenshot", ""}}}) {
         DesktopOptions bad;
         EXPECT_FALSE(CommandLine::parse(static_cast<int>(b.args.size()), b.args.data(), bad, error))
             << b.args[1];

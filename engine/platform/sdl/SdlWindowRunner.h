@@ -21,7 +21,7 @@ class Gles2Renderer;
 struct SdlRunnerOptions {
     int width = 800;  // window pixels
     int height = 480;
-    std::string title = "golf";
+    std::string title;  // the window's caption, set by the application
     bool offscreen = false;  // SDL's offscreen driver: no display, same renderer
     bool resizable = true;
     bool vsync = true;

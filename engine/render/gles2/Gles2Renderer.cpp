@@ -222,6 +222,7 @@ void Gles2Renderer::endFrame() {
 }
 
 void Gles2Renderer::clear(const Color4F& color) {
+    if (skipDrawing_) return;
     flush();
     if (scissorOn_) glDisable(GL_SCISSOR_TEST);
     glClearColor(color.r, color.g, color.b, color.a);
@@ -381,7 +382,7 @@ void Gles2Renderer::submit(const Gles2BatchKey& key, const ProgramRecord* progra
 }
 
 void Gles2Renderer::drawQuads(const QuadCommand& cmd) {
-    if (!cmd.quads || cmd.quadCount <= 0) return;
+    if (skipDrawing_ || !cmd.quads || cmd.quadCount <= 0) return;
     ProgramRecord* p = resolveProgram(cmd.program, cmd.texture ? defaultTextured_ : defaultColor_);
     if (!p) return;
     Gles2BatchKey key;
@@ -396,7 +397,7 @@ void Gles2Renderer::drawQuads(const QuadCommand& cmd) {
 }
 
 void Gles2Renderer::drawTriangles(const TrianglesCommand& cmd) {
-    if (!cmd.vertices || cmd.vertexCount <= 0) return;
+    if (skipDrawing_ || !cmd.vertices || cmd.vertexCount <= 0) return;
     if (cmd.vertexCount > static_cast<int>(Gles2Batch::kMaxVertices)) {
         ENG_LOG("gles2: %d vertices in one command exceed the batch", cmd.vertexCount);
         return;
@@ -490,6 +491,10 @@ void Gles2Renderer::setScissorBox(int x, int y, int width, int height) {
 }
 
 void Gles2Renderer::beginStencil() {
+    if (skipDrawing_) {
+        stencilState_ = 1;
+        return;
+    }
     flush();
     // The whole stencil is cleared: a mask left by an earlier clip outside today's scissor box
     // would otherwise leak into content drawn under a different box.
@@ -506,6 +511,10 @@ void Gles2Renderer::beginStencil() {
 }
 
 void Gles2Renderer::stencilDrawContent() {
+    if (skipDrawing_) {
+        stencilState_ = 2;
+        return;
+    }
     flush();
     if (stencilState_ == 0) glEnable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -516,6 +525,10 @@ void Gles2Renderer::stencilDrawContent() {
 }
 
 void Gles2Renderer::endStencil() {
+    if (skipDrawing_) {
+        stencilState_ = 0;
+        return;
+    }
     flush();
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -547,11 +560,8 @@ bool Gles2Renderer::saveScreenshot(const std::string& path) {
     }
     // The screen shows the frame opaque, whatever alpha the framebuffer kept.
     for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
-    if (!stbi_write_png(path.c_str(), width_, height_, 4, flipped.data(), static_cast<int>(row))) {
-        ENG_LOG("gles2: cannot write screenshot '%s'", path.c_str());
-        return false;
-    }
-    return true;
+    // The caller reports a failure: it knows what the picture was for.
+    return stbi_write_png(path.c_str(), width_, height_, 4, flipped.data(), static_cast<int>(row)) != 0;
 }
 
 }  // namespace eng

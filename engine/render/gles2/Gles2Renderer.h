@@ -53,6 +53,11 @@ class Gles2Renderer : public Renderer {
     // Draws whatever is batched (readback and context changes need it).
     void flush();
 
+    // While on, frames are visited as usual but clears and draws never reach GL: a run that only
+    // wants its last picture computes the frames before it at the null renderer's cost.
+    void setDrawingSkipped(bool skipped) { skipDrawing_ = skipped; }
+    bool isDrawingSkipped() const { return skipDrawing_; }
+
     // RGBA rows of the framebuffer, bottom row first, as GL stores them. Flushes first.
     // False when the box leaves the viewport or is empty.
     bool readPixels(int x, int y, int width, int height, std::vector<uint8_t>* rgba);
@@ -113,6 +118,7 @@ class Gles2Renderer : public Renderer {
     uint32_t usedProgram_ = 0;
     BlendFunc blend_;
     bool stateKnown_ = false;
+    bool skipDrawing_ = false;
     bool scissorOn_ = false;
     int scissorBox_[4] = {0, 0, -1, 0};  // width -1: unknown
     int stencilState_ = 0;               // 0 off, 1 writing the mask, 2 drawing through it

@@ -80,6 +80,8 @@ class AutoPlayer {
     // Finished because every asked hole was played (false: stopped early, see `stopReason`).
     bool isComplete() const { return mComplete; }
     const std::string& stopReason() const { return mStopReason; }
+    // Ends the play from outside (a frame limit ran out); `reason` becomes the stop reason.
+    void abandon(const std::string& reason) { stop(reason, false); }
     // The next-hole button found no ticket; it is pressed again each frame.
     bool isWaitingForTicket() const { return mWaitingTicket; }
     int ticketWaits() const { return mTicketWaits; }
