@@ -47,7 +47,7 @@ bool toHoles(const char* s, int& first, int& last) {
 
 std::string CommandLine::usage() {
     return "usage: golf [--headless] [--frames N] [--window WxH] [--save-dir DIR] [--assets DIR]\n"
-           "            [--lang 0-3] [--seed N] [--screenshot FILE]\n"
+           "            [--lang 0-3] [--seed N] [--screenshot FILE] [--pictures DIR]\n"
            "            [--start title|worldmap|field|tutorial|match --course C --hole H --mission M] "
            "[--help]\n"
            "       golf --autoplay [--course C] [--holes A-B] [--seed N] [--report FILE] [--headless]\n"
@@ -62,6 +62,8 @@ std::string CommandLine::usage() {
            "  --seed N           seed of the random generator\n"
            "  --screenshot FILE  write a PNG of the last frame (needs GL: a window or the offscreen driver;\n"
            "                     headless, only that frame is drawn)\n"
+           "  --pictures DIR     headless: write a PNG of the last frame of each scene passed into DIR\n"
+           "                     (01-title.png, 02-worldmap.png, ...; drawn every half second of game time)\n"
            "  --start SCENE      place a scene-change request as the first scene would\n"
            "  --course C         course 0-4 of --start field|match\n"
            "  --hole H           hole to start at, 1-18 as on the scorecard (default 1)\n"
@@ -123,6 +125,10 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
             if (!value(v)) return false;
             if (*v == '\0') return error = "--screenshot needs a file name", false;
             out.screenshot = v;
+        } else if (a == "--pictures") {
+            if (!value(v)) return false;
+            if (*v == '\0') return error = "--pictures needs a directory", false;
+            out.pictures = v;
         } else if (a == "--start") {
             if (!value(v)) return false;
             out.start = v;

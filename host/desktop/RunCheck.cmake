@@ -9,6 +9,8 @@
 #           game.sav written when the round is left for the world map; without --save-dir
 #           nothing is written into the user's data directory.
 # window:   120 frames in a window under xvfb-run with --screenshot: exit 0 and a PNG written.
+# tour:     the headless start of ./run (one hole instead of three): a scorecard line, the
+#           totals, and a picture of each scene passed, named after it.
 # edges:    the program's refusals and warnings: an empty --save-dir, an asset directory without
 #           the generated assets, a picture path that cannot be written (one line, refused before
 #           the run), an unwritable save directory (said, the game plays on), an autoplay cut
@@ -67,6 +69,22 @@ elseif(MODE STREQUAL "window")
   if(NOT EXISTS "${DIR}/last-frame.png")
     message(FATAL_ERROR "no screenshot written")
   endif()
+elseif(MODE STREQUAL "tour")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${GOLF} --headless
+                  --autoplay --holes 1-1 --seed 1 --save-dir "${DIR}/save" --pictures "${DIR}/pictures"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "hole  1  par [0-9]  strokes +[0-9]+" OR NOT out MATCHES "total 1 holes")
+    message(FATAL_ERROR "the headless start printed no scorecard (exit ${rc}):\n${out}\n${err}")
+  endif()
+  foreach(picture 01-round.png 02-worldmap.png)
+    if(NOT EXISTS "${DIR}/pictures/${picture}")
+      message(FATAL_ERROR "no ${picture} among the pictures:\n${out}")
+    endif()
+    file(SIZE "${DIR}/pictures/${picture}" size)
+    if(size LESS 10000)
+      message(FATAL_ERROR "${picture} holds only ${size} bytes: not a picture of a scene")
+    endif()
+  endforeach()
 elseif(MODE STREQUAL "edges")
   set(BARE ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${GOLF})
   # expect_run(<exit code> <regex the output must match> <regex it must not match or ""> args...)

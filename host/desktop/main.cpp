@@ -30,6 +30,7 @@
 #include "engine/audio/sdl/SdlMixerAudioEngine.h"
 #include "engine/platform/sdl/SdlWindowRunner.h"
 #include "engine/render/gles2/Gles2Renderer.h"
+#include "host/desktop/ScenePictures.h"
 #endif
 
 #ifndef GOLF_DEFAULT_ASSETS
@@ -149,6 +150,16 @@ int main(int argc, char** argv) {
                   << "); build the project (the assets target writes <build>/assets) or give --assets\n";
         return 2;
     }
+    if (!options.pictures.empty()) {
+        std::filesystem::create_directories(options.pictures, ec);
+        const std::string problem =
+            std::filesystem::is_directory(options.pictures) ? writeProblem(withSlash(options.pictures)) : "not a directory";
+        if (!problem.empty()) {
+            std::cerr << "golf: cannot write pictures into " << options.pictures << " (" << problem << ")\n";
+            return 2;
+        }
+        options.headless = true;
+    }
     if (!options.screenshot.empty()) {
         const std::string problem = pictureProblem(options.screenshot);
         if (!problem.empty()) {
@@ -176,7 +187,7 @@ int main(int argc, char** argv) {
 
 #ifdef GOLF_HAVE_SDL
     eng::SdlWindowRunner runner;
-    const bool offscreen = !window && !options.screenshot.empty();
+    const bool offscreen = !window && (!options.screenshot.empty() || !options.pictures.empty());
     if (window || offscreen) {
         eng::SdlRunnerOptions ro;
         ro.width = options.width;
@@ -249,6 +260,11 @@ int main(int argc, char** argv) {
     // Offscreen only the last frame is wanted: the frames before it cost what headless ones do.
     const bool lastFrameOnly = runner.isOpen() && !window;
     if (lastFrameOnly) runner.renderer()->setDrawingSkipped(true);
+    std::unique_ptr<ScenePictures> pictures;
+    if (lastFrameOnly && !options.pictures.empty())
+        pictures = std::make_unique<ScenePictures>(options.pictures, runner.renderer());
+#else
+    if (!options.pictures.empty()) std::cerr << "golf: built without the SDL backend; no pictures\n";
 #endif
     for (int frame = 0; limit < 0 || frame < limit; ++frame) {
         if (autoplay) {
@@ -274,9 +290,17 @@ int main(int argc, char** argv) {
         const bool lastFrame = limit >= 0 && frame == limit - 1;
 #ifdef GOLF_HAVE_SDL
         if (lastFrameOnly) {
-            if (lastFrame) runner.renderer()->setDrawingSkipped(false);
+            const bool draw = lastFrame || (pictures && pictures->wantsFrame(frame));
+            runner.renderer()->setDrawingSkipped(!draw);
             director->mainLoop(kFrame);
-            if (lastFrame) pictured = runner.renderer()->saveScreenshot(options.screenshot);
+            SceneManager* manager = SceneManager::getInstance();
+            const int scene = manager != nullptr ? manager->getCurrentSceneID() : -1;
+            if (pictures) {
+                if (draw) pictures->keep(scene);
+                pictures->sceneShown(scene);
+            }
+            if (lastFrame && !options.screenshot.empty())
+                pictured = runner.renderer()->saveScreenshot(options.screenshot);
             continue;
         }
         if (runner.isOpen()) {
@@ -304,6 +328,7 @@ int main(int argc, char** argv) {
     }
 
     bool haveGL = false;
+    bool picturesFailed = false;
 #ifdef GOLF_HAVE_SDL
     haveGL = runner.isOpen();
     if (!options.screenshot.empty() && !pictured && runner.isOpen() && !director->isEnded()) {
@@ -313,6 +338,22 @@ int main(int argc, char** argv) {
             director->mainLoop(0.f);
         }
         pictured = runner.renderer()->saveScreenshot(options.screenshot);
+    }
+    if (pictures) {
+        SceneManager* manager = SceneManager::getInstance();
+        if (!director->isEnded() && manager != nullptr) {
+            runner.renderer()->setDrawingSkipped(false);
+            director->mainLoop(0.f);
+            pictures->keep(manager->getCurrentSceneID());
+        }
+        if (!pictures->finish()) {
+            std::cerr << "golf: a picture could not be written into " << options.pictures << "\n";
+            picturesFailed = true;
+        }
+        std::cout << "golf: " << pictures->written().size() << " picture(s) in " << options.pictures << ":";
+        for (const std::string& path : pictures->written())
+            std::cout << " " << std::filesystem::path(path).filename().string();
+        std::cout << "\n";
     }
 #endif
     if (!options.screenshot.empty()) {
@@ -325,7 +366,7 @@ int main(int argc, char** argv) {
             std::cerr << "golf: cannot write the picture " << options.screenshot << "\n";
     }
 
-    int status = !options.screenshot.empty() && !pictured ? 1 : 0;
+    int status = (!options.screenshot.empty() && !pictured) || picturesFailed ? 1 : 0;
     if (autoplay) {
         AutoplayRun run;
         run.course = options.course;

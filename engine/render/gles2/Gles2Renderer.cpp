@@ -552,16 +552,23 @@ bool Gles2Renderer::readPixels(int x, int y, int width, int height, std::vector<
 bool Gles2Renderer::saveScreenshot(const std::string& path) {
     std::vector<uint8_t> pixels;
     if (path.empty() || !readPixels(0, 0, width_, height_, &pixels)) return false;
-    const size_t row = static_cast<size_t>(width_) * 4u;
-    std::vector<uint8_t> flipped(pixels.size());
-    for (int yy = 0; yy < height_; ++yy) {
-        std::memcpy(&flipped[static_cast<size_t>(yy) * row],
-                    &pixels[static_cast<size_t>(height_ - 1 - yy) * row], row);
+    return writePicture(path, pixels, width_, height_);
+}
+
+bool Gles2Renderer::writePicture(const std::string& path, const std::vector<uint8_t>& rgba, int width,
+                                 int height) {
+    const size_t row = static_cast<size_t>(width) * 4u;
+    if (path.empty() || width <= 0 || height <= 0 || rgba.size() != row * static_cast<size_t>(height))
+        return false;
+    std::vector<uint8_t> flipped(rgba.size());
+    for (int yy = 0; yy < height; ++yy) {
+        std::memcpy(&flipped[static_cast<size_t>(yy) * row], &rgba[static_cast<size_t>(height - 1 - yy) * row],
+                    row);
     }
     // The screen shows the frame opaque, whatever alpha the framebuffer kept.
     for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
     // The caller reports a failure: it knows what the picture was for.
-    return stbi_write_png(path.c_str(), width_, height_, 4, flipped.data(), static_cast<int>(row)) != 0;
+    return stbi_write_png(path.c_str(), width, height, 4, flipped.data(), static_cast<int>(row)) != 0;
 }
 
 }  // namespace eng

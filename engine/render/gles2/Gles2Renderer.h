@@ -65,6 +65,9 @@ class Gles2Renderer : public Renderer {
     // buffer swap of a window (an offscreen surface keeps its pixels). False when nothing can
     // be read or the file cannot be written.
     bool saveScreenshot(const std::string& path) override;
+    // Pixels as readPixels gives them (bottom row first, width x height RGBA) as an opaque PNG.
+    // False when the size does not match or the file cannot be written.
+    static bool writePicture(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height);
 
     // Draw calls of the frame being drawn and of the last finished one.
     int getDrawCalls() const { return drawCalls_; }
