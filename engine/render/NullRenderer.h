@@ -60,7 +60,7 @@ class NullRenderer : public Renderer {
 
     bool isScissorEnabled() const { return mScissorOn; }
     int getFrameCount() const { return mFrames; }
-    int getUploadCount() const { return mUploads; }
+    int getUploadCount() const override { return mUploads; }
     int getLiveTextureCount() const { return mLiveTextures; }
     // Drops every backend object as a lost GL context would (live textures -> 0).
     void simulateContextLoss();

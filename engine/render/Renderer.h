@@ -94,6 +94,10 @@ class Renderer {
     virtual void restoreDefaults() {}
     // Writes the last frame as a PNG file. False when the backend keeps no pixels (null) or the
     // file cannot be written.
+    // Textures uploaded since the renderer was made (reloads included).
+    virtual int getUploadCount() const { return 0; }
+    // Draw calls of the last finished frame; -1 when the backend does not batch into real draws.
+    virtual int getLastFrameDrawCalls() const { return -1; }
     virtual bool saveScreenshot(const std::string& path) {
         (void)path;
         return false;

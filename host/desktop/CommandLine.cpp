@@ -47,7 +47,7 @@ bool toHoles(const char* s, int& first, int& last) {
 
 std::string CommandLine::usage() {
     return "usage: golf [--headless] [--frames N] [--window WxH] [--save-dir DIR] [--assets DIR]\n"
-           "            [--lang 0-3] [--seed N] [--screenshot FILE] [--pictures DIR]\n"
+           "            [--lang 0-3] [--seed N] [--screenshot FILE] [--pictures DIR] [--stats]\n"
            "            [--start title|worldmap|field|tutorial|match --course C --hole H --mission M] "
            "[--help]\n"
            "       golf --autoplay [--course C] [--holes A-B] [--seed N] [--report FILE] [--headless]\n"
@@ -64,6 +64,9 @@ std::string CommandLine::usage() {
            "                     headless, only that frame is drawn)\n"
            "  --pictures DIR     headless: write a PNG of the last frame of each scene passed into DIR\n"
            "                     (01-title.png, 02-worldmap.png, ...; drawn every half second of game time)\n"
+           "  --stats            print frame figures at exit: CPU time per frame (median, 95th, 99th,\n"
+           "                     max), draw calls, texture uploads, heap allocations per frame, peak\n"
+           "                     memory; in a window F3 shows them on screen\n"
            "  --start SCENE      place a scene-change request as the first scene would\n"
            "  --course C         course 0-4 of --start field|match\n"
            "  --hole H           hole to start at, 1-18 as on the scorecard (default 1)\n"
@@ -147,6 +150,8 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
             if (!value(v)) return false;
             if (!toInt(v, -1, 19, n)) return error = "bad --mission value (-1-19): " + std::string(v), false;
             out.mission = static_cast<int>(n);
+        } else if (a == "--stats") {
+            out.stats = true;
         } else if (a == "--autoplay") {
             out.autoplay = true;
         } else if (a == "--holes") {

@@ -20,6 +20,7 @@ struct DesktopOptions {
     int course = 0;
     int hole = 0;  // 0-based; --hole counts from 1 as the scorecard does
     int mission = -1;
+    bool stats = false;     // frame figures printed at exit (F3 shows them in a window)
     bool autoplay = false;  // the round plays itself (starts a course round when --start is not given)
     int firstHole = 0;      // --holes A-B as round holes, 0-based, inclusive
     int lastHole = 17;

@@ -23,6 +23,8 @@
 #include "host/desktop/AutoplayReport.h"
 #include "host/desktop/CommandLine.h"
 #include "host/desktop/DesktopHost.h"
+#include "host/desktop/FrameStats.h"
+#include "host/desktop/StatsOverlay.h"
 #include "scene/SceneBase.h"
 #include "scene/SceneManager.h"
 
@@ -184,6 +186,8 @@ int main(int argc, char** argv) {
     bool window = !options.headless && hasDisplay();
     if (!options.headless && !window) std::cout << "golf: no display found; running headless\n";
     std::unique_ptr<eng::AudioEngine> audio;
+    FrameStats stats;
+    StatsOverlay overlay;
 
 #ifdef GOLF_HAVE_SDL
     eng::SdlWindowRunner runner;
@@ -198,6 +202,9 @@ int main(int argc, char** argv) {
         hooks.didEnterBackground = [] { NativeEntries::nativeOnPause(); };
         hooks.willEnterForeground = [] { NativeEntries::nativeOnResume(); };
         hooks.contextRestored = [&options] { NativeEntries::nativeInit(options.width, options.height); };
+        hooks.functionKey = [&overlay](int number) {
+            if (number == 3) overlay.toggle();
+        };
         if (!runner.open(ro, hooks)) {
             std::cerr << "golf: no OpenGL ES context (" << runner.lastError() << "); running headless\n";
             window = false;
@@ -288,6 +295,13 @@ int main(int argc, char** argv) {
         host.update();
         if (director->isEnded()) break;
         const bool lastFrame = limit >= 0 && frame == limit - 1;
+        overlay.update(stats, frame);
+        // Measures the frame from here to the next turn of the loop, whichever way it is run.
+        struct Measured {
+            FrameStats& stats;
+            ~Measured() { stats.endFrame(eng::Director::getInstance()->getRenderer()); }
+        } measured{stats};
+        stats.beginFrame();
 #ifdef GOLF_HAVE_SDL
         if (lastFrameOnly) {
             const bool draw = lastFrame || (pictures && pictures->wantsFrame(frame));
@@ -367,6 +381,7 @@ int main(int argc, char** argv) {
     }
 
     int status = (!options.screenshot.empty() && !pictured) || picturesFailed ? 1 : 0;
+    if (options.stats) std::cout << stats.report();
     if (autoplay) {
         AutoplayRun run;
         run.course = options.course;

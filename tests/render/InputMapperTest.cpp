@@ -80,16 +80,21 @@ TEST(SdlInputMapper, LeftIsFingerZeroRightIsAHeldSecondFinger) {
                        {K::TouchEnded, 1, 100, 200}});
 }
 
-TEST(SdlInputMapper, KeysMapToBackAndMenuOnce) {
+TEST(SdlInputMapper, KeysMapToBackMenuAndFunctionKeysOnce) {
     SdlInputMapper m;
     std::vector<SdlInputEvent> out;
     m.translate(key(SDLK_ESCAPE), &out);
     m.translate(key(SDLK_ESCAPE, true), &out);  // auto-repeat is not a second press
     m.translate(key(SDLK_F1), &out);
     m.translate(key(SDLK_a), &out);
-    ASSERT_EQ(out.size(), 2u);
+    m.translate(key(SDLK_F3), &out);
+    m.translate(key(SDLK_F12), &out);
+    ASSERT_EQ(out.size(), 4u);
     EXPECT_EQ(out[0].kind, K::Back);
     EXPECT_EQ(out[1].kind, K::Menu);
+    EXPECT_EQ(out[2].kind, K::FunctionKey);
+    EXPECT_EQ(out[2].finger, 3);
+    EXPECT_EQ(out[3].finger, 12);
 }
 
 TEST(SdlInputMapper, WheelPinchesAroundTheMouseOneStepPerFrame) {

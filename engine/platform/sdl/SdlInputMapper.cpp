@@ -88,6 +88,8 @@ void SdlInputMapper::translate(const SDL_Event& event, std::vector<SdlInputEvent
                 out->push_back(touch(K::Back, 0, 0.f, 0.f));
             } else if (key == SDLK_F1 || key == SDLK_MENU) {
                 out->push_back(touch(K::Menu, 0, 0.f, 0.f));
+            } else if (key >= SDLK_F2 && key <= SDLK_F12) {
+                out->push_back(touch(K::FunctionKey, 2 + static_cast<int>(key - SDLK_F2), 0.f, 0.f));
             }
             break;
         }

@@ -17,9 +17,9 @@ union SDL_Event;
 namespace eng {
 
 struct SdlInputEvent {
-    enum class Kind { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, Back, Menu };
+    enum class Kind { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, Back, Menu, FunctionKey };
     Kind kind = Kind::TouchBegan;
-    int finger = 0;
+    int finger = 0;  // FunctionKey: the key's number, 2..12 (F1 is the menu key)
     float x = 0.f, y = 0.f;  // window pixels, y down
 };
 

@@ -187,6 +187,9 @@ void SdlWindowRunner::deliver(const std::vector<SdlInputEvent>& events) {
             case SdlInputEvent::Kind::Menu:
                 director->handleKeyMenu();
                 break;
+            case SdlInputEvent::Kind::FunctionKey:
+                if (hooks_.functionKey) hooks_.functionKey(e.finger);
+                break;
         }
     }
 }

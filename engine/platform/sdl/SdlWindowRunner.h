@@ -38,6 +38,8 @@ struct SdlRunnerHooks {
     std::function<void()> contextRestored;
     // After the window changed size (pixels); the Director's frame size is already updated.
     std::function<void(int width, int height)> resized;
+    // A function key F2..F12 was pressed (its number); the game has no use for them, tools do.
+    std::function<void(int number)> functionKey;
 };
 
 class SdlWindowRunner {

@@ -274,6 +274,7 @@ bool Gles2Renderer::uploadTexture(uintptr_t& handle, const uint8_t* rgba8888, in
     }
     r->width = width;
     r->height = height;
+    ++uploads_;
     return glGetError() == GL_NO_ERROR;
 }
 

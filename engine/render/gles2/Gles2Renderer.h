@@ -71,7 +71,8 @@ class Gles2Renderer : public Renderer {
 
     // Draw calls of the frame being drawn and of the last finished one.
     int getDrawCalls() const { return drawCalls_; }
-    int getLastFrameDrawCalls() const { return lastFrameDrawCalls_; }
+    int getLastFrameDrawCalls() const override { return lastFrameDrawCalls_; }
+    int getUploadCount() const override { return uploads_; }
     // Context generation: unique per renderer and context, renewed by invalidateStateCache.
     uint32_t getContextGeneration() const { return generation_; }
     // GL objects alive in the current context (for leak checks in tests).
@@ -122,6 +123,7 @@ class Gles2Renderer : public Renderer {
     BlendFunc blend_;
     bool stateKnown_ = false;
     bool skipDrawing_ = false;
+    int uploads_ = 0;
     bool scissorOn_ = false;
     int scissorBox_[4] = {0, 0, -1, 0};  // width -1: unknown
     int stencilState_ = 0;               // 0 off, 1 writing the mask, 2 drawing through it

@@ -1,0 +1,44 @@
+#pragma once
+// Figures of the frames a run computes (`golf --stats`): process CPU time per frame, draw calls,
+// texture uploads, heap allocations per frame, peak resident memory. A frame is measured from
+// just before the engine runs it to just after (the window's event polling and buffer swap
+// included; the desktop host's services and the autoplay's finger excluded).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+class Renderer;
+}
+
+class FrameStats {
+  public:
+    FrameStats();
+
+    // Brackets one frame. `renderer` is the one drawing it (borrowed, may be null).
+    void beginFrame();
+    void endFrame(const eng::Renderer* renderer);
+
+    long long frames() const { return static_cast<long long>(mCpuNs.size()); }
+    // Over the whole run: "stats: ..." lines, one figure family a line.
+    std::string report() const;
+    // The last `kRecent` frames, one line, for the on-screen figures.
+    std::string recentLine() const;
+
+    static constexpr int kRecent = 60;
+
+  private:
+    std::vector<int64_t> mCpuNs;  // per frame; reserved ahead so recording does not allocate
+    int64_t mFrameStartNs = 0;
+    long mFrameStartAllocs = 0;
+    long long mAllocTotal = 0;
+    long mAllocMax = 0;
+    long long mFramesAllocating = 0;
+    long long mDrawCallTotal = 0;
+    int mDrawCallMax = 0;
+    bool mHasDrawCalls = false;
+    int mUploadsAtStart = -1;
+    int mUploads = 0;
+    int mLastDrawCalls = -1;
+    long mRecentAllocs[kRecent] = {};
+};
