@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramCache.h"
+#include "engine/render/gles2/Gles2Batch.h"
 #include "engine/render/gles2/Gles2Renderer.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
@@ -324,6 +325,79 @@ TEST_F(RenderScene, BatchesBySheetAndNeverAcrossAScissorChange) {
     expectColor(pixel(20, 60), 255, 0, 0, 0, "before the scissor");
     expectColor(pixel(60, 60), 0, 0, 0, 0, "after the scissor");
     EXPECT_EQ(renderer()->getLastFrameDrawCalls(), 2);
+}
+
+// Sprites of two textures in turn share two draw calls while none covers another, and are
+// drawn exactly as in the visit order; one that covers an earlier sprite of the other texture
+// keeps its place above it.
+TEST_F(RenderScene, CommandsJoinEarlierBatchesOnlyWhenNothingBetweenCoversThem) {
+    std::vector<uint8_t> yellow(8 * 8 * 4);
+    for (size_t i = 0; i < yellow.size(); i += 4) {
+        yellow[i] = 255;
+        yellow[i + 1] = 255;
+        yellow[i + 3] = 255;
+    }
+    Texture2D* tex = TextureCache::getInstance()->addImageFromMemory("yellow", encodePng(8, 8, yellow));
+    ASSERT_NE(tex, nullptr);
+    auto other = [tex](float x, float y, float scale) {
+        Sprite* s = Sprite::createWithTexture(tex);
+        s->setPosition(Vec2(x, y));
+        s->setScale(scale);
+        return s;
+    };
+    for (int i = 0; i < 10; ++i) {
+        scene_->addChild(frameSprite("red.png", 8.f + 20.f * i, 20, 1.f));
+        scene_->addChild(other(8.f + 20.f * i, 40, 1.f));
+    }
+    std::vector<uint8_t> strict, reordered;
+    renderer()->setReordering(false);
+    drawFrame();
+    EXPECT_EQ(renderer()->getLastFrameDrawCalls(), 20);
+    ASSERT_TRUE(renderer()->readPixels(0, 0, renderer()->getViewportWidth(), renderer()->getViewportHeight(), &strict));
+    renderer()->setReordering(true);
+    drawFrame();
+    EXPECT_EQ(renderer()->getLastFrameDrawCalls(), 2);
+    ASSERT_TRUE(renderer()->readPixels(0, 0, renderer()->getViewportWidth(), renderer()->getViewportHeight(), &reordered));
+    EXPECT_TRUE(strict == reordered) << "reordered batches changed the picture";
+
+    // red, yellow over it, red beside: the second red may join the first, the yellow stays on top.
+    scene_->removeAllChildrenWithCleanup(true);
+    scene_->addChild(frameSprite("red.png", 60, 60, 2.f));
+    scene_->addChild(other(64, 60, 1.f));
+    scene_->addChild(frameSprite("red.png", 100, 60, 2.f));
+    scene_->addChild(frameSprite("blue.png", 64, 60, 0.5f));  // over the yellow: after it
+    drawFrame();
+    expectColor(pixel(66, 60), 255, 255, 0, 0, "yellow over the first red");
+    expectColor(pixel(56, 60), 255, 0, 0, 0, "the first red around it");
+    expectColor(pixel(64, 60), 0, 0, 255, 0, "blue over the yellow");
+    EXPECT_EQ(renderer()->getLastFrameDrawCalls(), 3);  // reds, yellow, blue
+}
+
+// Tiles side by side that run into each other by less than half a pixel may be drawn in any
+// order; a thin box inside another one's span is never taken for a neighbour.
+TEST(PixelBoxTest, EdgesMeetingWithinHalfAPixelDoNotOverlapButContainedSpansDo) {
+    auto box = [](float x0, float y0, float x1, float y1) {
+        PixelBox b;
+        b.add(Vec2(x0, y0));
+        b.add(Vec2(x1, y1));
+        return b;
+    };
+    struct Case {
+        PixelBox a, b;
+        bool overlap;
+        const char* what;
+    } cases[] = {
+        {box(0, 0, 100.2f, 50), box(100, 0, 200, 50), false, "tiles meeting by 0.2 px"},
+        {box(0, 0, 101, 50), box(100, 0, 200, 50), true, "tiles overlapping by a pixel"},
+        {box(0, 0, 100, 50), box(100, 0, 200, 50), false, "tiles touching"},
+        {box(50, 10, 50.3f, 40), box(0, 0, 100, 50), true, "a thin line inside a tile"},
+        {box(0, 0, 100, 50), box(0, 49.8f, 100, 90), false, "rows meeting by 0.2 px"},
+        {box(0, 0, 10, 10), PixelBox(), false, "an empty box"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.a.overlaps(c.b), c.overlap) << c.what;
+        EXPECT_EQ(c.b.overlaps(c.a), c.overlap) << c.what;
+    }
 }
 
 TEST_F(RenderScene, ScreenshotIsTheLastFrameTopRowFirst) {

@@ -1,6 +1,8 @@
 #pragma once
 // The CPU side of one draw call: vertices in window pixels and 16-bit indices, collected while
-// texture, program and blend stay the same. Appending never calls GL.
+// texture, program and blend stay the same, with the window-pixel box of each command appended,
+// so the renderer can tell whether a later command may be drawn out of order with it. Appending
+// never calls GL.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -8,6 +10,31 @@
 #include "engine/render/Renderer.h"
 
 namespace eng {
+
+// An axis-aligned box in window pixels; empty when min > max.
+struct PixelBox {
+    float minX = 1.f, minY = 1.f, maxX = 0.f, maxY = 0.f;
+    bool empty() const { return minX > maxX || minY > maxY; }
+    // Boxes that only meet along an edge do not overlap, also when they run into each other by
+    // less than `kEdgeSlack`: tiles laid side by side at a zoom that is not a whole number meet
+    // like that, and may be drawn in any order (at most one pixel column of their seam can take
+    // the other tile's colour). A box inside another's span always overlaps it, however thin.
+    static constexpr float kEdgeSlack = 0.5f;
+    bool overlaps(const PixelBox& o) const {
+        return !empty() && !o.empty() && spansMeet(minX, maxX, o.minX, o.maxX) &&
+               spansMeet(minY, maxY, o.minY, o.maxY);
+    }
+    void add(const Vec2& p);
+    void add(const PixelBox& o);
+
+  private:
+    static bool spansMeet(float a0, float a1, float b0, float b1) {
+        const float shared = (a1 < b1 ? a1 : b1) - (a0 > b0 ? a0 : b0);
+        if (shared <= 0.f) return false;
+        const bool edgeOnly = (a0 < b0 && a1 < b1) || (b0 < a0 && b1 < a1);
+        return !(edgeOnly && shared < kEdgeSlack);
+    }
+};
 
 // What a batch shares; a new key starts a new draw call.
 struct Gles2BatchKey {
@@ -31,23 +58,30 @@ class Gles2Batch {
     void setKey(const Gles2BatchKey& key) { key_ = key; }
     bool empty() const { return indices_.empty(); }
     bool hasRoom(size_t vertexCount) const { return vertices_.size() + vertexCount <= kMaxVertices; }
+    // Whether the box (window pixels) shares area with anything appended.
+    bool overlaps(const PixelBox& box) const;
 
-    // Appends a quad (bl, br, tl, tr) with its corners mapped through `m`.
-    void addQuad(const Quad& quad, const Mat& m);
+    // Appends the quads (bl, br, tl, tr) of one command with their corners mapped through `m`.
+    // `box` is the command's box in window pixels (see Gles2Renderer::commandBox).
+    void addQuads(const Quad* quads, int count, const Mat& m, const PixelBox& box);
     // Appends untextured vertices mapped through `m` and a triangle list over them: `indices`
     // (each < count) or, when null, the vertices in order. False when an index is out of range;
     // nothing is appended then.
     bool addTriangles(const V2F_C4B* vertices, int count, const uint16_t* indices, int indexCount,
-                      const Mat& m);
+                      const Mat& m, const PixelBox& box);
 
     const std::vector<V2F_C4B_T2F>& vertices() const { return vertices_; }
     const std::vector<uint16_t>& indices() const { return indices_; }
     void clear();
 
   private:
+    void noteBox(const PixelBox& box);
+
     Gles2BatchKey key_;
     std::vector<V2F_C4B_T2F> vertices_;
     std::vector<uint16_t> indices_;
+    std::vector<PixelBox> boxes_;  // one per command
+    PixelBox bounds_;              // of all boxes
 };
 
 }  // namespace eng

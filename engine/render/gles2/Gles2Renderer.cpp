@@ -175,7 +175,7 @@ void Gles2Renderer::restoreDefaults() {
 
 void Gles2Renderer::invalidateStateCache() {
     // Whatever was batched refers to dead objects.
-    batch_.clear();
+    batchCount_ = 0;
     generation_ = sNextGeneration++;
     textures_.clear();
     programs_.clear();
@@ -281,7 +281,7 @@ bool Gles2Renderer::uploadTexture(uintptr_t& handle, const uint8_t* rgba8888, in
 void Gles2Renderer::deleteTexture(uintptr_t handle) {
     TextureRecord* r = recordFor(textures_, handle, generation_);
     if (!r) return;  // unknown, or made in a lost context
-    if (batch_.key().texture == r->name) flush();
+    if (segmentUses(r->name, 0)) flush();
     glDeleteTextures(1, &r->name);
     if (boundTexture_ == r->name) boundTexture_ = 0;
     *r = TextureRecord();
@@ -350,7 +350,7 @@ void Gles2Renderer::deleteProgram(GLProgram& program) {
     program.setBackendHandle(0);
     if (!r) return;
     if (r->name) {
-        if (batch_.key().program == r->name) flush();
+        if (segmentUses(0, r->name)) flush();
         if (usedProgram_ == r->name) usedProgram_ = 0;
         glDeleteProgram(r->name);
     }
@@ -374,12 +374,56 @@ Gles2Renderer::ProgramRecord* Gles2Renderer::resolveProgram(const GLProgram* pro
 
 // ---- drawing ----
 
-void Gles2Renderer::submit(const Gles2BatchKey& key, const ProgramRecord* program, size_t vertexCount) {
-    if (batch_.key() != key || !batch_.hasRoom(vertexCount)) {
-        flush();
-        batch_.setKey(key);
-        batchProgram_ = static_cast<size_t>(program - programs_.data());
+namespace {
+
+PixelBox commandBox(const Quad* quads, int count, const Mat& m) {
+    PixelBox box;
+    for (int i = 0; i < count; ++i) {
+        box.add(m.apply(quads[i].bl.vertex));
+        box.add(m.apply(quads[i].br.vertex));
+        box.add(m.apply(quads[i].tl.vertex));
+        box.add(m.apply(quads[i].tr.vertex));
     }
+    return box;
+}
+
+PixelBox commandBox(const V2F_C4B* vertices, int count, const Mat& m) {
+    PixelBox box;
+    for (int i = 0; i < count; ++i) box.add(m.apply(vertices[i].vertex));
+    return box;
+}
+
+}  // namespace
+
+Gles2Batch* Gles2Renderer::batchFor(const Gles2BatchKey& key, const ProgramRecord* program, size_t vertexCount,
+                                    const PixelBox& box) {
+    // Drawing a command ahead of the batches after its own is safe only when none of them
+    // covers it: what they draw lies under it in the visit order.
+    const size_t oldest = batchCount_ > lookBack_ ? batchCount_ - lookBack_ : 0;
+    for (size_t i = batchCount_; i-- > oldest;) {
+        Gles2Batch& b = batches_[i];
+        if (b.key() == key && b.hasRoom(vertexCount)) return &b;
+        if (b.overlaps(box)) break;
+    }
+    if (batchCount_ == kMaxBatches) flush();
+    if (batchCount_ == batches_.size()) {
+        batches_.emplace_back();
+        batchPrograms_.push_back(0);
+    }
+    Gles2Batch& b = batches_[batchCount_];
+    b.clear();
+    b.setKey(key);
+    batchPrograms_[batchCount_] = static_cast<size_t>(program - programs_.data());
+    ++batchCount_;
+    return &b;
+}
+
+bool Gles2Renderer::segmentUses(uint32_t texture, uint32_t program) const {
+    for (size_t i = 0; i < batchCount_; ++i) {
+        const Gles2BatchKey& k = batches_[i].key();
+        if ((texture != 0 && k.texture == texture) || (program != 0 && k.program == program)) return true;
+    }
+    return false;
 }
 
 void Gles2Renderer::drawQuads(const QuadCommand& cmd) {
@@ -391,9 +435,13 @@ void Gles2Renderer::drawQuads(const QuadCommand& cmd) {
     key.program = p->name;
     key.blend = cmd.blend;
     if (cmd.texture && key.texture == 0) return;  // texture not uploaded in this context
-    for (int i = 0; i < cmd.quadCount; ++i) {
-        submit(key, p, 4);
-        batch_.addQuad(cmd.quads[i], cmd.transform);
+    const PixelBox box = commandBox(cmd.quads, cmd.quadCount, cmd.transform);
+    // A command too large for one batch goes in pieces, each in drawing order after the last.
+    const int perBatch = static_cast<int>(Gles2Batch::kMaxVertices / 4);
+    for (int first = 0; first < cmd.quadCount; first += perBatch) {
+        const int count = std::min(perBatch, cmd.quadCount - first);
+        Gles2Batch* batch = batchFor(key, p, static_cast<size_t>(count) * 4u, box);
+        batch->addQuads(cmd.quads + first, count, cmd.transform, box);
     }
 }
 
@@ -408,15 +456,16 @@ void Gles2Renderer::drawTriangles(const TrianglesCommand& cmd) {
     Gles2BatchKey key;
     key.program = p->name;
     key.blend = cmd.blend;
-    submit(key, p, static_cast<size_t>(cmd.vertexCount));
-    if (!batch_.addTriangles(cmd.vertices, cmd.vertexCount, cmd.indices, cmd.indices ? cmd.indexCount : 0,
-                             cmd.transform)) {
+    const PixelBox box = commandBox(cmd.vertices, cmd.vertexCount, cmd.transform);
+    Gles2Batch* batch = batchFor(key, p, static_cast<size_t>(cmd.vertexCount), box);
+    if (!batch->addTriangles(cmd.vertices, cmd.vertexCount, cmd.indices, cmd.indices ? cmd.indexCount : 0,
+                             cmd.transform, box)) {
         ENG_ASSERT(false, "triangle index out of range");
     }
 }
 
-void Gles2Renderer::applyState(const Gles2BatchKey& key) {
-    ProgramRecord* p = batchProgram_ < programs_.size() ? &programs_[batchProgram_] : nullptr;
+void Gles2Renderer::applyState(const Gles2BatchKey& key, size_t programIndex) {
+    ProgramRecord* p = programIndex < programs_.size() ? &programs_[programIndex] : nullptr;
     if (!stateKnown_ || usedProgram_ != key.program) {
         glUseProgram(key.program);
         usedProgram_ = key.program;
@@ -439,11 +488,17 @@ void Gles2Renderer::applyState(const Gles2BatchKey& key) {
 }
 
 void Gles2Renderer::flush() {
-    if (batch_.empty()) return;
+    for (size_t i = 0; i < batchCount_; ++i) drawBatch(i);
+    batchCount_ = 0;
+}
+
+void Gles2Renderer::drawBatch(size_t index) {
+    Gles2Batch& batch = batches_[index];
+    if (batch.empty()) return;
     ensureBuffers();
-    applyState(batch_.key());
-    const auto& v = batch_.vertices();
-    const auto& idx = batch_.indices();
+    applyState(batch.key(), batchPrograms_[index]);
+    const auto& v = batch.vertices();
+    const auto& idx = batch.indices();
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(V2F_C4B_T2F)), v.data(),
                  GL_STREAM_DRAW);
@@ -462,7 +517,7 @@ void Gles2Renderer::flush() {
                           reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, u)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(idx.size()), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
-    batch_.clear();
+    batch.clear();
 }
 
 // ---- clipping ----

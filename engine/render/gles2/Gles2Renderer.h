@@ -56,6 +56,9 @@ class Gles2Renderer : public Renderer {
     // While on, frames are visited as usual but clears and draws never reach GL: a run that only
     // wants its last picture computes the frames before it at the null renderer's cost.
     void setDrawingSkipped(bool skipped) { skipDrawing_ = skipped; }
+    // On (the default), a command may join an earlier batch of its texture, program and blend
+    // when nothing drawn since covers it; off, batches follow the visit order strictly.
+    void setReordering(bool on) { lookBack_ = on ? kLookBack : 1; }
     bool isDrawingSkipped() const { return skipDrawing_; }
 
     // RGBA rows of the framebuffer, bottom row first, as GL stores them. Flushes first.
@@ -99,15 +102,26 @@ class Gles2Renderer : public Renderer {
     uint32_t linkProgram(const GLProgram& program);
     ProgramRecord* programRecord(const GLProgram* program);
     ProgramRecord* resolveProgram(const GLProgram* program, const GLProgram* fallback);
-    void submit(const Gles2BatchKey& key, const ProgramRecord* program, size_t vertexCount);
-    void applyState(const Gles2BatchKey& key);
+    // The batch a command of `key` joins: the latest of that key that no later batch's content
+    // overlaps within `box`, else a new one at the end of the segment.
+    Gles2Batch* batchFor(const Gles2BatchKey& key, const ProgramRecord* program, size_t vertexCount,
+                         const PixelBox& box);
+    void drawBatch(size_t index);
+    bool segmentUses(uint32_t texture, uint32_t program) const;
+    void applyState(const Gles2BatchKey& key, size_t programIndex);
     void ensureBuffers();
     void updateProjection();
 
-    Gles2Batch batch_;
+    // The segment of the frame since the last state barrier (scissor, stencil, clear, readback):
+    // batches_[0, batchCount_) in drawing order. The pool keeps its capacity across frames.
+    static constexpr size_t kMaxBatches = 256;
+    static constexpr size_t kLookBack = 16;  // batches a command may be drawn ahead of
+    std::vector<Gles2Batch> batches_;
+    std::vector<size_t> batchPrograms_;  // record of each batch's program
+    size_t batchCount_ = 0;
+    size_t lookBack_ = kLookBack;
     std::vector<TextureRecord> textures_;  // handle = generation << 32 | (index + 1)
     std::vector<ProgramRecord> programs_;
-    size_t batchProgram_ = 0;  // record of the batch's program
     std::vector<size_t> freeTextures_;
     std::vector<size_t> freePrograms_;
 
