@@ -173,6 +173,7 @@ void Director::collectInputLayers(bool keys) {
 
 void Director::dispatchTouches(Phase phase, int count, const int ids[], const float xs[], const float ys[]) {
     if (count <= 0 || !ids || !xs || !ys) return;
+    if (mInputObserver) mInputObserver(static_cast<int>(phase), count, ids, xs, ys);
     mTouchBatch.clear();
     for (int i = 0; i < count; ++i) {
         Touch* t = findTouch(ids[i], phase == Phase::BEGAN);
@@ -242,6 +243,7 @@ void Director::handleTouch(int phase, int id, float x, float y) {
 }
 
 void Director::handleKeyBack() {
+    if (mInputObserver) mInputObserver(INPUT_BACK, 0, nullptr, nullptr, nullptr);
     collectInputLayers(true);
     std::vector<Layer*> layers;
     layers.swap(mInputLayers);
@@ -254,6 +256,7 @@ void Director::handleKeyBack() {
 }
 
 void Director::handleKeyMenu() {
+    if (mInputObserver) mInputObserver(INPUT_MENU, 0, nullptr, nullptr, nullptr);
     collectInputLayers(true);
     std::vector<Layer*> layers;
     layers.swap(mInputLayers);

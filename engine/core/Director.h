@@ -5,6 +5,7 @@
 // mainLoop(dt) (the headless runner and tests step it; the window runner passes real time).
 // Input is delivered by the runner between frames, to the running scene's direct Layer children
 // that enabled it (in draw order). Frame thread only.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,14 @@ class Director {
     void handleKeyBack();
     void handleKeyMenu();
 
+    // Sees every input before it is dispatched, as it was given (a recorder). Touch phases as
+    // `handleTouch` (0 began, 1 moved, 2 ended, 3 cancelled) with the arrays of the call; the
+    // back key is phase 4 and the menu key phase 5, with count 0. Empty: none.
+    enum InputPhase { INPUT_BEGAN = 0, INPUT_MOVED, INPUT_ENDED, INPUT_CANCELLED, INPUT_BACK, INPUT_MENU };
+    using InputObserver =
+        std::function<void(int phase, int count, const int ids[], const float xs[], const float ys[])>;
+    void setInputObserver(InputObserver observer) { mInputObserver = std::move(observer); }
+
     ~Director();
 
   private:
@@ -113,6 +122,7 @@ class Director {
     std::vector<Touch*> mTouches;             // owned, live fingers
     std::vector<Touch*> mTouchBatch;          // reused
     std::vector<class Layer*> mInputLayers;   // reused
+    InputObserver mInputObserver;
 };
 
 }  // namespace eng

@@ -51,6 +51,7 @@ std::string CommandLine::usage() {
            "            [--start title|worldmap|field|tutorial|match --course C --hole H --mission M] "
            "[--help]\n"
            "       golf --autoplay [--course C] [--holes A-B] [--seed N] [--report FILE] [--headless]\n"
+           "       golf [--record FILE | --replay FILE] ...\n"
            "\n"
            "  --headless         no window: the null renderer (also used when there is no display)\n"
            "  --frames N         run N frames, then close as the host would (headless default 600)\n"
@@ -76,6 +77,11 @@ std::string CommandLine::usage() {
            "                     fast as the machine allows, on a virtual clock)\n"
            "  --holes A-B        holes to autoplay, 1-18 as on the scorecard (default 1-18)\n"
            "  --report FILE      write the autoplay's JSON report (holes, shots, totals, frames, time)\n"
+           "  --record FILE      write the seed, the build and every input with its frame into FILE (on a\n"
+           "                     new profile and a clock of 1/60 s a frame); with --autoplay or by hand\n"
+           "  --replay FILE      play FILE back (in a window, or with --headless) and print the hash of\n"
+           "                     the state it ends in (the three save files); exit 1 if it differs from\n"
+           "                     the recorded one\n"
            "\n"
            "Mouse: left button is a finger, right button a second finger, the wheel pinches;\n"
            "Escape is the back key, F1 the menu key.\n";
@@ -161,10 +167,26 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
         } else if (a == "--report") {
             if (!value(v)) return false;
             out.report = v;
+        } else if (a == "--record" || a == "--replay") {
+            if (!value(v)) return false;
+            if (*v == '\0') return error = a + " needs a file name", false;
+            (a == "--record" ? out.record : out.replay) = v;
         } else {
             error = "unknown option: " + a;
             return false;
         }
+    }
+    if (!out.record.empty() || !out.replay.empty()) {
+        const std::string which = out.record.empty() ? "--replay" : "--record";
+        if (!out.record.empty() && !out.replay.empty()) return error = "--record and --replay exclude each other", false;
+        if (!out.saveDir.empty())
+            return error = which + " plays on a new profile in a throw-away directory: no --save-dir", false;
+        if (!out.screenshot.empty() || !out.pictures.empty())
+            return error = which + " takes no --screenshot or --pictures (their extra frame is not recorded)", false;
+        if (!out.replay.empty() && out.autoplay)
+            return error = "--replay gives the recorded touches: no --autoplay", false;
+        if (!out.replay.empty() && (!out.start.empty() || out.hasSeed || out.lang >= 0))
+            return error = "--replay takes the start, seed and language from the recording", false;
     }
     if (out.autoplay) {
         if (out.start.empty()) out.start = "field";

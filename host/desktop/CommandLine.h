@@ -25,6 +25,8 @@ struct DesktopOptions {
     int firstHole = 0;      // --holes A-B as round holes, 0-based, inclusive
     int lastHole = 17;
     std::string report;  // JSON report of the autoplay ("" none)
+    std::string record;  // recording of the inputs to write ("" none)
+    std::string replay;  // recording to play back ("" none)
 
     static constexpr int DEFAULT_HEADLESS_FRAMES = 600;
 };

@@ -9,6 +9,9 @@
 #           game.sav written when the round is left for the world map; without --save-dir
 #           nothing is written into the user's data directory.
 # window:   120 frames in a window under xvfb-run with --screenshot: exit 0 and a PNG written.
+# replay:   two holes of course COURSE autoplayed and recorded, then replayed headless: the same
+#           state hash; the recording without the second half of its touches ends elsewhere
+#           (exit 1), a damaged one is refused (exit 2).
 # tour:     the headless start of ./run (one hole instead of three): a scorecard line, the
 #           totals, and a picture of each scene passed, named after it.
 # edges:    the program's refusals and warnings: an empty --save-dir, an asset directory without
@@ -68,6 +71,49 @@ elseif(MODE STREQUAL "window")
            --screenshot "${DIR}/last-frame.png")
   if(NOT EXISTS "${DIR}/last-frame.png")
     message(FATAL_ERROR "no screenshot written")
+  endif()
+elseif(MODE STREQUAL "replay")
+  set(BARE ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${GOLF} --headless)
+  file(MAKE_DIRECTORY "${DIR}")
+  execute_process(COMMAND ${BARE} --autoplay --course ${COURSE} --holes 1-2 --seed 11 --record "${DIR}/run.rec"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "recorded ([0-9]+) frames into .*; state hash ([0-9a-f]+)")
+    message(FATAL_ERROR "the recorded autoplay failed (exit ${rc}):\n${out}\n${err}")
+  endif()
+  set(recorded "${CMAKE_MATCH_2}")
+  execute_process(COMMAND ${BARE} --replay "${DIR}/run.rec" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "state hash ${recorded}" OR NOT out MATCHES "ended in the recorded state")
+    message(FATAL_ERROR "the replay did not reach hash ${recorded} (exit ${rc}):\n${out}\n${err}")
+  endif()
+  # Without the second half of its touches the round ends elsewhere.
+  file(STRINGS "${DIR}/run.rec" lines)
+  set(touches 0)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^i ")
+      math(EXPR touches "${touches} + 1")
+    endif()
+  endforeach()
+  math(EXPR keep "${touches} / 2")
+  set(cut "")
+  set(seen 0)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^i ")
+      math(EXPR seen "${seen} + 1")
+      if(seen GREATER keep)
+        continue()
+      endif()
+    endif()
+    string(APPEND cut "${line}\n")
+  endforeach()
+  file(WRITE "${DIR}/cut.rec" "${cut}")
+  execute_process(COMMAND ${BARE} --replay "${DIR}/cut.rec" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 1 OR NOT err MATCHES "ended elsewhere than the recording")
+    message(FATAL_ERROR "a replay without half its touches was not told apart (exit ${rc}):\n${out}\n${err}")
+  endif()
+  file(WRITE "${DIR}/bad.rec" "golf-recording 1\nseed x\n")
+  execute_process(COMMAND ${BARE} --replay "${DIR}/bad.rec" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "cannot replay .*line 2: bad seed")
+    message(FATAL_ERROR "a damaged recording was not refused (exit ${rc}):\n${out}\n${err}")
   endif()
 elseif(MODE STREQUAL "tour")
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${GOLF} --headless

@@ -2,6 +2,7 @@
 // host services standing in for the phone host.
 #include <cerrno>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include "host/desktop/CommandLine.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/FrameStats.h"
+#include "host/desktop/InputRecording.h"
 #include "host/desktop/StatsOverlay.h"
 #include "scene/SceneBase.h"
 #include "scene/SceneManager.h"
@@ -42,6 +44,14 @@
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
+
+int languageIndex(const char* code) {
+    static const char* const codes[4] = {"KO", "EN", "JA", "ZH"};
+    for (int i = 0; i < 4; ++i) {
+        if (std::strcmp(code, codes[i]) == 0) return i;
+    }
+    return 1;
+}
 
 const char* phoneLanguage(int lang) {
     static const char* const codes[4] = {"KO", "EN", "JA", "ZH"};
@@ -115,10 +125,16 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    InputSession session;
+    if (!session.prepare(options, error)) {
+        std::cerr << "golf: " << error << "\n";
+        return 2;
+    }
+
     // The autoplay spends tickets and rewrites course records: without --save-dir it plays on a
-    // throw-away profile, never on the player's own.
+    // throw-away profile, never on the player's own. Recordings start from a new profile.
     std::string scratchDir;
-    if (options.autoplay && options.saveDir.empty()) {
+    if ((options.autoplay || session.active()) && options.saveDir.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "golf-autoplay.XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
             std::cerr << "golf: cannot create a temporary directory for the autoplay; give --save-dir\n";
@@ -199,8 +215,8 @@ int main(int argc, char** argv) {
         ro.offscreen = offscreen;
         ro.title = "golf";  // the engine knows no game: its caption is ours to give
         eng::SdlRunnerHooks hooks;
-        hooks.didEnterBackground = [] { NativeEntries::nativeOnPause(); };
-        hooks.willEnterForeground = [] { NativeEntries::nativeOnResume(); };
+        hooks.didEnterBackground = [&session] { session.hostEvent(0); };
+        hooks.willEnterForeground = [&session] { session.hostEvent(1); };
         hooks.contextRestored = [&options] { NativeEntries::nativeInit(options.width, options.height); };
         hooks.functionKey = [&overlay](int number) {
             if (number == 3) overlay.toggle();
@@ -211,6 +227,7 @@ int main(int argc, char** argv) {
         }
     }
     if (window) audio = eng::SdlMixerAudioEngine::installDesktopEngine();
+    if (session.replaying()) runner.setInputIgnored(true);
 #else
     if (window) std::cout << "golf: built without the SDL backend; running headless\n";
     window = false;
@@ -222,44 +239,64 @@ int main(int argc, char** argv) {
     // Headless autoplay runs on a virtual clock: a frame is 1/60 s of game time however fast it
     // is computed, the round's pauses (the missed swing's held frame) only move the clock, and a
     // wait for a ticket to refill passes at once.
-    const bool virtualClock = options.autoplay && !window;
-    long long virtualUS = GameUtil::getTimeNS();
+    // Recordings and replays run on the same kind of clock, in a window too, and read local time
+    // as UTC, so a replay on another machine or time zone sees the same days.
+    const bool virtualClock = (options.autoplay && !window) || session.active();
+    long long virtualUS = session.startClock(GameUtil::getTimeNS());
     if (virtualClock) {
         GameUtil::setClock([&virtualUS] { return virtualUS; });
         GameUtil::setSleep([&virtualUS](int ms) { virtualUS += 1000LL * ms; });
     }
+    if (session.active()) {
+        GameUtil::setLocalTime([](long long seconds, std::tm& out) {
+            const std::time_t t = static_cast<std::time_t>(seconds);
+            return gmtime_r(&t, &out) != nullptr;
+        });
+    }
 
     // As a phone host does: the phone's language and the version first, then the surface.
-    NativeEntries::setPhoneInfo("", "", phoneLanguage(options.lang));
+    const char* language = phoneLanguage(options.lang);
+    NativeEntries::setPhoneInfo("", "", language);
     NativeEntries::setGameVersion(__DATE__, "1.0", false, false);
     NativeEntries::nativeInit(options.width, options.height);
     if (options.hasSeed) GameUtil::setRandomSeed(options.seed);
 
     int request[7];
     int count = 0;
-    if (CommandLine::startRequest(options, request, count)) {
+    const bool started = session.replaying() ? session.startRequest(request, count)
+                                             : CommandLine::startRequest(options, request, count);
+    if (!session.begin(options, request, count, languageIndex(language), virtualUS, error)) {
+        std::cerr << "golf: " << error << "\n";
+        return 2;
+    }
+    if (started) {
         SceneManager* manager = SceneManager::getInstance();
         if (SceneBase* first = manager != nullptr ? manager->getCurrentScene() : nullptr)
             first->requestChangeScene(request[0], request + 1, count - 1);
     }
 
     std::unique_ptr<AutoPlayer> autoplay;
+    SeededShotRandom recordedRandom(static_cast<uint64_t>(options.seed));
     if (options.autoplay) {
         AutoPlayer::Options ao;
         ao.firstHole = options.firstHole;
         ao.lastHole = options.lastHole;
-        autoplay = std::make_unique<AutoPlayer>(ao);
+        autoplay = std::make_unique<AutoPlayer>(ao, session.recording() ? &recordedRandom : nullptr);
         autoplay->setHoleListener(
             [](const AutoPlayer::Hole& h) { std::cout << AutoplayReport::scorecardLine(h) << std::endl; });
         std::cout << "golf: autoplay of course " << options.course << ", holes " << options.firstHole + 1
                   << "-" << options.lastHole + 1 << "\n";
     }
-    const auto started = std::chrono::steady_clock::now();
+    const auto startedAt = std::chrono::steady_clock::now();
     bool ticketNotice = false;
 
-    const int limit = options.frames >= 0
-                          ? options.frames
-                          : (window || autoplay ? -1 : DesktopOptions::DEFAULT_HEADLESS_FRAMES);
+    int limit = options.frames >= 0 ? options.frames
+                                    : (window || autoplay ? -1 : DesktopOptions::DEFAULT_HEADLESS_FRAMES);
+    if (session.replaying()) {
+        if (session.replayFrames() >= 0) limit = static_cast<int>(session.replayFrames());
+        else if (options.frames < 0) limit = -1;
+    }
+    const unsigned long framesBefore = eng::Director::getInstance()->getTotalFrames();
     eng::Director* director = eng::Director::getInstance();
     bool pictured = false;
     auto last = std::chrono::steady_clock::now();
@@ -274,6 +311,7 @@ int main(int argc, char** argv) {
     if (!options.pictures.empty()) std::cerr << "golf: built without the SDL backend; no pictures\n";
 #endif
     for (int frame = 0; limit < 0 || frame < limit; ++frame) {
+        session.frameSlot(frame, 0);
         if (autoplay) {
             // Between frames, where a window's touches arrive.
             SceneManager* manager = SceneManager::getInstance();
@@ -290,9 +328,11 @@ int main(int argc, char** argv) {
             } else {
                 ticketNotice = false;
             }
-            if (virtualClock) virtualUS += 16667;
         }
+        if (virtualClock) virtualUS += 16667;
+        session.clock(frame, virtualUS);
         host.update();
+        session.frameSlot(frame, 1);
         if (director->isEnded()) break;
         const bool lastFrame = limit >= 0 && frame == limit - 1;
         overlay.update(stats, frame);
@@ -388,7 +428,7 @@ int main(int argc, char** argv) {
         run.seed = options.seed;
         run.hasSeed = options.hasSeed;
         run.headless = !window;
-        run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
         if (!autoplay->isFinished())
             autoplay->abandon("the frame limit (--frames " + std::to_string(limit) + ") ended it after " +
                               std::to_string(autoplay->holes().size()) + " of " +
@@ -405,9 +445,11 @@ int main(int argc, char** argv) {
         if (!autoplay->isComplete()) status = 1;
     }
 
+    const long long framesRun = static_cast<long long>(director->getTotalFrames() - framesBefore);
     // Leaving without the game's own close: the host's background event saves as the phone would.
     if (!director->isEnded()) NativeEntries::nativeOnPause();
     NativeEntries::nativeShutdown();
+    if (const int sessionStatus = session.finish(saveDir, framesRun)) status = sessionStatus;
     HostBridge::setInstance(nullptr);
 #ifdef GOLF_HAVE_SDL
     runner.close();
@@ -419,6 +461,7 @@ int main(int argc, char** argv) {
         GameUtil::setClock({});
         GameUtil::setSleep({});
     }
+    GameUtil::setLocalTime({});
     if (!scratchDir.empty()) std::filesystem::remove_all(scratchDir, ec);
     return status;
 }

@@ -160,7 +160,7 @@ void SdlWindowRunner::handleEvent(const SDL_Event& event) {
     }
     events_.clear();
     input_.translate(event, &events_);
-    deliver(events_);
+    if (!inputIgnored_) deliver(events_);
 }
 
 void SdlWindowRunner::deliver(const std::vector<SdlInputEvent>& events) {
@@ -200,7 +200,7 @@ bool SdlWindowRunner::step(float dt) {
     while (SDL_PollEvent(&event)) handleEvent(event);
     events_.clear();
     input_.nextFrame(&events_);
-    deliver(events_);
+    if (!inputIgnored_) deliver(events_);
     Director* director = Director::getInstance();
     if (quit_) director->end();
     if (director->isEnded()) return false;

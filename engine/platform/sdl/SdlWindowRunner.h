@@ -61,6 +61,9 @@ class SdlWindowRunner {
     // Uninstalls the renderer from the Director and closes the window. Safe when not open.
     void close();
     void setHooks(SdlRunnerHooks hooks) { hooks_ = std::move(hooks); }
+    // While on, the window's touches and keys are read but not given to the Director (the
+    // window only shows a run that gets its input elsewhere); closing still works.
+    void setInputIgnored(bool ignored) { inputIgnored_ = ignored; }
     bool isOpen() const { return context_.isOpen(); }
 
     // Runs frames until the Director ends or the window is closed. Returns 0.
@@ -91,6 +94,7 @@ class SdlWindowRunner {
     std::unique_ptr<Gles2Renderer> renderer_;
     SdlInputMapper input_;
     SdlRunnerHooks hooks_;
+    bool inputIgnored_ = false;
     std::vector<SdlInputEvent> events_;
     bool background_ = false;
     bool quit_ = false;
