@@ -53,6 +53,9 @@ class NullRenderer : public Renderer {
 
     // Records of the current (or last finished) frame.
     const std::vector<Record>& getRecords() const { return mRecords; }
+    // On (the default), every command is kept for inspection; off, the frame's commands are
+    // only counted (a headless run that nobody inspects need not pay for them).
+    void setRecording(bool on) { mRecording = on; }
     // Quads drawn this frame, optionally only those of one texture / program.
     int countQuads(const Texture2D* texture = nullptr, const GLProgram* program = nullptr) const;
     int countKind(Kind kind) const;
@@ -71,6 +74,7 @@ class NullRenderer : public Renderer {
 
   private:
     std::vector<Record> mRecords;
+    bool mRecording = true;
     bool mScissorOn = false;
     int mStencilState = 0;  // 0 off, 1 writing, 2 masking
     int mFrames = 0;

@@ -20,6 +20,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
+#include "engine/render/NullRenderer.h"
 #include "field/modes/AutoPlayer.h"
 #include "host/desktop/AutoplayReport.h"
 #include "host/desktop/CommandLine.h"
@@ -297,6 +298,10 @@ int main(int argc, char** argv) {
         else if (options.frames < 0) limit = -1;
     }
     const unsigned long framesBefore = eng::Director::getInstance()->getTotalFrames();
+    // Headless, nobody reads the drawn commands; in a window F3 may ask for the figures.
+    if (auto* null = dynamic_cast<eng::NullRenderer*>(eng::Director::getInstance()->getRenderer()))
+        null->setRecording(false);
+    const bool measuring = options.stats || window;
     eng::Director* director = eng::Director::getInstance();
     bool pictured = false;
     auto last = std::chrono::steady_clock::now();
@@ -338,10 +343,12 @@ int main(int argc, char** argv) {
         overlay.update(stats, frame);
         // Measures the frame from here to the next turn of the loop, whichever way it is run.
         struct Measured {
-            FrameStats& stats;
-            ~Measured() { stats.endFrame(eng::Director::getInstance()->getRenderer()); }
-        } measured{stats};
-        stats.beginFrame();
+            FrameStats* stats;
+            ~Measured() {
+                if (stats != nullptr) stats->endFrame(eng::Director::getInstance()->getRenderer());
+            }
+        } measured{measuring ? &stats : nullptr};
+        if (measuring) stats.beginFrame();
 #ifdef GOLF_HAVE_SDL
         if (lastFrameOnly) {
             const bool draw = lastFrame || (pictures && pictures->wantsFrame(frame));
