@@ -25,6 +25,16 @@ std::string AutoplayReport::scorecardLine(const AutoPlayer::Hole& h) {
                   h.strokes, AutoPlayer::scoreName(h.score, h.par), h.holed ? "" : "(not holed)");
     std::string s = line;
     while (!s.empty() && s.back() == ' ') s.pop_back();
+    // Strokes beyond the shots are penalties: say which shots took them.
+    int penalties = 0;
+    std::string why;
+    for (const AutoPlayer::Shot& shot : h.shots) {
+        if (shot.penalty <= 0) continue;
+        penalties += shot.penalty;
+        why += (why.empty() ? "" : ", ") + std::string(AutoPlayer::lieName(shot.result));
+    }
+    if (penalties > 0)
+        s += "  (" + std::to_string(h.shots.size()) + " shots, " + std::to_string(penalties) + " penalty: " + why + ")";
     return s;
 }
 
@@ -86,6 +96,10 @@ std::string AutoplayReport::toJson(const AutoPlayer& p, const AutoplayRun& run) 
             w.String(AutoPlayer::clubName(s.club));
             w.Key("lie");
             w.String(AutoPlayer::lieName(s.lie));
+            w.Key("result");
+            w.String(AutoPlayer::lieName(s.result));
+            w.Key("penalty");
+            w.Int(s.penalty);
             w.Key("distance");
             w.Double(rounded(s.distance, 0.1));
             w.Key("power");

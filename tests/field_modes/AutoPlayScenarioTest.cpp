@@ -44,6 +44,19 @@ std::vector<int> strokesOf(const AutoPlayer& p) {
     return out;
 }
 
+// The shots and their penalties; a penalty only on a shot that ended in the water or out.
+int strokesOfShots(const AutoPlayer::Hole& h) {
+    int n = 0;
+    for (const AutoPlayer::Shot& s : h.shots) {
+        EXPECT_GE(s.penalty, 0);
+        if (s.penalty > 0) {
+            EXPECT_TRUE(s.result == Player::LIE_HAZARD || s.result == Player::LIE_OB) << s.result;
+        }
+        n += 1 + s.penalty;
+    }
+    return n;
+}
+
 }  // namespace
 
 TEST_F(AutoPlayScenario, PlaysTheWholeForestCourseHoleByHole) {
@@ -70,9 +83,9 @@ TEST_F(AutoPlayScenario, PlaysTheWholeForestCourseHoleByHole) {
         EXPECT_GE(h.strokes, 1);
         EXPECT_LE(h.strokes, 2 * h.par);
         EXPECT_EQ(h.score, h.doublePar ? h.par : h.strokes - h.par);
-        // Penalty strokes come on top of the shots played.
+        // Penalty strokes come on top of the shots played, each from a shot that went out.
         ASSERT_FALSE(h.shots.empty());
-        EXPECT_LE(static_cast<int>(h.shots.size()), h.strokes);
+        EXPECT_EQ(strokesOfShots(h), h.strokes);
         EXPECT_EQ(h.shots.front().lie, Player::LIE_TEE);
         EXPECT_GT(h.seconds, 0.f);
         for (const AutoPlayer::Shot& s : h.shots) {
@@ -98,6 +111,23 @@ TEST_F(AutoPlayScenario, PlaysTheWholeForestCourseHoleByHole) {
     EXPECT_TRUE(SceneBase::sGameData->getLevel() > level || SceneBase::sGameData->getExp() > exp);
     game->pause();
     EXPECT_TRUE(game->fileExists("game.sav"));
+}
+
+// The second course has out of bounds and water on several holes: a hole's strokes are its
+// shots plus the penalties of the shots that went there.
+TEST_F(AutoPlayScenario, PenaltyStrokesBelongToTheShotsThatWentOut) {
+    AutoPlayer player(AutoPlayer::Options{});
+    enter(1, 0);
+    play(player);
+    ASSERT_TRUE(player.isComplete()) << player.stopReason();
+    int penalties = 0;
+    for (const AutoPlayer::Hole& h : player.holes()) {
+        SCOPED_TRACE("hole " + std::to_string(h.roundHole + 1));
+        EXPECT_EQ(strokesOfShots(h), h.strokes);
+        for (const AutoPlayer::Shot& s : h.shots) penalties += s.penalty;
+        EXPECT_NE(h.shots.back().result, -1);  // the last shot came to rest too
+    }
+    EXPECT_GT(penalties, 0);
 }
 
 TEST_F(AutoPlayScenario, SameSeedSameScorecardFromAGivenHole) {

@@ -176,6 +176,18 @@ void AutoPlayer::update(SceneBase* scene) {
         mResultFrames = 0;
         mLastShotX = -1e9f;
         mPenalties = 0;
+        mShotOpen = false;
+        mStrokesCounted = 0;
+    }
+    if (mShotOpen) {
+        // A ball judged out where it stopped is put back in the same frame: the lie it had
+        // before is what tells.
+        const Player* p = SceneField::mCurPlayer;
+        const bool stopped = state == SceneField::STATE_BALL_STOP;
+        mSawWater = mSawWater || state == SceneField::STATE_HAZARD || p->groundState == Player::LIE_HAZARD ||
+                    (stopped && p->prevGroundState == Player::LIE_HAZARD);
+        mSawOut = mSawOut || state == SceneField::STATE_FLY_OB || p->groundState == Player::LIE_OB ||
+                  (stopped && p->prevGroundState == Player::LIE_OB);
     }
     // The wait for a ticket to refill is the clock's, not the hole's.
     if (!mWaitingTicket && ++mHoleFrames > mOptions.holeFrameLimit) {
@@ -244,6 +256,7 @@ void AutoPlayer::startRound(SceneField* round, int state, int roundHole) {
 void AutoPlayer::aim(SceneField* round) {
     Player* p = SceneField::mCurPlayer;
     if (!mPlanned) {
+        if (mShotOpen) closeShot(round, p->groundState);
         ShotSituation s;
         s.lie = p->groundState;
         s.distance = std::fabs(SceneField::mHoleInfo.cupX - round->getBallX());
@@ -321,6 +334,20 @@ void AutoPlayer::gaugeAccuracy(SceneField*) {
 void AutoPlayer::recordShot() {
     mHole.shots.push_back(mPending);
     mPlanned = false;
+    mShotOpen = true;
+    mSawWater = false;
+    mSawOut = false;
+}
+
+void AutoPlayer::closeShot(SceneField* round, int restLie) {
+    mShotOpen = false;
+    HoleResult* h = round->getHoleResult();
+    if (h == nullptr || mHole.shots.empty()) return;
+    Shot& shot = mHole.shots.back();
+    const int strokes = h->getShots();
+    shot.penalty = strokes - mStrokesCounted - 1;
+    shot.result = mSawWater ? Player::LIE_HAZARD : mSawOut ? Player::LIE_OB : restLie;
+    mStrokesCounted = strokes;
 }
 
 // ---------------------------------------------------------------- the hole result
@@ -335,6 +362,8 @@ void AutoPlayer::holeResult(SceneField* round) {
         mResultFrames = 0;
         HoleResult* h = round->getHoleResult();
         mHole.courseHole = SceneField::mHoleInfo.holeIndex;
+        const bool holed = SceneField::mCurPlayer->groundState == Player::LIE_CUP;
+        if (mShotOpen) closeShot(round, holed ? Player::LIE_CUP : SceneField::mCurPlayer->groundState);
         if (h != nullptr) {
             mHole.par = h->getPar();
             mHole.strokes = h->getShots();

@@ -56,6 +56,11 @@ class AutoPlayer {
         float planPower = 0.f;  // where the plan wanted it
         float planAccuracy = 0.f;
         float planLanding = 0.f;  // metres from the ball where the guide lands the planned power
+        // Where the ball came to rest (LIE_HAZARD: in the water, LIE_OB: out of bounds) and the
+        // strokes the round added for it besides the shot itself, so a hole's strokes are its
+        // shots plus their penalties.
+        int result = -1;
+        int penalty = 0;
     };
 
     struct Hole {
@@ -130,6 +135,8 @@ class AutoPlayer {
     // The hole event's popups, the roulette and its prize popup; true while one is open.
     bool eventPopups(SceneField* round, int state);
     void recordShot();
+    // The last shot has come to rest at `restLie`: its result and penalty are taken.
+    void closeShot(SceneField* round, int restLie);
 
     // Presses on the round's elements; false when the element is not there to be touched.
     bool pressShotButton(bool hold);
@@ -177,6 +184,9 @@ class AutoPlayer {
     Shot mPending;
     float mLastShotX = -1e9f;  // pixels: where the last shot was played from
     int mPenalties = 0;        // penalties taken in a row from mLastShotX
+    bool mShotOpen = false;    // the last recorded shot has not come to rest yet
+    bool mSawWater = false, mSawOut = false;  // where the open shot went
+    int mStrokesCounted = 0;   // the hole's strokes the closed shots account for
     bool mHoleRecorded = false;
     long long mResultFrames = 0;  // frames the hole result's follow-up checks have run
     int mCurrentHole = -1;
