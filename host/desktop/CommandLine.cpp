@@ -1,5 +1,6 @@
 #include "host/desktop/CommandLine.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -52,6 +53,7 @@ std::string CommandLine::usage() {
            "[--help]\n"
            "       golf --autoplay [--course C] [--holes A-B] [--seed N] [--report FILE] [--headless]\n"
            "       golf [--record FILE | --replay FILE] ...\n"
+           "       golf --lab [--course C] [--runs N] [--levels L1,L2,...] [--report FILE] [--plot FILE]\n"
            "\n"
            "  --headless         no window: the null renderer (also used when there is no display)\n"
            "  --frames N         run N frames, then close as the host would (headless default 600)\n"
@@ -77,6 +79,13 @@ std::string CommandLine::usage() {
            "                     fast as the machine allows, on a virtual clock)\n"
            "  --holes A-B        holes to autoplay, 1-18 as on the scorecard (default 1-18)\n"
            "  --report FILE      write the autoplay's JSON report (holes, shots, totals, frames, time)\n"
+           "  --computer-level L the autoplay shoots as a computer golfer of player level L (1-99) does\n"
+           "  --lab              the course lab: every hole of --course C played --runs N times (default\n"
+           "                     20) at each of --levels L1,L2,... (default 10,50,90) by the computer\n"
+           "                     golfers' rule, headless on all cores; a table per hole (mean strokes,\n"
+           "                     spread, share within par, water, out of bounds, bunker, longest time),\n"
+           "                     --report FILE as JSON, --plot FILE as a PNG of strokes against par;\n"
+           "                     --holes A-B plays only those holes\n"
            "  --record FILE      write the seed, the build and every input with its frame into FILE (on a\n"
            "                     new profile and a clock of 1/60 s a frame); with --autoplay or by hand\n"
            "  --replay FILE      play FILE back (in a window, or with --headless) and print the hash of\n"
@@ -148,6 +157,7 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
             if (!value(v)) return false;
             if (!toInt(v, 0, 4, n)) return error = "bad --course value (0-4): " + std::string(v), false;
             out.course = static_cast<int>(n);
+            out.hasCourse = true;
         } else if (a == "--hole") {
             if (!value(v)) return false;
             if (!toInt(v, 1, 18, n)) return error = "bad --hole value (1-18): " + std::string(v), false;
@@ -167,6 +177,33 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
         } else if (a == "--report") {
             if (!value(v)) return false;
             out.report = v;
+        } else if (a == "--computer-level") {
+            if (!value(v)) return false;
+            if (!toInt(v, 1, 99, n)) return error = "bad --computer-level value (1-99): " + std::string(v), false;
+            out.computerLevel = static_cast<int>(n);
+        } else if (a == "--lab") {
+            out.lab = true;
+        } else if (a == "--runs") {
+            if (!value(v)) return false;
+            if (!toInt(v, 1, 1000, n)) return error = "bad --runs value (1-1000): " + std::string(v), false;
+            out.labRuns = static_cast<int>(n);
+        } else if (a == "--levels") {
+            if (!value(v)) return false;
+            out.labLevels.clear();
+            std::string list = v;
+            size_t from = 0;
+            while (from <= list.size()) {
+                const size_t comma = std::min(list.find(',', from), list.size());
+                const std::string item = list.substr(from, comma - from);
+                if (!toInt(item.c_str(), 1, 99, n) || out.labLevels.size() >= 6)
+                    return error = "bad --levels value (up to six levels 1-99, comma separated): " + list, false;
+                out.labLevels.push_back(static_cast<int>(n));
+                from = comma + 1;
+            }
+        } else if (a == "--plot") {
+            if (!value(v)) return false;
+            if (*v == '\0') return error = "--plot needs a file name", false;
+            out.plot = v;
         } else if (a == "--record" || a == "--replay") {
             if (!value(v)) return false;
             if (*v == '\0') return error = a + " needs a file name", false;
@@ -188,6 +225,11 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
         if (!out.replay.empty() && (!out.start.empty() || out.hasSeed || out.lang >= 0))
             return error = "--replay takes the start, seed and language from the recording", false;
     }
+    if (out.lab && (out.autoplay || !out.record.empty() || !out.replay.empty() || !out.start.empty()))
+        return error = "--lab plays its own rounds: no --autoplay, --record, --replay or --start", false;
+    if (!out.lab && (!out.plot.empty()))
+        return error = "--plot belongs to --lab", false;
+    if (out.computerLevel > 0 && !out.autoplay) return error = "--computer-level belongs to --autoplay", false;
     if (out.autoplay) {
         if (out.start.empty()) out.start = "field";
         if (out.start != "field") return error = "--autoplay plays a course round (--start field)", false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The `golf` program's command line.
 struct DesktopOptions {
@@ -27,6 +28,12 @@ struct DesktopOptions {
     std::string report;  // JSON report of the autoplay ("" none)
     std::string record;  // recording of the inputs to write ("" none)
     std::string replay;  // recording to play back ("" none)
+    int computerLevel = 0;  // --computer-level: the autoplay shoots by the computer golfers' rule
+    bool lab = false;       // the course lab; its runs, levels and plot:
+    int labRuns = 20;
+    std::vector<int> labLevels{10, 50, 90};
+    std::string plot;
+    bool hasCourse = false;
 
     static constexpr int DEFAULT_HEADLESS_FRAMES = 600;
 };

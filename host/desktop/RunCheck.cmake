@@ -12,6 +12,8 @@
 # replay:   two holes of course COURSE autoplayed and recorded, then replayed headless: the same
 #           state hash; the recording without the second half of its touches ends elsewhere
 #           (exit 1), a damaged one is refused (exit 2).
+# lab:      the course lab over two holes, two runs at two levels: a table, a JSON report of
+#           both holes at both levels and a plot.
 # tour:     the headless start of ./run (one hole instead of three): a scorecard line, the
 #           totals, and a picture of each scene passed, named after it.
 # edges:    the program's refusals and warnings: an empty --save-dir, an asset directory without
@@ -114,6 +116,24 @@ elseif(MODE STREQUAL "replay")
   execute_process(COMMAND ${BARE} --replay "${DIR}/bad.rec" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 2 OR NOT err MATCHES "cannot replay .*line 2: bad seed")
     message(FATAL_ERROR "a damaged recording was not refused (exit ${rc}):\n${out}\n${err}")
+  endif()
+elseif(MODE STREQUAL "lab")
+  file(MAKE_DIRECTORY "${DIR}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${GOLF} --lab --course 0
+                  --runs 2 --levels 10,90 --holes 1-2 --report "${DIR}/lab.json" --plot "${DIR}/lab.png"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "lab: 4/4 rounds played" OR NOT out MATCHES "\n   2   [345] \\|")
+    message(FATAL_ERROR "the lab failed (exit ${rc}):\n${out}\n${err}")
+  endif()
+  file(READ "${DIR}/lab.json" report)
+  string(JSON holes LENGTH "${report}" holes)
+  string(JSON levels LENGTH "${report}" holes 1 levels)
+  string(JSON played GET "${report}" holes 1 levels 1 played)
+  if(NOT holes EQUAL 2 OR NOT levels EQUAL 2 OR NOT played EQUAL 2)
+    message(FATAL_ERROR "the lab's report lacks holes or levels:\n${report}")
+  endif()
+  if(NOT EXISTS "${DIR}/lab.png")
+    message(FATAL_ERROR "no plot written")
   endif()
 elseif(MODE STREQUAL "tour")
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${GOLF} --headless

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "field/modes/AutoPlayer.h"
 #include "host/desktop/AutoplayReport.h"
 #include "host/desktop/CommandLine.h"
+#include "host/desktop/CourseLab.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/FrameStats.h"
 #include "host/desktop/InputRecording.h"
@@ -124,6 +126,45 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::cout << CommandLine::usage();
         return 0;
+    }
+
+    if (options.lab) {
+        LabOptions lab;
+        lab.course = options.course;
+        lab.runs = options.labRuns;
+        lab.levels = options.labLevels;
+        lab.report = options.report;
+        lab.plot = options.plot;
+        lab.firstHole = options.firstHole;
+        lab.lastHole = options.lastHole;
+        LabResult result;
+        const auto began = std::chrono::steady_clock::now();
+        if (!CourseLab::run(lab, "/proc/self/exe", result, error)) {
+            std::cerr << "golf: " << error << "\n";
+            return 1;
+        }
+        std::cout << CourseLab::table(lab, result);
+        int status = result.failedRuns > 0 ? 1 : 0;
+        if (!lab.report.empty()) {
+            std::ofstream f(lab.report);
+            f << CourseLab::toJson(lab, result);
+            if (!f.good()) {
+                std::cerr << "golf: cannot write " << lab.report << "\n";
+                status = 1;
+            } else {
+                std::cout << "golf: wrote " << lab.report << "\n";
+            }
+        }
+        if (!lab.plot.empty()) {
+            if (CourseLab::writePlot(lab.plot, lab, result)) {
+                std::cout << "golf: wrote " << lab.plot << "\n";
+            } else {
+                std::cerr << "golf: cannot write " << lab.plot << "\n";
+                status = 1;
+            }
+        }
+        std::printf("lab: %.1f s\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+        return status;
     }
 
     InputSession session;
@@ -282,6 +323,7 @@ int main(int argc, char** argv) {
         AutoPlayer::Options ao;
         ao.firstHole = options.firstHole;
         ao.lastHole = options.lastHole;
+        ao.computerLevel = options.computerLevel;
         autoplay = std::make_unique<AutoPlayer>(ao, session.recording() ? &recordedRandom : nullptr);
         autoplay->setHoleListener(
             [](const AutoPlayer::Hole& h) { std::cout << AutoplayReport::scorecardLine(h) << std::endl; });

@@ -5,6 +5,7 @@
 #include "data/FieldResult.h"
 #include "data/GameData.h"
 #include "data/HoleResult.h"
+#include "data/Item.h"
 #include "engine/base/Types.h"
 #include "engine/core/Director.h"
 #include "field/BallDirectGuide.h"
@@ -274,7 +275,7 @@ void AutoPlayer::aim(SceneField* round) {
         s.penalties = mPenalties;
         mLastShotX = round->getBallX();
         const RoundGuide guide(SceneField::mBallDirectGuide, round->getBallX(), round->getBallY());
-        mPlan = mPlanner.plan(s, guide, *mRandom);
+        mPlan = mOptions.computerLevel > 0 ? computerPlan(round, p) : mPlanner.plan(s, guide, *mRandom);
         mPending = Shot();
         mPending.planClub = mPlan.club;
         mPending.lie = p->groundState;
@@ -300,6 +301,29 @@ void AutoPlayer::aim(SceneField* round) {
     // The one-stage control swings on the release: the finger holds while the gauge runs.
     if (!pressShotButton(round->getCtrlMode() == 0) && SceneField::mSpriteShotBtn == nullptr)
         stop("the round shows no shot button", false);
+}
+
+ShotPlan AutoPlayer::computerPlan(SceneField* round, Player* p) {
+    // What a computer golfer of that level would stop the gauges at, with the round's club.
+    double metres = 0.0;
+    round->getMaxDstClub(p->club, metres);
+    ComputerShotSituation s;
+    s.club = p->club;
+    s.reach = static_cast<float>(metres * Box2DManager::PTM);
+    s.distance = round->getHoleCupDst(true);
+    s.cupHeight = SceneField::mHoleInfo.cupY - round->getBallY();
+    s.level = mOptions.computerLevel;
+    const int ball = p->gameData != nullptr ? p->gameData->getEuipItemID(Item::KIND_BALL) : 0;
+    s.ballItem = ball == 255 ? 0 : ball;
+    s.course = SceneField::mFieldID;
+    s.gaugeSpeed = std::fabs(SceneField::mAddGauge);
+    GameUtilComputerRandom random;
+    const ComputerShotPlan c = ShotPlanner::planComputer(s, random);
+    ShotPlan plan;
+    plan.club = p->club;
+    plan.power = c.power;
+    plan.accuracy = c.accuracy;
+    return plan;
 }
 
 void AutoPlayer::gaugePower(SceneField* round) {
@@ -346,7 +370,9 @@ void AutoPlayer::closeShot(SceneField* round, int restLie) {
     Shot& shot = mHole.shots.back();
     const int strokes = h->getShots();
     shot.penalty = strokes - mStrokesCounted - 1;
-    shot.result = mSawWater ? Player::LIE_HAZARD : mSawOut ? Player::LIE_OB : restLie;
+    // A ball that only crossed the water or the line came to rest where the round found it.
+    const bool punished = shot.penalty > 0;
+    shot.result = punished && mSawWater ? Player::LIE_HAZARD : punished && mSawOut ? Player::LIE_OB : restLie;
     mStrokesCounted = strokes;
 }
 

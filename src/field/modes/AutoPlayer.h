@@ -29,6 +29,7 @@
 #include "field/modes/ShotPlanner.h"
 
 class SceneBase;
+class Player;
 class SceneField;
 namespace eng {
 class Node;
@@ -40,6 +41,9 @@ class AutoPlayer {
         int firstHole = 0;  // round holes, 0-based, inclusive
         int lastHole = 17;
         ShotSkill skill;
+        // 1..99: the shots are decided by the computer golfers' rule at that player level (the
+        // course lab); 0: by the autoplay's own plan and `skill`.
+        int computerLevel = 0;
         // Frames a hole may take before the autoplay gives up on it (60 per second).
         long long holeFrameLimit = 60LL * 60 * 12;
         // Frames to wait for the round scene to open.
@@ -135,6 +139,7 @@ class AutoPlayer {
     // The hole event's popups, the roulette and its prize popup; true while one is open.
     bool eventPopups(SceneField* round, int state);
     void recordShot();
+    ShotPlan computerPlan(SceneField* round, Player* p);
     // The last shot has come to rest at `restLie`: its result and penalty are taken.
     void closeShot(SceneField* round, int restLie);
 
