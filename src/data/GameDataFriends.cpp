@@ -132,6 +132,14 @@ void GameData::setFriendInviteList_file(const char* data, int len) {
     }
 }
 
+bool GameData::chkFriendInviteList_file(const char* data, int len) {
+    if (!data || len < 8) return false;
+    int pos = 0;
+    const unsigned int mark = IOUtilBinary::getUInt(data, pos, len);
+    const unsigned int count = IOUtilBinary::getUInt(data, pos, len);
+    return mark == 100000u && count > 0 && static_cast<long long>(len) == 8 + 9LL * count;
+}
+
 RANKING_DATA_* GameData::addRankData(unsigned long long userNo, uint32_t rank, bool isMe, uint32_t level,
                                      uint32_t golferID, unsigned long long score, uint8_t flag) {
     if (mRankDataSize < 0) mRankDataSize = 0;

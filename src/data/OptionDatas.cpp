@@ -233,6 +233,18 @@ void OptionDatas::setLoadData(const char* data, int len) {
     }
 }
 
+bool OptionDatas::chkSaveData(const char* data, int len) {
+    if (!data || len != 24) return false;
+    int pos = 0;
+    if (IOUtilBinary::getInt(data, pos, len) != 1) return false;
+    for (int i = 0; i < 4; ++i) {
+        const int on = IOUtilBinary::getInt(data, pos, len);
+        if (on != 0 && on != 1) return false;
+    }
+    const int lang = IOUtilBinary::getInt(data, pos, len);
+    return lang >= -1 && lang <= 3;
+}
+
 void OptionDatas::clearMedia() {
     if (mCleared) return;
     audio()->stopAllEffects();
