@@ -150,8 +150,12 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
     }
     if (out.autoplay) {
         if (out.start.empty()) out.start = "field";
-        if (out.start != "field") return error = "--autoplay plays a course round (--start field)", false;
-        if (out.mission >= 0) return error = "--autoplay plays a course round, not a mission", false;
+        // A match (--start match) plays against computer golfers: one outside the missions, or
+        // those of a match mission (--mission M).
+        if (out.start != "field" && out.start != "match")
+            return error = "--autoplay plays a course round or a match (--start field|match)", false;
+        if (out.mission >= 0 && out.start != "match")
+            return error = "--autoplay plays a course round, not a mission", false;
         out.hole = out.firstHole;
     }
     return true;
