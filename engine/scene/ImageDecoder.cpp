@@ -10,9 +10,9 @@ namespace {
 // limit needs (its inflated rows: a filter byte and 4 bytes a pixel). The decoder sizes its
 // buffers from the header, but grows the inflate buffer, doubling, for as long as the compressed
 // data goes on: a small PNG whose data inflates hugely would otherwise take up to 4 GB.
-constexpr size_t kMaxBlock =
-    static_cast<size_t>(eng::ImageDecoder::MAX_SIDE) * (1 + static_cast<size_t>(eng::ImageDecoder::MAX_SIDE) * 4) +
-    4096;
+constexpr size_t kMaxBlock = static_cast<size_t>(eng::ImageDecoder::MAX_SIDE) *
+                                 (1 + static_cast<size_t>(eng::ImageDecoder::MAX_SIDE) * 4) +
+                             4096;
 void* boundedMalloc(size_t n) {
     return n > kMaxBlock ? nullptr : std::malloc(n);
 }
@@ -127,9 +127,11 @@ bool ImageDecoder::pngChunksFit(const uint8_t* p, size_t n) {
 bool ImageDecoder::pngDeclaredSize(const uint8_t* p, size_t n, unsigned long long& width,
                                    unsigned long long& height) {
     static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (!p || n < 24 || std::memcmp(p, kSignature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0) return false;
+    if (!p || n < 24 || std::memcmp(p, kSignature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0)
+        return false;
     auto be32 = [p](size_t at) {
-        return (static_cast<unsigned long long>(p[at]) << 24) | (static_cast<unsigned long long>(p[at + 1]) << 16) |
+        return (static_cast<unsigned long long>(p[at]) << 24) |
+               (static_cast<unsigned long long>(p[at + 1]) << 16) |
                (static_cast<unsigned long long>(p[at + 2]) << 8) | p[at + 3];
     };
     width = be32(16);
@@ -172,8 +174,8 @@ bool ImageDecoder::decode(const uint8_t* bytes, size_t size, int maxSide, int& w
         return false;
     }
     if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
-        reason = "picture of " + std::to_string(w) + "x" + std::to_string(h) + " pixels refused: larger than " +
-                 std::to_string(maxSide) + "x" + std::to_string(maxSide);
+        reason = "picture of " + std::to_string(w) + "x" + std::to_string(h) +
+                 " pixels refused: larger than " + std::to_string(maxSide) + "x" + std::to_string(maxSide);
         return false;
     }
     stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &comp, 4);

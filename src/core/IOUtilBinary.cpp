@@ -207,8 +207,8 @@ bool replaceFile(const std::string& path, const char* data, size_t len) {
     error = fa.syncDirectory(dirOf(path));
     if (error != 0) {
         // The file is in place; only its durability over a power cut is in doubt.
-        const std::string line = "IOUtilBinary: " + baseName(path) + ": directory sync failed: " +
-                                 std::strerror(error);
+        const std::string line =
+            "IOUtilBinary: " + baseName(path) + ": directory sync failed: " + std::strerror(error);
         GameUtil::logE(line.c_str());
     }
     return true;
@@ -323,9 +323,9 @@ bool IOUtilBinary::keepAside(const char* name) {
     for (int i = MAX_BAD_COPIES - 1; i > 0; --i)
         if (isExistFile(slot(i - 1).c_str())) moveFile(slot(i - 1).c_str(), slot(i).c_str());
     const bool moved = moveFile(name, bad.c_str());
-    const std::string line =
-        moved ? "IOUtilBinary: damaged " + std::string(name) + " kept aside as " + bad
-              : "IOUtilBinary: damaged " + std::string(name) + " could not be kept aside";
+    const std::string line = moved
+                                 ? "IOUtilBinary: damaged " + std::string(name) + " kept aside as " + bad
+                                 : "IOUtilBinary: damaged " + std::string(name) + " could not be kept aside";
     GameUtil::logE(line.c_str());
     return moved;
 }
@@ -336,7 +336,8 @@ IOUtilBinary::SaveCopy IOUtilBinary::loadSaveFile(const char* name, bool (*good)
     if (!name || !*name) return COPY_NONE;
     FileAccess& fa = *FileAccess::get();
     auto read = [&fa](const std::string& file, std::vector<char>& bytes) {
-        return fa.isFileExist(writablePath(file.c_str())) && fa.getFileData(writablePath(file.c_str()), bytes);
+        return fa.isFileExist(writablePath(file.c_str())) &&
+               fa.getFileData(writablePath(file.c_str()), bytes);
     };
     auto accepted = [good](const std::vector<char>& bytes) {
         return bytes.size() <= static_cast<size_t>(INT_MAX) &&

@@ -216,9 +216,8 @@ void SceneManager::loadOptionData() {
 }
 
 void SceneManager::loadFriendListFile() {
-    withSaveFile(GameData::INVITE_FILE, &GameData::chkFriendInviteList_file, [](const uint8_t* bytes, int size) {
-        SceneBase::setFriendInviteList_file(bytes, size);
-    });
+    withSaveFile(GameData::INVITE_FILE, &GameData::chkFriendInviteList_file,
+                 [](const uint8_t* bytes, int size) { SceneBase::setFriendInviteList_file(bytes, size); });
 }
 
 // ---------------------------------------------------------------- host results

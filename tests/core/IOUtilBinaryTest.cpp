@@ -387,14 +387,16 @@ TEST_F(IOUtilBinaryTest, ACutAtAnyStepLeavesTheLastGoodSave) {
         EXPECT_FALSE(std::filesystem::exists(mDir.file("game.sav.tmp"))) << c.what;
 
         std::vector<char> loaded;
-        EXPECT_EQ(IOUtilBinary::loadSaveFile("game.sav", headerIsGood, loaded), IOUtilBinary::COPY_MAIN) << c.what;
+        EXPECT_EQ(IOUtilBinary::loadSaveFile("game.sav", headerIsGood, loaded), IOUtilBinary::COPY_MAIN)
+            << c.what;
         EXPECT_EQ(loaded.size(), c.saved ? 28u : 20u) << c.what;
         if (!c.saved) {
             EXPECT_EQ(Bytes(loaded.begin(), loaded.end()), previous) << c.what;
         }
         const Bytes backup = readFile("game.sav.bak");
         if (!backup.empty()) {
-            EXPECT_TRUE(headerIsGood(reinterpret_cast<const char*>(backup.data()), static_cast<int>(backup.size())))
+            EXPECT_TRUE(
+                headerIsGood(reinterpret_cast<const char*>(backup.data()), static_cast<int>(backup.size())))
                 << c.what << ": the backup is always a completed save";
         }
     }

@@ -14,10 +14,12 @@ class SaveRoundTrip : public DataTest {};
 
 // The values a player would miss, read through the getters.
 std::vector<long long> valuesOf(GameData& g) {
-    std::vector<long long> v = {g.getClearTutorial(), g.getLevel(),    g.getExp(),
-                                g.getUpgradePoint(),  g.getDias(),     g.getCoins(),
-                                g.getTickets(),       g.getUseGolferID(), g.getUseCaddieID(),
-                                static_cast<long long>(g.getTotalFlyDst()), g.getSizeMailBox()};
+    std::vector<long long> v = {g.getClearTutorial(), g.getLevel(),
+                                g.getExp(),           g.getUpgradePoint(),
+                                g.getDias(),          g.getCoins(),
+                                g.getTickets(),       g.getUseGolferID(),
+                                g.getUseCaddieID(),   static_cast<long long>(g.getTotalFlyDst()),
+                                g.getSizeMailBox()};
     for (int i = 0; i < GolferData::CNT_GOLFER; ++i)
         v.insert(v.end(), {g.getGolferPower(i), g.getGolferAccuracy(i), g.getGolferSpin(i)});
     for (int k = 0; k < Item::CNT_KIND; ++k)

@@ -119,7 +119,8 @@ TEST(ImageLimits, AHugeDeclaredSizeIsRefusedFromTheHeader) {
     std::vector<uint8_t> rgba;
     std::string reason;
     const size_t largest = largestBlock([&] {
-        EXPECT_FALSE(eng::ImageDecoder::decode(bytes.data(), bytes.size(), eng::Image::MAX_SIDE, w, h, rgba, reason));
+        EXPECT_FALSE(
+            eng::ImageDecoder::decode(bytes.data(), bytes.size(), eng::Image::MAX_SIDE, w, h, rgba, reason));
     });
     EXPECT_NE(reason.find("20000x20000"), std::string::npos) << reason;
     EXPECT_NE(reason.find("4096x4096"), std::string::npos) << reason;
@@ -144,7 +145,8 @@ TEST(ImageLimits, DataThatInflatesPastItsPictureIsRefused) {
     std::vector<uint8_t> rgba;
     std::string reason;
     const size_t engine = largestBlock([&] {
-        EXPECT_FALSE(eng::ImageDecoder::decode(bytes.data(), bytes.size(), eng::Image::MAX_SIDE, w, h, rgba, reason));
+        EXPECT_FALSE(
+            eng::ImageDecoder::decode(bytes.data(), bytes.size(), eng::Image::MAX_SIDE, w, h, rgba, reason));
     });
     EXPECT_LE(engine, rowBytes(4096, 4096) + 4096) << "no block past what a 4096 x 4096 picture needs";
     NET_IMAGE_ picture;
@@ -164,14 +166,15 @@ TEST(ImageLimits, PicturesWithinTheLimitStillDecode) {
         int w = 0, h = 0;
         std::vector<uint8_t> rgba;
         std::string reason;
-        EXPECT_TRUE(eng::ImageDecoder::decode(bytes.data(), bytes.size(), eng::Image::MAX_SIDE, w, h, rgba, reason))
+        EXPECT_TRUE(
+            eng::ImageDecoder::decode(bytes.data(), bytes.size(), eng::Image::MAX_SIDE, w, h, rgba, reason))
             << c.w << "x" << c.h << ": " << reason;
         EXPECT_EQ(w, static_cast<int>(c.w));
         EXPECT_EQ(h, static_cast<int>(c.h));
     }
     const std::vector<uint8_t> photo = png(1024, 1024, rowBytes(1024, 1024));
     NET_IMAGE_ picture;
-    EXPECT_TRUE(NetworkUtil::decodeImage(reinterpret_cast<const char*>(photo.data()), static_cast<int>(photo.size()),
-                                         picture));
+    EXPECT_TRUE(NetworkUtil::decodeImage(reinterpret_cast<const char*>(photo.data()),
+                                         static_cast<int>(photo.size()), picture));
     EXPECT_EQ(picture.width, 1024);
 }

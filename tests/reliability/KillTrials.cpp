@@ -48,7 +48,8 @@ void makeProfile(GameData& g, long long index) {
 std::vector<char> bytesOf(GameData& g) {
     std::vector<char> out;
     if (!IOUtilBinary::startIO(0)) return out;
-    if (g.saveDatas()) out.assign(IOUtilBinary::mIoBuffer, IOUtilBinary::mIoBuffer + IOUtilBinary::mCurOffset);
+    if (g.saveDatas())
+        out.assign(IOUtilBinary::mIoBuffer, IOUtilBinary::mIoBuffer + IOUtilBinary::mCurOffset);
     IOUtilBinary::mCurOffset = 0;
     IOUtilBinary::saveDataFile("unused.sav");  // ends the save without writing
     return out;
@@ -248,12 +249,15 @@ int runFaults(FaultFileAccess& files, int& cases) {
         const bool saved = cut.saveGameFile();
         files.fail(FaultFileAccess::STEP_NONE, 0);
         std::string why;
-        const Loaded got = first ? loadAndCheck(saved ? index : index - 1, saved ? index : index - 1, why)
-                                 : Loaded{};
-        const bool tmpLeft = std::filesystem::exists(std::string(IOUtilBinary::getFilePath("game.sav")) + ".tmp");
+        const Loaded got =
+            first ? loadAndCheck(saved ? index : index - 1, saved ? index : index - 1, why) : Loaded{};
+        const bool tmpLeft =
+            std::filesystem::exists(std::string(IOUtilBinary::getFilePath("game.sav")) + ".tmp");
         const bool ok = first && got.ok && !tmpLeft && !IOUtilBinary::mIsIO;
         std::printf("fault: %-40s save %s, loaded %s\n", c.what, saved ? "done" : "failed",
-                    ok ? "the last good profile" : why.empty() ? "(temporary file left)" : why.c_str());
+                    ok            ? "the last good profile"
+                    : why.empty() ? "(temporary file left)"
+                                  : why.c_str());
         if (!ok) ++lost;
     }
     return lost;

@@ -14,8 +14,8 @@ class FaultFileAccess : public StdFileAccess {
     enum Step : int {
         STEP_NONE = 0,
         STEP_OPEN,
-        STEP_WRITE,       // the write fails at once
-        STEP_SHORT_WRITE, // half of the bytes go out, then the write fails
+        STEP_WRITE,        // the write fails at once
+        STEP_SHORT_WRITE,  // half of the bytes go out, then the write fails
         STEP_SYNC,
         STEP_CLOSE,
         STEP_RENAME_OLD,  // the rename of the old file to its backup

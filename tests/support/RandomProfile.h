@@ -86,7 +86,8 @@ inline void fill(GameData& g, std::mt19937& r) {
     }
     for (int i = between(r, 0, GameData::CNT_LAST_RESULT); i > 0; --i) {
         FieldResultSum last;
-        last.setData(between(r, 0, GameData::CNT_FIELD - 1), between(r, -40, 80), seconds(r), seconds(r), false);
+        last.setData(between(r, 0, GameData::CNT_FIELD - 1), between(r, -40, 80), seconds(r), seconds(r),
+                     false);
         g.addLastFieldResult(last);
     }
 }
