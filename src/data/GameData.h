@@ -245,8 +245,8 @@ class GameData {
     // bytes; null and size 0 when only the own slot is in use.
     static char* saveFriendInviteList(char* buffer, int& size);
     static void setFriendInviteList_file(const char* data, int len);
-    // Whether `data` is an invitation file as saveFriendInviteList writes it: the mark, and a
-    // length that matches the entry count.
+    // Whether `data` is an invitation file as saveFriendInviteList writes it: a length that
+    // matches the entry count (the mark is not checked).
     static bool chkFriendInviteList_file(const char* data, int len);
 
     // ---- rankings ----

@@ -134,10 +134,9 @@ void GameData::setFriendInviteList_file(const char* data, int len) {
 
 bool GameData::chkFriendInviteList_file(const char* data, int len) {
     if (!data || len < 8) return false;
-    int pos = 0;
-    const unsigned int mark = IOUtilBinary::getUInt(data, pos, len);
+    int pos = 4;  // the mark is not checked, as on reading
     const unsigned int count = IOUtilBinary::getUInt(data, pos, len);
-    return mark == 100000u && count > 0 && static_cast<long long>(len) == 8 + 9LL * count;
+    return count > 0 && static_cast<long long>(len) == 8 + 9LL * count;
 }
 
 RANKING_DATA_* GameData::addRankData(unsigned long long userNo, uint32_t rank, bool isMe, uint32_t level,

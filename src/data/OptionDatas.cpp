@@ -235,8 +235,7 @@ void OptionDatas::setLoadData(const char* data, int len) {
 
 bool OptionDatas::chkSaveData(const char* data, int len) {
     if (!data || len != 24) return false;
-    int pos = 0;
-    if (IOUtilBinary::getInt(data, pos, len) != 1) return false;
+    int pos = 4;  // the mark is not checked, as on reading
     for (int i = 0; i < 4; ++i) {
         const int on = IOUtilBinary::getInt(data, pos, len);
         if (on != 0 && on != 1) return false;
