@@ -1,8 +1,5 @@
 #include "core/IOUtilBinary.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
