@@ -194,6 +194,12 @@ int runKillTrials(FaultFileAccess& files, int trials, int& fromBackup) {
         }
         int status = 0;
         ::waitpid(child, &status, 0);
+        // Saves the child finished while the parent was not reading: their reports are still in
+        // the pipe.
+        for (char kind; readAll(events[0], &kind, 1);) {
+            long long index;
+            if (kind == 'S' && readAll(events[0], &index, 8)) reported = index;
+        }
         ::close(events[0]);
         ::close(go[1]);
         if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
@@ -275,6 +281,7 @@ int main(int argc, char** argv) {
         std::printf("cannot make %s\n", dir.c_str());
         return 2;
     }
+    ::signal(SIGPIPE, SIG_IGN);  // a child that died by itself is reported, not fatal
     // A fixed clock: parent and children must build the same profile for the same number.
     GameUtil::setClock([] { return 1800014400LL * 1000000LL; });
     FaultFileAccess files;
