@@ -4,10 +4,12 @@
 #
 #   scripts/soak.sh [ROUNDS]
 #
-# Round r uses seed r, course (r - 1) mod 5, and alternates by groups of five between a full
-# course round (18 holes) and a match against a computer golfer (9 holes), so every course is
-# played both ways. One line per round, then "soak: N rounds, M sanitizer reports, K failures";
-# the exit status is non-zero on any report or failure.
+# Round r uses seed r; the rounds go in groups of five: a full course round (18 holes) on each
+# course, a match against one computer golfer (9 holes) on each course, then matches against two
+# computer golfers (the game's two match missions that have two: course 1 mission 12 and course
+# 4 mission 5). No match of the game has three computer golfers. One line per round, then
+# "soak: N rounds, M sanitizer reports, K failures"; the exit status is non-zero on any report
+# or failure.
 #
 # It builds build/soak (Debug, GOLF_SANITIZE=ON) unless GOLF_SOAK_BIN names a sanitized `golf`
 # to use (the CTest of label "soak" passes the test tree's). SOAK_JOBS rounds run at a time
@@ -48,14 +50,23 @@ export SDL_AUDIODRIVER=dummy
 play() {
   local r=$1 golf=$2 logs=$3
   local course=$(((r - 1) % 5))
-  local mode=$((((r - 1) / 5) % 2))
+  local mode=$((((r - 1) / 5) % 3))
   local args what
   if [ "$mode" -eq 0 ]; then
     args=(--course "$course")
     what="course round"
-  else
+  elif [ "$mode" -eq 1 ]; then
     args=(--start match --course "$course" --holes 1-9)
     what="match vs 1 computer"
+  else
+    local mission=12
+    course=1
+    if [ $((r % 2)) -eq 0 ]; then
+      course=4
+      mission=5
+    fi
+    args=(--start match --course "$course" --mission "$mission")
+    what="match vs 2 computers (mission $mission)"
   fi
   local dir="$logs/round$r"
   mkdir -p "$dir/save"
