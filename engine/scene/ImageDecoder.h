@@ -4,7 +4,8 @@
 // before it runs (JPEG Huffman tables with more than 256 codes, or scans using tables never
 // defined; PNG chunks longer than the data); sides are read from the header before decoding and
 // capped at maxSide (at most MAX_SIDE); and no block of the decoder grows past what a MAX_SIDE
-// picture needs, so compressed data that inflates past its picture is refused, not followed.
+// picture of 8-bit channels needs, so compressed data that inflates past its picture is refused,
+// not followed (16-bit pictures are taken up to about 2900 x 2900).
 #include <cstddef>
 #include <cstdint>
 #include <string>
