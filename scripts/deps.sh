@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev
   libcairo2-dev libvorbis-dev fonts-wqy-microhei
   googletest libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless xvfb xauth
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev zlib1g-dev
 )
 
 missing=()

@@ -3,6 +3,27 @@
 // The decoder library is built here only, without the undefined-behaviour checks (see
 // engine/CMakeLists.txt): its bit readers shift freely on corrupt data, which is harmless on our
 // targets; memory checks stay on.
+#include <cstdlib>
+
+namespace {
+// Every block the decoder asks for is refused past the largest that a picture within the side
+// limit needs (its inflated rows: a filter byte and 4 bytes a pixel). The decoder sizes its
+// buffers from the header, but grows the inflate buffer, doubling, for as long as the compressed
+// data goes on: a small PNG whose data inflates hugely would otherwise take up to 4 GB.
+constexpr size_t kMaxBlock = static_cast<size_t>(eng::ImageDecoder::MAX_SIDE) *
+                                 (1 + static_cast<size_t>(eng::ImageDecoder::MAX_SIDE) * 4) +
+                             4096;
+void* boundedMalloc(size_t n) {
+    return n > kMaxBlock ? nullptr : std::malloc(n);
+}
+void* boundedRealloc(void* p, size_t n) {
+    return n > kMaxBlock ? nullptr : std::realloc(p, n);
+}
+}  // namespace
+
+#define STBI_MALLOC(n) boundedMalloc(n)
+#define STBI_REALLOC(p, n) boundedRealloc(p, n)
+#define STBI_FREE(p) std::free(p)
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO
@@ -10,7 +31,6 @@
 #define STBI_NO_LINEAR
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
-#define STBI_MAX_DIMENSIONS 8192
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -21,6 +41,7 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -103,6 +124,21 @@ bool ImageDecoder::pngChunksFit(const uint8_t* p, size_t n) {
     return true;
 }
 
+bool ImageDecoder::pngDeclaredSize(const uint8_t* p, size_t n, unsigned long long& width,
+                                   unsigned long long& height) {
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!p || n < 24 || std::memcmp(p, kSignature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0)
+        return false;
+    auto be32 = [p](size_t at) {
+        return (static_cast<unsigned long long>(p[at]) << 24) |
+               (static_cast<unsigned long long>(p[at + 1]) << 16) |
+               (static_cast<unsigned long long>(p[at + 2]) << 8) | p[at + 3];
+    };
+    width = be32(16);
+    height = be32(20);
+    return true;
+}
+
 bool ImageDecoder::decode(const uint8_t* bytes, size_t size, int maxSide, int& width, int& height,
                           std::vector<uint8_t>& rgba, std::string& reason) {
     rgba.clear();
@@ -123,13 +159,23 @@ bool ImageDecoder::decode(const uint8_t* bytes, size_t size, int maxSide, int& w
         reason = "PNG chunk longer than the data";
         return false;
     }
+    maxSide = std::min(maxSide, MAX_SIDE);
     int w = 0, h = 0, comp = 0;
+    // The decoder's own header check refuses large pictures without saying their size.
+    unsigned long long declaredW = 0, declaredH = 0;
+    if (pngDeclaredSize(bytes, size, declaredW, declaredH) &&
+        (declaredW > static_cast<unsigned>(maxSide) || declaredH > static_cast<unsigned>(maxSide))) {
+        reason = "picture of " + std::to_string(declaredW) + "x" + std::to_string(declaredH) +
+                 " pixels refused: larger than " + std::to_string(maxSide) + "x" + std::to_string(maxSide);
+        return false;
+    }
     if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &comp)) {
         reason = stbi_failure_reason() ? stbi_failure_reason() : "unknown format";
         return false;
     }
     if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
-        reason = "bad size " + std::to_string(w) + "x" + std::to_string(h);
+        reason = "picture of " + std::to_string(w) + "x" + std::to_string(h) +
+                 " pixels refused: larger than " + std::to_string(maxSide) + "x" + std::to_string(maxSide);
         return false;
     }
     stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &comp, 4);

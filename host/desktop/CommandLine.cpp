@@ -51,7 +51,8 @@ std::string CommandLine::usage() {
            "            [--lang 0-3] [--seed N] [--screenshot FILE] [--pictures DIR] [--stats]\n"
            "            [--start title|worldmap|field|tutorial|match --course C --hole H --mission M] "
            "[--help]\n"
-           "       golf --autoplay [--course C] [--holes A-B] [--seed N] [--report FILE] [--headless]\n"
+           "       golf --autoplay [--start field|match [--mission M]] [--course C] [--holes A-B]\n"
+           "            [--seed N] [--report FILE] [--headless]\n"
            "       golf [--record FILE | --replay FILE] ...\n"
            "       golf --lab [--course C] [--runs N] [--levels L1,L2,...] [--report FILE] [--plot FILE]\n"
            "\n"
@@ -74,7 +75,8 @@ std::string CommandLine::usage() {
            "  --course C         course 0-4 of --start field|match\n"
            "  --hole H           hole to start at, 1-18 as on the scorecard (default 1)\n"
            "  --mission M        mission 0-19 of the course (default none: a course round)\n"
-           "  --autoplay         the round plays itself, touching its buttons as a finger would, and\n"
+           "  --autoplay         the round plays itself (a course round, or with --start match a match\n"
+           "                     against computer golfers), touching its buttons as a finger would, and\n"
            "                     prints a scorecard per hole (in a window at normal speed; headless as\n"
            "                     fast as the machine allows, on a virtual clock)\n"
            "  --holes A-B        holes to autoplay, 1-18 as on the scorecard (default 1-18)\n"
@@ -232,8 +234,12 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
     if (out.computerLevel > 0 && !out.autoplay) return error = "--computer-level belongs to --autoplay", false;
     if (out.autoplay) {
         if (out.start.empty()) out.start = "field";
-        if (out.start != "field") return error = "--autoplay plays a course round (--start field)", false;
-        if (out.mission >= 0) return error = "--autoplay plays a course round, not a mission", false;
+        // A match (--start match) plays against computer golfers: one outside the missions, or
+        // those of a match mission (--mission M).
+        if (out.start != "field" && out.start != "match")
+            return error = "--autoplay plays a course round or a match (--start field|match)", false;
+        if (out.mission >= 0 && out.start != "match")
+            return error = "--autoplay plays a course round, not a mission", false;
         out.hole = out.firstHole;
     }
     return true;

@@ -1,8 +1,5 @@
 #include "core/IOUtilBinary.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -128,43 +125,89 @@ int readCallerBuffer(const char* buf, int& pos, int size, T* out) {
 
 // ---- files ----
 
-bool writeAll(int fd, const char* data, size_t len) {
-    while (len > 0) {
-        const ssize_t n = ::write(fd, data, len);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) return false;
-        data += n;
-        len -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-void syncDirectoryOf(const std::string& path) {
+std::string dirOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);  // best effort: the rename itself has already succeeded
-    ::close(fd);
+    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
 
-// Temporary file in the same directory, synced, then renamed over the target, so that a kill
-// or a full disk during the write leaves the old file whole.
+std::string baseName(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void logFailure(const std::string& path, const char* step, int error) {
+    std::string line = "IOUtilBinary: " + baseName(path) + " not saved: " + step;
+    if (error != 0) line += std::string(": ") + std::strerror(error);
+    GameUtil::logE(line.c_str());
+}
+
+// 0 or the errno of the first failing step.
+int writeAll(FileAccess& fa, int fd, const char* data, size_t len) {
+    while (len > 0) {
+        size_t n = 0;
+        const int error = fa.writeSome(fd, data, len, n);
+        if (error != 0) return error;
+        if (n == 0 || n > len) return EIO;  // no progress: the disk is taken as full
+        data += n;
+        len -= n;
+    }
+    return 0;
+}
+
+// The temporary file is complete and synced before the old file turns into the backup, and the
+// backup exists before the new file takes the name; so at every moment the main name or the
+// backup holds a completed save. A failure removes the temporary file and keeps the old one.
 bool replaceFile(const std::string& path, const char* data, size_t len) {
+    FileAccess& fa = *FileAccess::get();
     const std::string tmp = path + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, data, len) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tmp.c_str());
+    const std::string bak = path + ".bak";
+    int fd = -1;
+    int error = fa.openForWrite(tmp, fd);
+    if (error != 0) {
+        logFailure(path, "cannot create the temporary file", error);
         return false;
     }
-    syncDirectoryOf(path);
+    const char* step = "write failed";
+    error = writeAll(fa, fd, data, len);
+    if (error == 0) {
+        step = "sync failed";
+        error = fa.syncFile(fd);
+    }
+    const int closed = fa.closeFile(fd);
+    if (error == 0 && closed != 0) {
+        step = "close failed";
+        error = closed;
+    }
+    if (error != 0) {
+        fa.removeFile(tmp);
+        logFailure(path, step, error);
+        return false;
+    }
+    bool rotated = false;
+    if (fa.isFileExist(path)) {
+        error = fa.renameFile(path, bak);
+        rotated = error == 0;
+        if (!rotated) {
+            // The new save still goes in; only the previous copy is not kept.
+            const std::string line = "IOUtilBinary: " + baseName(path) + ": previous copy not kept as " +
+                                     baseName(bak) + ": " + std::strerror(error);
+            GameUtil::logE(line.c_str());
+        }
+    }
+    error = fa.renameFile(tmp, path);
+    if (error != 0) {
+        if (rotated) fa.renameFile(bak, path);  // best effort; the loader takes the backup anyway
+        fa.removeFile(tmp);
+        logFailure(path, "rename failed", error);
+        return false;
+    }
+    error = fa.syncDirectory(dirOf(path));
+    if (error != 0) {
+        // The file is in place; only its durability over a power cut is in doubt.
+        const std::string line =
+            "IOUtilBinary: " + baseName(path) + ": directory sync failed: " + std::strerror(error);
+        GameUtil::logE(line.c_str());
+    }
     return true;
 }
 
@@ -184,14 +227,15 @@ bool IOUtilBinary::isExistFile(const char* name) {
 
 bool IOUtilBinary::deleteFile(const char* name) {
     if (!isExistFile(name)) return false;
-    return ::unlink(writablePath(name).c_str()) == 0;
+    return FileAccess::get()->removeFile(writablePath(name)) == 0;
 }
 
 bool IOUtilBinary::moveFile(const char* from, const char* to) {
     if (!isExistFile(from) || !to || !*to) return false;
+    FileAccess& fa = *FileAccess::get();
     const std::string target = writablePath(to);
-    if (::rename(writablePath(from).c_str(), target.c_str()) != 0) return false;
-    syncDirectoryOf(target);
+    if (fa.renameFile(writablePath(from), target) != 0) return false;
+    fa.syncDirectory(dirOf(target));
     return true;
 }
 
@@ -213,8 +257,10 @@ char* IOUtilBinary::loadData(const char* name, char* buf, int& size, bool resour
 bool IOUtilBinary::saveData(const char* name, const char* data, int len) {
     if (!name || !*name) return false;
     if (!data) {
+        // The backup first: otherwise a kill in between would bring the old file back.
+        deleteFile(backupName(name).c_str());
         deleteFile(name);
-        return !isExistFile(name);
+        return !isExistFile(name) && !isExistFile(backupName(name).c_str());
     }
     if (len < 0) return false;
     return replaceFile(writablePath(name), data, static_cast<size_t>(len));
@@ -258,6 +304,62 @@ bool IOUtilBinary::chkGameSaveFile(const char* name, bool deleteBad) {
     delete[] block;
     if (!good && deleteBad) deleteFile(name);
     return good;
+}
+
+// ---- save files: the last good copy and damaged copies ----
+
+std::string IOUtilBinary::backupName(const char* name) {
+    return std::string(name ? name : "") + ".bak";
+}
+
+bool IOUtilBinary::keepAside(const char* name) {
+    if (!isExistFile(name)) return false;
+    const std::string bad = std::string(name) + ".bad";
+    auto slot = [&bad](int i) { return i == 0 ? bad : bad + "." + std::to_string(i); };
+    // The oldest is replaced by the rename below it.
+    for (int i = MAX_BAD_COPIES - 1; i > 0; --i)
+        if (isExistFile(slot(i - 1).c_str())) moveFile(slot(i - 1).c_str(), slot(i).c_str());
+    const bool moved = moveFile(name, bad.c_str());
+    const std::string line = moved
+                                 ? "IOUtilBinary: damaged " + std::string(name) + " kept aside as " + bad
+                                 : "IOUtilBinary: damaged " + std::string(name) + " could not be kept aside";
+    GameUtil::logE(line.c_str());
+    return moved;
+}
+
+IOUtilBinary::SaveCopy IOUtilBinary::loadSaveFile(const char* name, bool (*good)(const char*, int),
+                                                  std::vector<char>& out) {
+    out.clear();
+    if (!name || !*name) return COPY_NONE;
+    FileAccess& fa = *FileAccess::get();
+    auto read = [&fa](const std::string& file, std::vector<char>& bytes) {
+        return fa.isFileExist(writablePath(file.c_str())) &&
+               fa.getFileData(writablePath(file.c_str()), bytes);
+    };
+    auto accepted = [good](const std::vector<char>& bytes) {
+        return bytes.size() <= static_cast<size_t>(INT_MAX) &&
+               (!good || good(bytes.data(), static_cast<int>(bytes.size())));
+    };
+    std::vector<char> main;
+    const bool hasMain = isExistFile(name);
+    if (hasMain && read(name, main) && accepted(main)) {
+        out.swap(main);
+        return COPY_MAIN;
+    }
+    const std::string bak = backupName(name);
+    std::vector<char> backup;
+    if (read(bak, backup) && accepted(backup)) {
+        if (hasMain) keepAside(name);
+        const std::string line = "IOUtilBinary: loaded " + bak + (hasMain ? " (" : " (no ") + name +
+                                 (hasMain ? " is damaged)" : ")");
+        GameUtil::logE(line.c_str());
+        out.swap(backup);
+        return COPY_BACKUP;
+    }
+    if (!hasMain) return COPY_NONE;
+    keepAside(name);
+    out.swap(main);
+    return COPY_DAMAGED;
 }
 
 // ---- save buffer: writing ----

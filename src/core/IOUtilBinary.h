@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 // Binary files of the writable directory and the one save buffer they pass through.
 //
 // Field encoding: little-endian, no alignment: char/bool 1 byte (bool reads true for any
@@ -9,8 +12,13 @@
 //
 // Safety: writes never pass the 5120-byte buffer (an overflowing field marks the save failed and
 // saveDataFile then writes nothing); reads never pass the loaded bytes (missing bytes read as 0);
-// skips keep the cursor within [0, mIoSize]; a file longer than the buffer is not loaded. A file
-// is replaced in one step: written to "<name>.tmp", synced, then renamed over the old one.
+// skips keep the cursor within [0, mIoSize]; a file longer than the buffer is not loaded.
+//
+// Replacing a file: the data goes to "<name>.tmp", which is synced; only then does the old file
+// become "<name>.bak" (a rename) and the temporary file take the name, and the directory is
+// synced. A kill at any moment leaves either "<name>" or "<name>.bak" holding a completed save
+// (the loaders below take the backup when the main copy is missing or fails its check), and the
+// backup is always a file that was completely written. Every step goes through FileAccess.
 //
 // Thread: the frame thread; all state is static and unguarded.
 class IOUtilBinary {
@@ -38,9 +46,10 @@ class IOUtilBinary {
     // empty, and then `buf` is returned). When buf is null or too small a new[] block holding
     // the file is returned, which the caller releases with delete[].
     static char* loadData(const char* name, char* buf, int& size, bool resource = false);
-    // Writes `len` bytes as the whole file, replacing it in one step; with null `data` deletes
-    // it. True when the file now holds exactly the data (or is gone); on failure the old file is
-    // untouched and no temporary file remains.
+    // Writes `len` bytes as the whole file, replacing it in one step and keeping the replaced
+    // file as "<name>.bak"; with null `data` deletes it and its backup. True when the file now
+    // holds exactly the data (or is gone); on failure one log line names the file and the
+    // reason, the old file is untouched and no temporary file remains.
     static bool saveData(const char* name, const char* data, int len);
     // Loads the file into the save buffer and puts the cursor at 0. Returns the length (0 when
     // missing, empty, longer than the buffer, or while a save is in progress).
@@ -52,6 +61,29 @@ class IOUtilBinary {
     static bool chkFileData(const char* data, int len);
     // Whether the file has a good header; deletes a bad one when `deleteBad`.
     static bool chkGameSaveFile(const char* name, bool deleteBad);
+
+    // ---- save files: the last good copy and damaged copies ----
+
+    // Which copy of a save file a load took.
+    enum SaveCopy : int {
+        COPY_NONE = 0,     // neither copy exists
+        COPY_MAIN = 1,     // "<name>", good
+        COPY_BACKUP = 2,   // "<name>.bak": the main copy was missing or damaged
+        COPY_DAMAGED = 3,  // only a damaged main copy (kept aside); its bytes are given as they are
+    };
+    static const int MAX_BAD_COPIES = 3;  // "<name>.bad", ".bad.1", ".bad.2"
+
+    // "<name>.bak".
+    static std::string backupName(const char* name);
+    // Moves the file aside as "<name>.bad", shifting older ones to ".bad.1" and ".bad.2" (the
+    // oldest is dropped), and logs one line naming it. True when it was moved.
+    static bool keepAside(const char* name);
+    // Reads the save file `name` into `out`: the main copy when `good` accepts its bytes, else
+    // the backup when it does (a damaged main copy is kept aside first, so that the next save
+    // cannot make it the backup); when neither does, the main copy's bytes as they are (it is
+    // kept aside too), or nothing. Logs which copy was taken when it is not the main one.
+    static SaveCopy loadSaveFile(const char* name, bool (*good)(const char* data, int len),
+                                 std::vector<char>& out);
 
     // ---- save buffer: writing ----
 

@@ -2,8 +2,25 @@
 
 #include <curl/curl.h>
 
+#include <cstdlib>
 #include <mutex>
 
+namespace {
+// No block of the decoder grows past what a picture of MAX_IMAGE_PIXELS needs (16-bit rows with
+// their filter bytes): compressed data that inflates past its declared size is refused instead
+// of growing the inflate buffer towards 4 GB.
+constexpr size_t kMaxImageBlock = static_cast<size_t>(NetworkUtil::MAX_IMAGE_PIXELS) * 9 + 4096;
+void* boundedMalloc(size_t n) {
+    return n > kMaxImageBlock ? nullptr : std::malloc(n);
+}
+void* boundedRealloc(void* p, size_t n) {
+    return n > kMaxImageBlock ? nullptr : std::realloc(p, n);
+}
+}  // namespace
+
+#define STBI_MALLOC(n) boundedMalloc(n)
+#define STBI_REALLOC(p, n) boundedRealloc(p, n)
+#define STBI_FREE(p) std::free(p)
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO

@@ -27,7 +27,9 @@ struct NET_IMAGE_ {
 // The addresses come from other players, so every transfer is held to a safe form: only http and
 // https, also after redirects (at most 5), a capped body (MAX_RESPONSE_BYTES), connect and total
 // time-outs, certificate and host-name checks on, and any answer outside 200-299 a failure.
-// Pictures are measured before they are decoded and refused above MAX_IMAGE_PIXELS.
+// Pictures are measured before they are decoded and refused above MAX_IMAGE_PIXELS, and the
+// decoder's blocks are capped at what such a picture needs, so data that inflates past its
+// declared picture is refused too.
 class NetworkUtil {
   public:
     static constexpr int MAX_RESPONSE_BYTES = 2 * 1024 * 1024;

@@ -245,6 +245,9 @@ class GameData {
     // bytes; null and size 0 when only the own slot is in use.
     static char* saveFriendInviteList(char* buffer, int& size);
     static void setFriendInviteList_file(const char* data, int len);
+    // Whether `data` is an invitation file as saveFriendInviteList writes it: a length that
+    // matches the entry count (the mark is not checked).
+    static bool chkFriendInviteList_file(const char* data, int len);
 
     // ---- rankings ----
     static void initRankDatas() { mRankDataSize = 0; }
@@ -411,13 +414,15 @@ class GameData {
     // After loadDatas has run (with or without a file), saves are allowed.
     bool isLoaded() const { return mLoaded; }
     void setLoaded(bool loaded) { mLoaded = loaded; }
-    // Loads `name` into the save buffer when nothing is loaded, then loadDatas; a rejected
-    // file is moved aside to "<name>.bad". Same result as loadDatas.
+    // Loads `name` into the save buffer when nothing is loaded, then loadDatas. When it is
+    // missing or rejected, its last good copy "<name>.bak" is loaded instead (1); a rejected
+    // main copy is kept aside (IOUtilBinary::keepAside). -1 when nothing good was found and a
+    // damaged file was kept aside, 0 when neither copy exists. Logs which copy was loaded.
     int loadGameFile(const char* name = SAVE_FILE);
     // startIO, saveDatas, saveDataFile: true only when the file was written and replaced.
     bool saveGameFile(const char* name = SAVE_FILE);
-    // Moves a game.sav with a damaged header to "<name>.bad"; true when the file is good or
-    // missing.
+    // Keeps a game.sav with a damaged header aside (IOUtilBinary::keepAside); true when the
+    // file is good or missing.
     static bool chkGameSaveFile(const char* name = SAVE_FILE);
 
   private:

@@ -132,6 +132,13 @@ void GameData::setFriendInviteList_file(const char* data, int len) {
     }
 }
 
+bool GameData::chkFriendInviteList_file(const char* data, int len) {
+    if (!data || len < 8) return false;
+    int pos = 4;  // the mark is not checked, as on reading
+    const unsigned int count = IOUtilBinary::getUInt(data, pos, len);
+    return count > 0 && static_cast<long long>(len) == 8 + 9LL * count;
+}
+
 RANKING_DATA_* GameData::addRankData(unsigned long long userNo, uint32_t rank, bool isMe, uint32_t level,
                                      uint32_t golferID, unsigned long long score, uint8_t flag) {
     if (mRankDataSize < 0) mRankDataSize = 0;

@@ -150,8 +150,6 @@ int GameData::loadDatas() {
             return 1;
         }
     }
-    GameUtil::logE("GameData: game.sav is damaged; kept aside as game.sav.bad, a new profile starts");
-    if (IO::isExistFile(SAVE_FILE)) IO::moveFile(SAVE_FILE, (std::string(SAVE_FILE) + ".bad").c_str());
     return -1;
 }
 
@@ -357,21 +355,47 @@ void GameData::swapProfile(GameData& o) {
 }
 
 int GameData::loadGameFile(const char* name) {
-    if (!IO::isLoadData() && IO::isExistFile(name) && IO::loadDataFile(name) == 0) {
-        // Present but not loadable (too long for the buffer, empty, or unreadable): keep it for
-        // recovery, so the next save cannot replace a profile we merely failed to read.
-        GameUtil::logE("GameData: game.sav cannot be read; kept aside as game.sav.bad, a new profile starts");
-        mLoaded = true;
-        IO::moveFile(name, (std::string(name) + ".bad").c_str());
-        return -1;
+    auto say = [](const std::string& line) { GameUtil::logE(line.c_str()); };
+    // The main copy: bytes already in the buffer were loaded from it.
+    const bool hasMain = IO::isExistFile(name);
+    const bool mainLoaded = IO::isLoadData() || (hasMain && IO::loadDataFile(name) > 0);
+    const int mainResult = mainLoaded ? loadDatas() : 0;
+    if (mainResult > 0) {
+        say(std::string("GameData: profile loaded from ") + name);
+        return 1;
     }
-    return loadDatas();
+    const bool mainDamaged = hasMain || mainLoaded;
+    // The last good copy: the main one is missing (a save was cut between its two renames) or
+    // damaged. A damaged main copy is kept aside so that the next save cannot make it the backup.
+    const std::string bak = IO::backupName(name);
+    if (IO::isExistFile(bak.c_str())) {
+        if (IO::loadDataFile(bak.c_str()) > 0 && loadDatas() > 0) {
+            if (mainDamaged) IO::keepAside(name);
+            say("GameData: profile loaded from " + bak + (mainDamaged ? " (" : " (no ") + name +
+                (mainDamaged ? " is damaged)" : ")"));
+            return 1;
+        }
+        say("GameData: " + bak + " is damaged too");
+    }
+    mLoaded = true;
+    if (!mainDamaged) return 0;
+    // Present but not usable (damaged, too long for the buffer, empty, unreadable): kept for
+    // recovery, so the next save cannot replace a profile we merely failed to read.
+    IO::keepAside(name);
+    say(std::string("GameData: ") + name + " is damaged and has no good backup; a new profile starts");
+    return -1;
 }
 
 bool GameData::saveGameFile(const char* name) {
     if (!mLoaded) return false;
-    if (!IO::startIO(0)) return false;
+    if (!IO::startIO(0)) {
+        GameUtil::logE((std::string("GameData: ") + name + " not saved: another save is running").c_str());
+        return false;
+    }
     if (!saveDatas()) {
+        GameUtil::logE((std::string("GameData: ") + name + " not saved: the profile does not fit the " +
+                        std::to_string(IO::IO_BUFFER_SIZE) + "-byte save buffer")
+                           .c_str());
         IO::mCurOffset = 0;  // nothing is written
         IO::saveDataFile(name);
         return false;
@@ -382,7 +406,6 @@ bool GameData::saveGameFile(const char* name) {
 bool GameData::chkGameSaveFile(const char* name) {
     if (!IO::isExistFile(name)) return true;
     if (IO::chkGameSaveFile(name, false)) return true;
-    GameUtil::logE("GameData: damaged game.sav header; kept aside as game.sav.bad");
-    IO::moveFile(name, (std::string(name) + ".bad").c_str());
+    IO::keepAside(name);
     return false;
 }

@@ -233,6 +233,17 @@ void OptionDatas::setLoadData(const char* data, int len) {
     }
 }
 
+bool OptionDatas::chkSaveData(const char* data, int len) {
+    if (!data || len != 24) return false;
+    int pos = 4;  // the mark is not checked, as on reading
+    for (int i = 0; i < 4; ++i) {
+        const int on = IOUtilBinary::getInt(data, pos, len);
+        if (on != 0 && on != 1) return false;
+    }
+    const int lang = IOUtilBinary::getInt(data, pos, len);
+    return lang >= -1 && lang <= 3;
+}
+
 void OptionDatas::clearMedia() {
     if (mCleared) return;
     audio()->stopAllEffects();

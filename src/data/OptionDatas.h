@@ -91,6 +91,9 @@ class OptionDatas {
     // Applies option.sav bytes; missing ints read 0; a language outside 0..3 shows English and
     // counts as never chosen.
     void setLoadData(const char* data, int len);
+    // Whether `data` is an option.sav as getSaveData writes it: 24 bytes, switches of 0 or 1 and
+    // a language of -1..3 (the mark is not checked).
+    static bool chkSaveData(const char* data, int len);
     // Shuts audio down for good.
     void clearMedia();
     bool isCleared() const { return mCleared; }

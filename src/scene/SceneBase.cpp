@@ -499,7 +499,9 @@ void SceneBase::setTutorialSelSprite(eng::Node* node, bool on) {
 }
 
 bool SceneBase::chkOptionFile() {
-    return IOUtilBinary::isExistFile(kOptionSave);
+    // The backup alone stands for the file: a save cut between its renames leaves only it.
+    return IOUtilBinary::isExistFile(kOptionSave) ||
+           IOUtilBinary::isExistFile(IOUtilBinary::backupName(kOptionSave).c_str());
 }
 
 // ---------------------------------------------------------------- friend service

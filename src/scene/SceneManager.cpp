@@ -1,5 +1,8 @@
 #include "scene/SceneManager.h"
 
+#include <climits>
+#include <vector>
+
 #include "app/GameBaseData.h"
 #include "app/HostBridge.h"
 #include "app/HostChannels.h"
@@ -195,27 +198,26 @@ void SceneManager::loadGameDataFile() {
 }
 
 namespace {
-// Whole file of the writable directory; the block is released in every case.
+// A save file of the writable directory, or its last good copy when it is missing or damaged.
 template <typename Use>
-void withWritableFile(const char* name, Use use) {
-    int size = 0;
-    char* block = IOUtilBinary::loadData(name, nullptr, size);
-    if (block != nullptr && size > 0) use(reinterpret_cast<const uint8_t*>(block), size);
-    delete[] block;
+void withSaveFile(const char* name, bool (*good)(const char*, int), Use use) {
+    std::vector<char> bytes;
+    IOUtilBinary::loadSaveFile(name, good, bytes);
+    if (!bytes.empty() && bytes.size() <= static_cast<size_t>(INT_MAX))
+        use(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
 }
 }  // namespace
 
 void SceneManager::loadOptionData() {
-    withWritableFile("option.sav", [](const uint8_t* bytes, int size) {
+    withSaveFile(OptionDatas::SAVE_FILE, &OptionDatas::chkSaveData, [](const uint8_t* bytes, int size) {
         if (GameUtil::mOption != nullptr)
             GameUtil::mOption->setLoadData(reinterpret_cast<const char*>(bytes), size);
     });
 }
 
 void SceneManager::loadFriendListFile() {
-    withWritableFile("invitelist.sav", [](const uint8_t* bytes, int size) {
-        SceneBase::setFriendInviteList_file(bytes, size);
-    });
+    withSaveFile(GameData::INVITE_FILE, &GameData::chkFriendInviteList_file,
+                 [](const uint8_t* bytes, int size) { SceneBase::setFriendInviteList_file(bytes, size); });
 }
 
 // ---------------------------------------------------------------- host results

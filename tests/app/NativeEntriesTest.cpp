@@ -13,6 +13,7 @@
 #include "app/NativeEntries.h"
 #include "core/GameUtil.h"
 #include "data/GameData.h"
+#include "data/OptionDatas.h"
 #include "engine/core/Director.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Label.h"
@@ -61,6 +62,28 @@ TEST(NativeEntriesTest, TheOptionsFileOverridesThePhoneLanguage) {
     ASSERT_TRUE(game.writeFile("option.sav", options));
     game.launch();
     EXPECT_EQ(GameBaseData::sLANGUAGE, 0);
+}
+
+// A damaged options file gives way to its last good copy.
+TEST(NativeEntriesTest, ADamagedOptionsFileLoadsItsBackup) {
+    HeadlessGame::Options o = placeholders();
+    o.launch = false;
+    HeadlessGame game(o);
+    auto file = [](int language) {
+        std::vector<uint8_t> bytes;
+        for (int v : {1, 1, 0, 1, 1, language})
+            for (int b = 0; b < 4; ++b)
+                bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * b)));
+        return bytes;
+    };
+    std::vector<uint8_t> cut = file(0);
+    cut.resize(13);
+    ASSERT_TRUE(game.writeFile("option.sav", cut));
+    ASSERT_TRUE(game.writeFile("option.sav.bak", file(3)));
+    game.launch();
+    EXPECT_EQ(GameBaseData::sLANGUAGE, 3);
+    ASSERT_NE(GameUtil::mOption, nullptr);
+    EXPECT_EQ(GameUtil::mOption->getPlayMusic(), 0);
 }
 
 TEST(NativeEntriesTest, PhoneLanguageCodesAreExactAndCaseSensitive) {

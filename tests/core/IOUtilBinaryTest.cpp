@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -14,8 +15,10 @@
 #include <vector>
 
 #include "core/FileAccess.h"
+#include "core/GameUtil.h"
 #include "core/StdFileAccess.h"
 #include "core/TempDir.h"
+#include "support/FaultFileAccess.h"
 
 namespace {
 
@@ -342,4 +345,126 @@ TEST_F(IOUtilBinaryTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
     ASSERT_TRUE(saveInts("game.sav", 1000, 2));
     EXPECT_EQ(readFile("game.sav").size(), 4008u);
     EXPECT_FALSE(std::filesystem::exists(mDir.file("game.sav.tmp")));
+}
+
+// ---------------------------------------------------------------- the last good copy
+
+namespace {
+
+bool headerIsGood(const char* data, int len) {
+    return IOUtilBinary::chkFileData(data, len);
+}
+
+}  // namespace
+
+TEST_F(IOUtilBinaryTest, ACutAtAnyStepLeavesTheLastGoodSave) {
+    struct Case {
+        const char* what;
+        FaultFileAccess::Step step;
+        int error;
+        bool saved;  // the new save counts as done
+    };
+    const Case cases[] = {
+        {"temporary file cannot be made", FaultFileAccess::STEP_OPEN, EACCES, false},
+        {"full disk on the first write", FaultFileAccess::STEP_WRITE, ENOSPC, false},
+        {"short write, then a full disk", FaultFileAccess::STEP_SHORT_WRITE, ENOSPC, false},
+        {"sync fails", FaultFileAccess::STEP_SYNC, EIO, false},
+        {"close fails", FaultFileAccess::STEP_CLOSE, EIO, false},
+        {"old file cannot become the backup", FaultFileAccess::STEP_RENAME_OLD, EACCES, true},
+        {"temporary file cannot take the name", FaultFileAccess::STEP_RENAME_NEW, EXDEV, false},
+        {"directory sync fails", FaultFileAccess::STEP_SYNC_DIR, EIO, true},
+    };
+    FaultFileAccess faults;
+    faults.setWritablePath(mDir.path());
+    FileAccess::install(&faults);
+    for (const Case& c : cases) {
+        std::filesystem::remove(mDir.file("game.sav.bak"));
+        ASSERT_TRUE(saveInts("game.sav", 3, 1));
+        ASSERT_TRUE(saveInts("game.sav", 3, 2));
+        const Bytes previous = readFile("game.sav");
+        faults.fail(c.step, c.error);
+        GameUtil::mIsLOG = true;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(saveInts("game.sav", 5, 3), c.saved) << c.what;
+        const std::string log = testing::internal::GetCapturedStderr();
+        GameUtil::mIsLOG = false;
+        faults.fail(FaultFileAccess::STEP_NONE, 0);
+#ifndef NDEBUG  // the log is compiled out of release builds
+        // One line naming the file and the reason.
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << c.what << ": " << log;
+        EXPECT_NE(log.find(c.saved ? "game.sav" : "game.sav not saved"), std::string::npos) << log;
+        EXPECT_NE(log.find(std::strerror(c.error)), std::string::npos) << log;
+#endif
+        EXPECT_FALSE(IOUtilBinary::mIsIO) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(mDir.file("game.sav.tmp"))) << c.what;
+
+        std::vector<char> loaded;
+        EXPECT_EQ(IOUtilBinary::loadSaveFile("game.sav", headerIsGood, loaded), IOUtilBinary::COPY_MAIN)
+            << c.what;
+        EXPECT_EQ(loaded.size(), c.saved ? 28u : 20u) << c.what;
+        if (!c.saved) {
+            EXPECT_EQ(Bytes(loaded.begin(), loaded.end()), previous) << c.what;
+        }
+        const Bytes backup = readFile("game.sav.bak");
+        if (!backup.empty()) {
+            EXPECT_TRUE(
+                headerIsGood(reinterpret_cast<const char*>(backup.data()), static_cast<int>(backup.size())))
+                << c.what << ": the backup is always a completed save";
+        }
+    }
+}
+
+TEST_F(IOUtilBinaryTest, TheBackupIsLoadedWhenTheMainCopyIsMissingOrDamaged) {
+    ASSERT_TRUE(saveInts("game.sav", 2, 1));
+    const Bytes first = readFile("game.sav");
+    ASSERT_TRUE(saveInts("game.sav", 4, 2));
+    const Bytes second = readFile("game.sav");
+    EXPECT_EQ(readFile("game.sav.bak"), first) << "the replaced file is kept";
+    std::vector<char> out;
+    EXPECT_EQ(IOUtilBinary::loadSaveFile("game.sav", headerIsGood, out), IOUtilBinary::COPY_MAIN);
+    EXPECT_EQ(Bytes(out.begin(), out.end()), second);
+
+    // Damaged main copy: the backup is taken and the damaged file kept aside, never made the
+    // backup by the next save.
+    writeFile("game.sav", Bytes(20, 0));
+    EXPECT_EQ(IOUtilBinary::loadSaveFile("game.sav", headerIsGood, out), IOUtilBinary::COPY_BACKUP);
+    EXPECT_EQ(Bytes(out.begin(), out.end()), first);
+    EXPECT_FALSE(IOUtilBinary::isExistFile("game.sav"));
+    EXPECT_EQ(readFile("game.sav.bad"), Bytes(20, 0));
+    ASSERT_TRUE(saveInts("game.sav", 1, 3));
+    EXPECT_EQ(readFile("game.sav.bak"), first);
+
+    // Missing main copy (a save cut between its renames).
+    std::filesystem::remove(mDir.file("game.sav"));
+    EXPECT_EQ(IOUtilBinary::loadSaveFile("game.sav", headerIsGood, out), IOUtilBinary::COPY_BACKUP);
+    EXPECT_EQ(Bytes(out.begin(), out.end()), first);
+
+    // Both damaged: the main copy's bytes, kept aside; neither missing gives nothing.
+    writeFile("game.sav", Bytes(9, 1));
+    writeFile("game.sav.bak", Bytes(3, 1));
+    EXPECT_EQ(IOUtilBinary::loadSaveFile("game.sav", headerIsGood, out), IOUtilBinary::COPY_DAMAGED);
+    EXPECT_EQ(Bytes(out.begin(), out.end()), Bytes(9, 1));
+    EXPECT_FALSE(IOUtilBinary::isExistFile("game.sav"));
+    std::filesystem::remove(mDir.file("game.sav.bak"));
+    EXPECT_EQ(IOUtilBinary::loadSaveFile("game.sav", headerIsGood, out), IOUtilBinary::COPY_NONE);
+    EXPECT_TRUE(out.empty());
+
+    // Deleting a save file deletes its backup too, or the backup would come back.
+    ASSERT_TRUE(saveInts("x.sav", 1, 1));
+    ASSERT_TRUE(saveInts("x.sav", 1, 2));
+    EXPECT_TRUE(IOUtilBinary::saveData("x.sav", nullptr, 0));
+    EXPECT_EQ(IOUtilBinary::loadSaveFile("x.sav", headerIsGood, out), IOUtilBinary::COPY_NONE);
+}
+
+TEST_F(IOUtilBinaryTest, TheLastThreeDamagedCopiesAreKept) {
+    for (int i = 1; i <= 4; ++i) {
+        writeFile("game.sav", Bytes(static_cast<size_t>(i), static_cast<unsigned char>(i)));
+        EXPECT_TRUE(IOUtilBinary::keepAside("game.sav"));
+    }
+    EXPECT_FALSE(IOUtilBinary::isExistFile("game.sav"));
+    EXPECT_EQ(readFile("game.sav.bad"), Bytes(4, 4));
+    EXPECT_EQ(readFile("game.sav.bad.1"), Bytes(3, 3));
+    EXPECT_EQ(readFile("game.sav.bad.2"), Bytes(2, 2));
+    EXPECT_EQ(listDir().size(), 3u) << "the oldest is dropped";
+    EXPECT_FALSE(IOUtilBinary::keepAside("game.sav")) << "nothing to keep";
 }

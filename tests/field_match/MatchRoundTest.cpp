@@ -415,6 +415,26 @@ TEST_F(MatchRound, StrokeMissionEndsWithItsOutcomeFromThePlaces) {
     EXPECT_EQ(mission, place == 0 && ties <= 1 ? 3 : 2);
 }
 
+// The autoplay plays a match mission to its result, closes the level-up popup that opens above
+// it, and leaves with the mission-select button.
+TEST_F(MatchRound, AutoplayLeavesAMatchMissionFromItsResult) {
+    SceneFieldAI_RT* r = enter(1, 12, 0);  // stroke play against two computers, one hole
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(SceneField::mCntPlayer, 3);
+    AutoPlayer player(AutoPlayer::Options{});
+    bool resultShown = false, levelUpOverIt = false;
+    play(player, 60LL * 60 * 10, [&]() {
+        resultShown = resultShown || SceneField::mIsMissionResultOpen;
+        levelUpOverIt = levelUpOverIt || (SceneField::mIsMissionResultOpen && SceneField::mIsLvUpPopOpen);
+    });
+    EXPECT_TRUE(resultShown);
+    EXPECT_TRUE(levelUpOverIt) << "the case this test is for";
+    EXPECT_TRUE(player.isComplete()) << player.stopReason();
+    ASSERT_EQ(player.holes().size(), 1u);
+    EXPECT_GT(player.holes()[0].strokes, 0);
+    EXPECT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
+}
+
 namespace {
 // Every draw at the top of its range: a normal strike with the largest errors.
 class TopRandom : public ComputerRandom {

@@ -373,6 +373,13 @@ TEST(AutoplayCommandLine, OptionsAndTheirErrors) {
     EXPECT_EQ(request[0], SceneManager::SCENE_FIELD);
     EXPECT_EQ(request[1], 3);
     EXPECT_EQ(request[4], 3);
+    DesktopOptions match;
+    ASSERT_TRUE(parse({"--autoplay", "--start", "match", "--course", "1", "--mission", "12"}, match, error))
+        << error;
+    ASSERT_TRUE(CommandLine::startRequest(match, request, count));
+    EXPECT_EQ(request[0], SceneManager::SCENE_FIELD_AI);
+    EXPECT_EQ(request[1], 1);
+    EXPECT_EQ(request[2], 12);
     DesktopOptions single;
     ASSERT_TRUE(parse({"--autoplay", "--holes", "18"}, single, error));
     EXPECT_EQ(single.firstHole, 17);

@@ -140,6 +140,9 @@ void AutoPlayer::update(SceneBase* scene) {
         } else if (round->getRoundState() == SceneField::STATE_HOLE_RESULT &&
                    idleFrames() > 3 * kRetryFrames) {
             pressMain();  // the tap was not taken
+        } else if (round->getRoundState() == SceneField::STATE_MISSION_FINISH &&
+                   idleFrames() > 3 * kRetryFrames) {
+            tap(firstShown(SceneField::mSpriteMissionBtnSelMission, 2));
         }
         return;
     }
@@ -223,6 +226,9 @@ void AutoPlayer::update(SceneBase* scene) {
             break;
         case SceneField::STATE_HOLE_RESULT:
             holeResult(round);
+            break;
+        case SceneField::STATE_MISSION_FINISH:
+            missionResult(round);
             break;
         default:
             break;
@@ -378,29 +384,50 @@ void AutoPlayer::closeShot(SceneField* round, int restLie) {
 
 // ---------------------------------------------------------------- the hole result
 
+void AutoPlayer::recordHole(SceneField* round) {
+    mHoleRecorded = true;
+    mResultFrames = 0;
+    HoleResult* h = round->getHoleResult();
+    mHole.courseHole = SceneField::mHoleInfo.holeIndex;
+    const bool holed = SceneField::mCurPlayer->groundState == Player::LIE_CUP;
+    if (mShotOpen) closeShot(round, holed ? Player::LIE_CUP : SceneField::mCurPlayer->groundState);
+    if (h != nullptr) {
+        mHole.par = h->getPar();
+        mHole.strokes = h->getShots();
+        mHole.score = h->getScore();
+        mHole.doublePar = h->isDoublePar();
+        mHole.seconds = h->getTimes();
+    }
+    mHole.holed = holed;
+    mHoles.push_back(mHole);
+    if (mOnHole) mOnHole(mHoles.back());
+}
+
+void AutoPlayer::missionResult(SceneField* round) {
+    if (!SceneField::mIsMissionResultOpen) return;
+    if (!mHoleRecorded) recordHole(round);
+    // A level-up or trophy popup of the last hole opens above the mission result.
+    if (round->isOpenChallengePop() || SceneField::mIsTrophyPopOpen || SceneField::mIsLvUpPopOpen ||
+        SceneField::mIsReviewPopOpen || SceneField::mIsFieldClearPopOpen) {
+        followUpPopup(round);
+        return;
+    }
+    ++mResultFrames;
+    if (mFinger.down || mResultFrames < kButtonReadFrames || idleFrames() < kRetryFrames) return;
+    if (tap(firstShown(SceneField::mSpriteMissionBtnSelMission, 2))) {
+        mLeaving = true;
+        mWaitFrames = 0;
+    } else if (mResultFrames > kButtonMissingFrames) {
+        stop("the mission result shows no mission-select button", false);
+    }
+}
+
 void AutoPlayer::holeResult(SceneField* round) {
     if (SceneField::sHoleFinishChk != kChecksDone) {
         followUpPopup(round);
         return;
     }
-    if (!mHoleRecorded) {
-        mHoleRecorded = true;
-        mResultFrames = 0;
-        HoleResult* h = round->getHoleResult();
-        mHole.courseHole = SceneField::mHoleInfo.holeIndex;
-        const bool holed = SceneField::mCurPlayer->groundState == Player::LIE_CUP;
-        if (mShotOpen) closeShot(round, holed ? Player::LIE_CUP : SceneField::mCurPlayer->groundState);
-        if (h != nullptr) {
-            mHole.par = h->getPar();
-            mHole.strokes = h->getShots();
-            mHole.score = h->getScore();
-            mHole.doublePar = h->isDoublePar();
-            mHole.seconds = h->getTimes();
-        }
-        mHole.holed = SceneField::mCurPlayer->groundState == Player::LIE_CUP;
-        mHoles.push_back(mHole);
-        if (mOnHole) mOnHole(mHoles.back());
-    }
+    if (!mHoleRecorded) recordHole(round);
     ++mResultFrames;
     if (mFinger.down || mResultFrames < kButtonReadFrames || idleFrames() < kRetryFrames) return;
     if (mCurrentHole >= mOptions.lastHole) {

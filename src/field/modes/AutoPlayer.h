@@ -135,6 +135,10 @@ class AutoPlayer {
     void gaugePower(SceneField* round);
     void gaugeAccuracy(SceneField* round);
     void holeResult(SceneField* round);
+    void recordHole(SceneField* round);
+    // A mission round ends on its result popup: the hole is recorded and the mission-select
+    // button leaves the round.
+    void missionResult(SceneField* round);
     void followUpPopup(SceneField* round);
     // The hole event's popups, the roulette and its prize popup; true while one is open.
     bool eventPopups(SceneField* round, int state);

@@ -21,7 +21,7 @@ namespace {
 char sDir[] = "/tmp/golffuzz-XXXXXX";
 
 void removeDir() {
-    IOUtilBinary::deleteFile("fuzz.sav");
+    IOUtilBinary::saveData("fuzz.sav", nullptr, 0);  // the file and its backup
     rmdir(sDir);
 }
 
