@@ -18,7 +18,8 @@
 #           totals, and a picture of each scene passed, named after it.
 # edges:    the program's refusals and warnings: an empty --save-dir, an asset directory without
 #           the generated assets, a picture path that cannot be written (one line, refused before
-#           the run), an unwritable save directory (said, the game plays on), an autoplay cut
+#           the run), an unwritable save directory (said at the start and when a save fails;
+#           the game plays on), an autoplay cut
 #           short by --frames (says why), and an offscreen autoplay picture.
 file(REMOVE_RECURSE "${DIR}")
 
@@ -181,8 +182,8 @@ elseif(MODE STREQUAL "edges")
     message(FATAL_ERROR "the refused picture left a directory behind")
   endif()
   # /proc/self is a directory in which nobody, not even root, can create a file.
-  expect_run(0 "/proc/self/ cannot be written .*no progress will be saved" "" --headless --frames 30
-             --save-dir /proc/self)
+  expect_run(0 "/proc/self/ cannot be written .*no progress will be saved.*game.sav not saved" "" --headless
+             --frames 30 --start worldmap --save-dir /proc/self)
   expect_run(1 "stopped: the frame limit \\(--frames 200\\) ended it after 0 of 1 holes" ""
              --headless --autoplay --holes 1-1 --frames 200 --seed 7 --save-dir "${DIR}")
   if(SCREENSHOT)

@@ -439,6 +439,10 @@ void GameUtil::logE(const char* text) {
     if (logging()) std::fprintf(stderr, "E/golf: %s\n", text ? text : "");
 }
 
+void GameUtil::reportFault(const char* text) {
+    std::fprintf(stderr, "E/golf: %s\n", text ? text : "");
+}
+
 // ---- host messages ----
 
 void GameUtil::setHandlerMessage(int code, const int* ints, int count, const void* data) {

@@ -158,6 +158,9 @@ class GameUtil {
     static void logD(const char* const* texts, int n);
     static void logDArgs(const char* text, const int* ints, int n);
     static void logE(const char* text);
+    // Always written (standard error), whatever mIsLOG says: a fault that loses the player's
+    // progress, such as a save that failed, must reach whoever runs the game.
+    static void reportFault(const char* text);
 
     // ---- host messages ----
 

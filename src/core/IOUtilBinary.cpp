@@ -138,7 +138,7 @@ std::string baseName(const std::string& path) {
 void logFailure(const std::string& path, const char* step, int error) {
     std::string line = "IOUtilBinary: " + baseName(path) + " not saved: " + step;
     if (error != 0) line += std::string(": ") + std::strerror(error);
-    GameUtil::logE(line.c_str());
+    GameUtil::reportFault(line.c_str());
 }
 
 // 0 or the errno of the first failing step.

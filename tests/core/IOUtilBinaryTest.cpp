@@ -383,18 +383,22 @@ TEST_F(IOUtilBinaryTest, ACutAtAnyStepLeavesTheLastGoodSave) {
         ASSERT_TRUE(saveInts("game.sav", 3, 2));
         const Bytes previous = readFile("game.sav");
         faults.fail(c.step, c.error);
-        GameUtil::mIsLOG = true;
+        // A lost save is said with the debug log off; a saved file's trouble only in the log.
+        GameUtil::mIsLOG = c.saved;
         testing::internal::CaptureStderr();
         EXPECT_EQ(saveInts("game.sav", 5, 3), c.saved) << c.what;
         const std::string log = testing::internal::GetCapturedStderr();
         GameUtil::mIsLOG = false;
         faults.fail(FaultFileAccess::STEP_NONE, 0);
-#ifndef NDEBUG  // the log is compiled out of release builds
-        // One line naming the file and the reason.
-        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << c.what << ": " << log;
-        EXPECT_NE(log.find(c.saved ? "game.sav" : "game.sav not saved"), std::string::npos) << log;
-        EXPECT_NE(log.find(std::strerror(c.error)), std::string::npos) << log;
+#ifdef NDEBUG  // the debug log is compiled out of release builds
+        if (!c.saved)
 #endif
+        {
+            // One line naming the file and the reason.
+            EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << c.what << ": " << log;
+            EXPECT_NE(log.find(c.saved ? "game.sav" : "game.sav not saved"), std::string::npos) << log;
+            EXPECT_NE(log.find(std::strerror(c.error)), std::string::npos) << log;
+        }
         EXPECT_FALSE(IOUtilBinary::mIsIO) << c.what;
         EXPECT_FALSE(std::filesystem::exists(mDir.file("game.sav.tmp"))) << c.what;
 
