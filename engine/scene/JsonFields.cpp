@@ -104,6 +104,12 @@ bool JsonFields::parse(const uint8_t* bytes, size_t size, Json& out, std::string
     static const uint8_t kNothing = 0;
     const uint8_t* begin = bytes ? bytes : &kNothing;
     const uint8_t* end = bytes ? bytes + size : &kNothing;
+    // The parser would skip a byte-order mark; the files are plain UTF-8 without one.
+    if (size >= 3 && begin[0] == 0xEF && begin[1] == 0xBB && begin[2] == 0xBF) {
+        out = nullptr;
+        error = "not JSON (a byte-order mark at byte 0)";
+        return false;
+    }
     DocumentBuilder builder(out);
     if (Json::sax_parse(begin, end, &builder)) return true;
     out = nullptr;

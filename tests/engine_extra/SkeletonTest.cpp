@@ -185,6 +185,7 @@ TEST(SkeletonData, RejectsBadFilesWithAClearMessage) {
         {"attachment named twice", with("\"eye\": { \"region\": \"eye.png\" }", "\"eye\": {}, \"eye\": {}"),
          "key \"eye\" repeated"},
         {"not UTF-8", with("\"name\": \"root\"", "\"name\": \"r\xC3\x28t\""), "not JSON"},
+        {"byte-order mark", "\xEF\xBB\xBF" + ok, "byte-order mark"},
         {"nul byte", with("\"version\": 1", std::string("\"version\": 1\0", 13)), "not JSON"},
     };
     for (const Case& c : cases) {
