@@ -20,8 +20,8 @@ class JsonFields {
     explicit JsonFields(std::string& error) : _error(error) {}
 
     // Parses one JSON text of `size` bytes (null with size 0 is the empty text). Trailing bytes,
-    // invalid UTF-8, a byte-order mark and a key repeated within one object are errors. Never throws; on failure
-    // `out` is null and `error` says "not JSON (...)" with the place.
+    // invalid UTF-8, a byte-order mark and a key repeated within one object are errors. Never
+    // throws; on failure `out` is null and `error` says "not JSON (...)" with the place.
     static bool parse(const uint8_t* bytes, size_t size, Json& out, std::string& error);
 
     bool fail(const std::string& message) {
