@@ -5,15 +5,11 @@ find_package(box2d REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(pugixml REQUIRED)
-find_package(RapidJSON QUIET)
+find_package(nlohmann_json 3.11 REQUIRED)
 
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 add_library(golf_stb INTERFACE)
 target_include_directories(golf_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
-
-find_path(RAPIDJSON_HEADER_DIR rapidjson/document.h REQUIRED)
-add_library(golf_rapidjson INTERFACE)
-target_include_directories(golf_rapidjson SYSTEM INTERFACE ${RAPIDJSON_HEADER_DIR})
 
 if(GOLF_DESKTOP)
   find_package(SDL2 REQUIRED)

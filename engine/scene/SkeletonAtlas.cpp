@@ -1,8 +1,5 @@
 #include "engine/scene/SkeletonAtlas.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-
 #include "engine/base/FileUtils.h"
 #include "engine/scene/JsonFields.h"
 
@@ -24,16 +21,9 @@ std::shared_ptr<SkeletonAtlas> SkeletonAtlas::parse(const uint8_t* bytes, size_t
         if (!result && error) *error = atlasPath + ": " + message;
         return result;
     };
-    rapidjson::Document doc;
-    // Iterative: deep nesting cannot exhaust the stack. Trailing bytes after the object are an error.
-    doc.Parse<rapidjson::kParseIterativeFlag>(bytes ? reinterpret_cast<const char*>(bytes) : "",
-                                              bytes ? size : 0);
-    if (doc.HasParseError()) {
-        message = std::string("not JSON (") + rapidjson::GetParseError_En(doc.GetParseError()) + " at byte " +
-                  std::to_string(doc.GetErrorOffset()) + ")";
-        return done(nullptr);
-    }
-    if (!doc.IsObject()) {
+    Json doc;
+    if (!JsonFields::parse(bytes, size, doc, message)) return done(nullptr);
+    if (!doc.is_object()) {
         message = "top level is not an object";
         return done(nullptr);
     }
@@ -42,23 +32,23 @@ std::shared_ptr<SkeletonAtlas> SkeletonAtlas::parse(const uint8_t* bytes, size_t
     std::string image;
     if (!f.name(doc, "image", image, "atlas")) return done(nullptr);
     atlas->_imagePath = folderOf(atlasPath) + image;
-    const rapidjson::Value* regions = f.object(doc, "regions", true, "atlas");
+    const Json* regions = f.object(doc, "regions", true, "atlas");
     if (!regions) return done(nullptr);
-    if (regions->MemberCount() == 0 || regions->MemberCount() > kMaxRegions) {
+    if (regions->empty() || regions->size() > kMaxRegions) {
         message = "atlas.regions: needs 1 to 4096 entries";
         return done(nullptr);
     }
-    for (auto it = regions->MemberBegin(); it != regions->MemberEnd(); ++it) {
+    for (auto it = regions->begin(); it != regions->end(); ++it) {
         Region r;
-        if (!f.toName(it->name, r.name, "atlas.regions")) return done(nullptr);
+        if (!f.toName(it.key(), r.name, "atlas.regions")) return done(nullptr);
         const std::string where = "region \"" + r.name + "\"";
-        if (!it->value.IsObject()) {
+        const Json& value = it.value();
+        if (!value.is_object()) {
             message = where + ": not an object";
             return done(nullptr);
         }
-        if (!f.requiredNumber(it->value, "x", r.x, where) || !f.requiredNumber(it->value, "y", r.y, where) ||
-            !f.requiredNumber(it->value, "w", r.width, where) ||
-            !f.requiredNumber(it->value, "h", r.height, where))
+        if (!f.requiredNumber(value, "x", r.x, where) || !f.requiredNumber(value, "y", r.y, where) ||
+            !f.requiredNumber(value, "w", r.width, where) || !f.requiredNumber(value, "h", r.height, where))
             return done(nullptr);
         if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0) {
             message = where + ": negative origin or empty size";

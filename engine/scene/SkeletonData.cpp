@@ -1,8 +1,5 @@
 #include "engine/scene/SkeletonData.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -28,11 +25,11 @@ int hexDigit(char c) {
     return -1;
 }
 
-bool parseColor(const rapidjson::Value& v, SkeletonData::Color& out) {
-    if (!v.IsString()) return false;
-    const size_t n = v.GetStringLength();
+bool parseColor(const Json& v, SkeletonData::Color& out) {
+    if (!v.is_string()) return false;
+    const std::string& s = v.get_ref<const Json::string_t&>();
+    const size_t n = s.size();
     if (n != 6 && n != 8) return false;
-    const char* s = v.GetString();
     float ch[4] = {1, 1, 1, 1};
     for (size_t i = 0; i < n / 2; ++i) {
         const int hi = hexDigit(s[2 * i]), lo = hexDigit(s[2 * i + 1]);
@@ -116,25 +113,24 @@ class SkeletonDataParser {
   public:
     SkeletonDataParser(SkeletonData& data, std::string& error) : _d(data), _f(error) {}
 
-    bool run(const rapidjson::Value& doc) {
-        if (!doc.IsObject()) return _f.fail("top level is not an object");
-        auto fmt = doc.FindMember("format");
-        if (fmt == doc.MemberEnd() || !fmt->value.IsString() ||
-            std::string(fmt->value.GetString()) != "eng-skeleton")
+    bool run(const Json& doc) {
+        if (!doc.is_object()) return _f.fail("top level is not an object");
+        auto fmt = doc.find("format");
+        if (fmt == doc.end() || !fmt->is_string() || fmt->get_ref<const Json::string_t&>() != "eng-skeleton")
             return _f.fail("\"format\" is not \"eng-skeleton\"");
-        auto ver = doc.FindMember("version");
-        if (ver == doc.MemberEnd() || !ver->value.IsInt() || ver->value.GetInt() != 1)
+        auto ver = doc.find("version");
+        if (ver == doc.end() || !ver->is_number_integer() || ver->get<Json::number_integer_t>() != 1)
             return _f.fail("\"version\" is not 1");
         return bounds(doc) && bones(doc) && attachments(doc) && slots(doc) && animations(doc);
     }
 
   private:
-    bool bounds(const rapidjson::Value& doc) {
-        const rapidjson::Value* b = _f.array(doc, "bounds", true, "skeleton");
+    bool bounds(const Json& doc) {
+        const Json* b = _f.array(doc, "bounds", true, "skeleton");
         if (!b) return false;
-        if (b->Size() != 4) return _f.fail("bounds: needs [x, y, width, height]");
+        if (b->size() != 4) return _f.fail("bounds: needs [x, y, width, height]");
         float v[4];
-        for (rapidjson::SizeType i = 0; i < 4; ++i)
+        for (size_t i = 0; i < 4; ++i)
             if (!_f.toFloat((*b)[i], v[i], "bounds")) return false;
         if (v[2] <= 0 || v[3] <= 0) return _f.fail("bounds: width and height must be > 0");
         _d._boundsX = v[0];
@@ -144,21 +140,21 @@ class SkeletonDataParser {
         return true;
     }
 
-    bool bones(const rapidjson::Value& doc) {
-        const rapidjson::Value* arr = _f.array(doc, "bones", true, "skeleton");
+    bool bones(const Json& doc) {
+        const Json* arr = _f.array(doc, "bones", true, "skeleton");
         if (!arr) return false;
-        if (arr->Size() == 0 || arr->Size() > kMaxBones) return _f.fail("bones: needs 1 to 256 entries");
-        for (rapidjson::SizeType i = 0; i < arr->Size(); ++i) {
-            const rapidjson::Value& v = (*arr)[i];
+        if (arr->empty() || arr->size() > kMaxBones) return _f.fail("bones: needs 1 to 256 entries");
+        for (size_t i = 0; i < arr->size(); ++i) {
+            const Json& v = (*arr)[i];
             const std::string where = "bones[" + std::to_string(i) + "]";
-            if (!v.IsObject()) return _f.fail(where + ": not an object");
+            if (!v.is_object()) return _f.fail(where + ": not an object");
             SkeletonData::Bone bone;
             if (!_f.name(v, "name", bone.name, where)) return false;
             if (_bones.count(bone.name)) return _f.fail(where + ": duplicate bone \"" + bone.name + "\"");
-            auto parent = v.FindMember("parent");
-            if (parent != v.MemberEnd() && !parent->value.IsNull()) {
+            auto parent = v.find("parent");
+            if (parent != v.end() && !parent->is_null()) {
                 std::string parentName;
-                if (!_f.toName(parent->value, parentName, where + ".parent")) return false;
+                if (!_f.toName(*parent, parentName, where + ".parent")) return false;
                 auto it = _bones.find(parentName);
                 if (it == _bones.end())
                     return _f.fail(where + ": parent \"" + parentName + "\" is unknown or comes later");
@@ -177,29 +173,29 @@ class SkeletonDataParser {
         return true;
     }
 
-    bool attachments(const rapidjson::Value& doc) {
-        const rapidjson::Value* obj = _f.object(doc, "attachments", false, "skeleton");
+    bool attachments(const Json& doc) {
+        const Json* obj = _f.object(doc, "attachments", false, "skeleton");
         if (!obj) return !_f.failed();
-        if (obj->MemberCount() > kMaxAttachments) return _f.fail("attachments: more than 1024");
-        for (auto it = obj->MemberBegin(); it != obj->MemberEnd(); ++it) {
+        if (obj->size() > kMaxAttachments) return _f.fail("attachments: more than 1024");
+        for (auto it = obj->begin(); it != obj->end(); ++it) {
             SkeletonData::Attachment a;
-            if (!_f.toName(it->name, a.name, "attachments")) return false;
+            if (!_f.toName(it.key(), a.name, "attachments")) return false;
             const std::string where = "attachment \"" + a.name + "\"";
             if (_attachments.count(a.name)) return _f.fail(where + ": duplicate name");
-            if (!it->value.IsObject()) return _f.fail(where + ": not an object");
+            const Json& value = it.value();
+            if (!value.is_object()) return _f.fail(where + ": not an object");
             std::string region;
-            if (!_f.name(it->value, "region", region, where)) return false;
+            if (!_f.name(value, "region", region, where)) return false;
             a.region = _d._atlas->findRegion(region);
             if (a.region < 0) return _f.fail(where + ": region \"" + region + "\" is not in the atlas");
             const SkeletonAtlas::Region& r = _d._atlas->getRegions()[static_cast<size_t>(a.region)];
             a.width = r.width;
             a.height = r.height;
-            if (!_f.number(it->value, "x", a.x, where) || !_f.number(it->value, "y", a.y, where) ||
-                !_f.number(it->value, "rotation", a.rotation, where) ||
-                !_f.number(it->value, "scaleX", a.scaleX, where) ||
-                !_f.number(it->value, "scaleY", a.scaleY, where) ||
-                !_f.number(it->value, "width", a.width, where) ||
-                !_f.number(it->value, "height", a.height, where))
+            if (!_f.number(value, "x", a.x, where) || !_f.number(value, "y", a.y, where) ||
+                !_f.number(value, "rotation", a.rotation, where) ||
+                !_f.number(value, "scaleX", a.scaleX, where) ||
+                !_f.number(value, "scaleY", a.scaleY, where) || !_f.number(value, "width", a.width, where) ||
+                !_f.number(value, "height", a.height, where))
                 return false;
             _attachments.emplace(a.name, static_cast<int>(_d._attachments.size()));
             _d._attachments.push_back(std::move(a));
@@ -208,9 +204,9 @@ class SkeletonDataParser {
     }
 
     // null or absent -> -1; a name must be a known attachment.
-    bool attachmentRef(const rapidjson::Value* v, int& out, const std::string& where) {
+    bool attachmentRef(const Json* v, int& out, const std::string& where) {
         out = -1;
-        if (!v || v->IsNull()) return true;
+        if (!v || v->is_null()) return true;
         std::string name;
         if (!_f.toName(*v, name, where)) return false;
         auto it = _attachments.find(name);
@@ -219,14 +215,14 @@ class SkeletonDataParser {
         return true;
     }
 
-    bool slots(const rapidjson::Value& doc) {
-        const rapidjson::Value* arr = _f.array(doc, "slots", false, "skeleton");
+    bool slots(const Json& doc) {
+        const Json* arr = _f.array(doc, "slots", false, "skeleton");
         if (!arr) return !_f.failed();
-        if (arr->Size() > kMaxSlots) return _f.fail("slots: more than 256");
-        for (rapidjson::SizeType i = 0; i < arr->Size(); ++i) {
-            const rapidjson::Value& v = (*arr)[i];
+        if (arr->size() > kMaxSlots) return _f.fail("slots: more than 256");
+        for (size_t i = 0; i < arr->size(); ++i) {
+            const Json& v = (*arr)[i];
             const std::string where = "slots[" + std::to_string(i) + "]";
-            if (!v.IsObject()) return _f.fail(where + ": not an object");
+            if (!v.is_object()) return _f.fail(where + ": not an object");
             SkeletonData::Slot slot;
             if (!_f.name(v, "name", slot.name, where)) return false;
             if (_slots.count(slot.name)) return _f.fail(where + ": duplicate slot \"" + slot.name + "\"");
@@ -235,12 +231,11 @@ class SkeletonDataParser {
             auto bone = _bones.find(boneName);
             if (bone == _bones.end()) return _f.fail(where + ": unknown bone \"" + boneName + "\"");
             slot.bone = bone->second;
-            auto att = v.FindMember("attachment");
-            if (!attachmentRef(att == v.MemberEnd() ? nullptr : &att->value, slot.attachment,
-                               where + ".attachment"))
+            auto att = v.find("attachment");
+            if (!attachmentRef(att == v.end() ? nullptr : &*att, slot.attachment, where + ".attachment"))
                 return false;
-            auto color = v.FindMember("color");
-            if (color != v.MemberEnd() && !parseColor(color->value, slot.color))
+            auto color = v.find("color");
+            if (color != v.end() && !parseColor(*color, slot.color))
                 return _f.fail(where + ".color: not \"RRGGBB\" or \"RRGGBBAA\"");
             _slots.emplace(slot.name, static_cast<int>(_d._slots.size()));
             _d._slots.push_back(std::move(slot));
@@ -250,15 +245,14 @@ class SkeletonDataParser {
 
     // Reads the keys of one timeline: `read` fills a key from its object after `time`.
     template <typename Key, typename Read>
-    bool keys(const rapidjson::Value& v, std::vector<Key>& out, const std::string& where, float& lastTime,
-              Read read) {
-        if (!v.IsArray()) return _f.fail(where + ": not an array");
-        if (v.Size() == 0 || v.Size() > kMaxKeys) return _f.fail(where + ": needs 1 to 4096 keys");
+    bool keys(const Json& v, std::vector<Key>& out, const std::string& where, float& lastTime, Read read) {
+        if (!v.is_array()) return _f.fail(where + ": not an array");
+        if (v.empty() || v.size() > kMaxKeys) return _f.fail(where + ": needs 1 to 4096 keys");
         float prev = 0;
-        for (rapidjson::SizeType i = 0; i < v.Size(); ++i) {
-            const rapidjson::Value& k = v[i];
+        for (size_t i = 0; i < v.size(); ++i) {
+            const Json& k = v[i];
             const std::string at = where + "[" + std::to_string(i) + "]";
-            if (!k.IsObject()) return _f.fail(at + ": not an object");
+            if (!k.is_object()) return _f.fail(at + ": not an object");
             Key key{};
             if (!_f.requiredNumber(k, "time", key.time, at)) return false;
             if (key.time < 0) return _f.fail(at + ": negative time");
@@ -271,54 +265,52 @@ class SkeletonDataParser {
         return true;
     }
 
-    bool animations(const rapidjson::Value& doc) {
-        const rapidjson::Value* obj = _f.object(doc, "animations", false, "skeleton");
+    bool animations(const Json& doc) {
+        const Json* obj = _f.object(doc, "animations", false, "skeleton");
         if (!obj) return !_f.failed();
-        if (obj->MemberCount() > kMaxAnimations) return _f.fail("animations: more than 64");
-        for (auto it = obj->MemberBegin(); it != obj->MemberEnd(); ++it) {
+        if (obj->size() > kMaxAnimations) return _f.fail("animations: more than 64");
+        for (auto it = obj->begin(); it != obj->end(); ++it) {
             SkeletonData::Animation anim;
-            if (!_f.toName(it->name, anim.name, "animations")) return false;
+            if (!_f.toName(it.key(), anim.name, "animations")) return false;
             const std::string where = "animation \"" + anim.name + "\"";
             if (_d.findAnimation(anim.name) >= 0) return _f.fail(where + ": duplicate name");
-            if (!it->value.IsObject()) return _f.fail(where + ": not an object");
+            const Json& value = it.value();
+            if (!value.is_object()) return _f.fail(where + ": not an object");
             float last = 0;
-            if (!boneTimelines(it->value, anim, where, last) || !slotTimelines(it->value, anim, where, last))
+            if (!boneTimelines(value, anim, where, last) || !slotTimelines(value, anim, where, last))
                 return false;
             anim.duration = last;
-            if (!_f.number(it->value, "duration", anim.duration, where)) return false;
+            if (!_f.number(value, "duration", anim.duration, where)) return false;
             if (anim.duration < 0) return _f.fail(where + ": negative duration");
             _d._animations.push_back(std::move(anim));
         }
         return true;
     }
 
-    bool boneTimelines(const rapidjson::Value& v, SkeletonData::Animation& anim, const std::string& where,
-                       float& last) {
-        const rapidjson::Value* obj = _f.object(v, "bones", false, where);
+    bool boneTimelines(const Json& v, SkeletonData::Animation& anim, const std::string& where, float& last) {
+        const Json* obj = _f.object(v, "bones", false, where);
         if (!obj) return !_f.failed();
-        for (auto it = obj->MemberBegin(); it != obj->MemberEnd(); ++it) {
+        for (auto it = obj->begin(); it != obj->end(); ++it) {
             std::string boneName;
-            if (!_f.toName(it->name, boneName, where + ".bones")) return false;
+            if (!_f.toName(it.key(), boneName, where + ".bones")) return false;
             const std::string at = where + " bone \"" + boneName + "\"";
             auto bone = _bones.find(boneName);
             if (bone == _bones.end()) return _f.fail(at + ": unknown bone");
-            if (!it->value.IsObject()) return _f.fail(at + ": not an object");
+            if (!it.value().is_object()) return _f.fail(at + ": not an object");
             SkeletonData::BoneTimeline tl;
             tl.bone = bone->second;
-            auto readXY = [this](const rapidjson::Value& k, SkeletonData::Vec2Key& key,
-                                 const std::string& w) {
+            auto readXY = [this](const Json& k, SkeletonData::Vec2Key& key, const std::string& w) {
                 return _f.requiredNumber(k, "x", key.x, w) && _f.requiredNumber(k, "y", key.y, w);
             };
-            for (auto m = it->value.MemberBegin(); m != it->value.MemberEnd(); ++m) {
-                const std::string kind(m->name.GetString(), m->name.GetStringLength());
+            for (auto m = it.value().begin(); m != it.value().end(); ++m) {
+                const std::string& kind = m.key();
                 if (kind == "translate") {
-                    if (!keys(m->value, tl.translate, at + ".translate", last, readXY)) return false;
+                    if (!keys(m.value(), tl.translate, at + ".translate", last, readXY)) return false;
                 } else if (kind == "scale") {
-                    if (!keys(m->value, tl.scale, at + ".scale", last, readXY)) return false;
+                    if (!keys(m.value(), tl.scale, at + ".scale", last, readXY)) return false;
                 } else if (kind == "rotate") {
-                    if (!keys(m->value, tl.rotate, at + ".rotate", last,
-                              [this](const rapidjson::Value& k, SkeletonData::AngleKey& key,
-                                     const std::string& w) {
+                    if (!keys(m.value(), tl.rotate, at + ".rotate", last,
+                              [this](const Json& k, SkeletonData::AngleKey& key, const std::string& w) {
                                   return _f.requiredNumber(k, "angle", key.angle, w);
                               }))
                         return false;
@@ -331,36 +323,33 @@ class SkeletonDataParser {
         return true;
     }
 
-    bool slotTimelines(const rapidjson::Value& v, SkeletonData::Animation& anim, const std::string& where,
-                       float& last) {
-        const rapidjson::Value* obj = _f.object(v, "slots", false, where);
+    bool slotTimelines(const Json& v, SkeletonData::Animation& anim, const std::string& where, float& last) {
+        const Json* obj = _f.object(v, "slots", false, where);
         if (!obj) return !_f.failed();
-        for (auto it = obj->MemberBegin(); it != obj->MemberEnd(); ++it) {
+        for (auto it = obj->begin(); it != obj->end(); ++it) {
             std::string slotName;
-            if (!_f.toName(it->name, slotName, where + ".slots")) return false;
+            if (!_f.toName(it.key(), slotName, where + ".slots")) return false;
             const std::string at = where + " slot \"" + slotName + "\"";
             auto slot = _slots.find(slotName);
             if (slot == _slots.end()) return _f.fail(at + ": unknown slot");
-            if (!it->value.IsObject()) return _f.fail(at + ": not an object");
+            if (!it.value().is_object()) return _f.fail(at + ": not an object");
             SkeletonData::SlotTimeline tl;
             tl.slot = slot->second;
-            for (auto m = it->value.MemberBegin(); m != it->value.MemberEnd(); ++m) {
-                const std::string kind(m->name.GetString(), m->name.GetStringLength());
+            for (auto m = it.value().begin(); m != it.value().end(); ++m) {
+                const std::string& kind = m.key();
                 if (kind == "attachment") {
-                    if (!keys(m->value, tl.attachment, at + ".attachment", last,
-                              [this](const rapidjson::Value& k, SkeletonData::AttachmentKey& key,
-                                     const std::string& w) {
-                                  auto n = k.FindMember("name");
-                                  if (n == k.MemberEnd()) return _f.fail(w + ": missing \"name\"");
-                                  return attachmentRef(&n->value, key.attachment, w + ".name");
+                    if (!keys(m.value(), tl.attachment, at + ".attachment", last,
+                              [this](const Json& k, SkeletonData::AttachmentKey& key, const std::string& w) {
+                                  auto n = k.find("name");
+                                  if (n == k.end()) return _f.fail(w + ": missing \"name\"");
+                                  return attachmentRef(&*n, key.attachment, w + ".name");
                               }))
                         return false;
                 } else if (kind == "color") {
-                    if (!keys(m->value, tl.color, at + ".color", last,
-                              [this](const rapidjson::Value& k, SkeletonData::ColorKey& key,
-                                     const std::string& w) {
-                                  auto c = k.FindMember("color");
-                                  if (c == k.MemberEnd() || !parseColor(c->value, key.color))
+                    if (!keys(m.value(), tl.color, at + ".color", last,
+                              [this](const Json& k, SkeletonData::ColorKey& key, const std::string& w) {
+                                  auto c = k.find("color");
+                                  if (c == k.end() || !parseColor(*c, key.color))
                                       return _f.fail(w + ".color: not \"RRGGBB\" or \"RRGGBBAA\"");
                                   return true;
                               }))
@@ -387,14 +376,8 @@ std::shared_ptr<SkeletonData> SkeletonData::parse(const uint8_t* bytes, size_t s
     if (!atlas) {
         message = "no atlas";
     } else {
-        rapidjson::Document doc;
-        // Iterative: deep nesting cannot exhaust the stack. Trailing bytes are an error.
-        doc.Parse<rapidjson::kParseIterativeFlag>(bytes ? reinterpret_cast<const char*>(bytes) : "",
-                                                  bytes ? size : 0);
-        if (doc.HasParseError()) {
-            message = std::string("not JSON (") + rapidjson::GetParseError_En(doc.GetParseError()) +
-                      " at byte " + std::to_string(doc.GetErrorOffset()) + ")";
-        } else {
+        Json doc;
+        if (JsonFields::parse(bytes, size, doc, message)) {
             auto data = std::make_shared<SkeletonData>();
             data->_atlas = std::move(atlas);
             SkeletonDataParser parser(*data, message);

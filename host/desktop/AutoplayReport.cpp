@@ -1,7 +1,6 @@
 #include "host/desktop/AutoplayReport.h"
 
-#include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <fstream>
@@ -13,8 +12,13 @@ std::string signedScore(int score) {
     return score == 0 ? "E" : std::to_string(score);
 }
 
-double rounded(double v, double unit) {
-    return static_cast<double>(static_cast<long long>(v / unit + (v < 0 ? -0.5 : 0.5))) * unit;
+// Keeps the insertion order: the report reads top to bottom as a scorecard.
+using Json = nlohmann::ordered_json;
+
+// To 1/perUnit; dividing (not multiplying by 0.01) gives the double nearest the decimal, which
+// the writer prints in its shortest form ("0.12", not "0.12000000000000001").
+double rounded(double v, double perUnit) {
+    return static_cast<double>(static_cast<long long>(v * perUnit + (v < 0 ? -0.5 : 0.5))) / perUnit;
 }
 
 }  // namespace
@@ -54,93 +58,54 @@ std::string AutoplayReport::summary(const AutoPlayer& p, const AutoplayRun& run)
 }
 
 std::string AutoplayReport::toJson(const AutoPlayer& p, const AutoplayRun& run) {
-    rapidjson::StringBuffer buffer;
-    rapidjson::PrettyWriter<rapidjson::StringBuffer> w(buffer);
-    w.SetIndent(' ', 2);
-    w.SetMaxDecimalPlaces(3);
-    w.StartObject();
-    w.Key("course");
-    w.Int(run.course);
-    w.Key("seed");
-    if (run.hasSeed)
-        w.Int64(run.seed);
-    else
-        w.Null();
-    w.Key("holes");
-    w.StartArray();
+    Json holes = Json::array();
     for (const AutoPlayer::Hole& h : p.holes()) {
-        w.StartObject();
-        w.Key("hole");
-        w.Int(h.roundHole + 1);
-        w.Key("courseHole");
-        w.Int(h.courseHole + 1);
-        w.Key("par");
-        w.Int(h.par);
-        w.Key("strokes");
-        w.Int(h.strokes);
-        w.Key("score");
-        w.Int(h.score);
-        w.Key("scoreName");
-        w.String(AutoPlayer::scoreName(h.score, h.par));
-        w.Key("holed");
-        w.Bool(h.holed);
-        w.Key("doublePar");
-        w.Bool(h.doublePar);
-        w.Key("seconds");
-        w.Double(rounded(h.seconds, 0.01));
-        w.Key("shots");
-        w.StartArray();
+        Json shots = Json::array();
         for (const AutoPlayer::Shot& s : h.shots) {
-            w.StartObject();
-            w.Key("club");
-            w.String(AutoPlayer::clubName(s.club));
-            w.Key("lie");
-            w.String(AutoPlayer::lieName(s.lie));
-            w.Key("result");
-            w.String(AutoPlayer::lieName(s.result));
-            w.Key("penalty");
-            w.Int(s.penalty);
-            w.Key("distance");
-            w.Double(rounded(s.distance, 0.1));
-            w.Key("power");
-            w.Double(rounded(s.power, 0.001));
-            w.Key("accuracy");
-            w.Double(rounded(s.accuracy, 0.1));
-            w.EndObject();
+            Json shot = Json::object();
+            shot["club"] = AutoPlayer::clubName(s.club);
+            shot["lie"] = AutoPlayer::lieName(s.lie);
+            shot["result"] = AutoPlayer::lieName(s.result);
+            shot["penalty"] = s.penalty;
+            shot["distance"] = rounded(s.distance, 10);
+            shot["power"] = rounded(s.power, 1000);
+            shot["accuracy"] = rounded(s.accuracy, 10);
+            shots.push_back(std::move(shot));
         }
-        w.EndArray();
-        w.EndObject();
+        Json hole = Json::object();
+        hole["hole"] = h.roundHole + 1;
+        hole["courseHole"] = h.courseHole + 1;
+        hole["par"] = h.par;
+        hole["strokes"] = h.strokes;
+        hole["score"] = h.score;
+        hole["scoreName"] = AutoPlayer::scoreName(h.score, h.par);
+        hole["holed"] = h.holed;
+        hole["doublePar"] = h.doublePar;
+        hole["seconds"] = rounded(h.seconds, 100);
+        hole["shots"] = std::move(shots);
+        holes.push_back(std::move(hole));
     }
-    w.EndArray();
-    w.Key("totals");
-    w.StartObject();
-    w.Key("holes");
-    w.Int(static_cast<int>(p.holes().size()));
-    w.Key("par");
-    w.Int(p.totalPar());
-    w.Key("strokes");
-    w.Int(p.totalStrokes());
-    w.Key("score");
-    w.Int(p.totalScore());
-    w.EndObject();
-    w.Key("complete");
-    w.Bool(p.isComplete());
-    w.Key("stopReason");
-    w.String(p.stopReason().c_str());
-    w.Key("ticketWaits");
-    w.Int(p.ticketWaits());
-    w.Key("headless");
-    w.Bool(run.headless);
-    w.Key("frames");
-    w.Int64(p.frames());
-    w.Key("touches");
-    w.Int64(p.touchEvents());
-    w.Key("gameSeconds");
-    w.Double(rounded(gameSeconds(p.frames()), 0.01));
-    w.Key("wallSeconds");
-    w.Double(rounded(run.wallSeconds, 0.001));
-    w.EndObject();
-    return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
+    Json totals = Json::object();
+    totals["holes"] = static_cast<int>(p.holes().size());
+    totals["par"] = p.totalPar();
+    totals["strokes"] = p.totalStrokes();
+    totals["score"] = p.totalScore();
+
+    Json doc = Json::object();
+    doc["course"] = run.course;
+    doc["seed"] = run.hasSeed ? Json(run.seed) : Json(nullptr);
+    doc["holes"] = std::move(holes);
+    doc["totals"] = std::move(totals);
+    doc["complete"] = p.isComplete();
+    doc["stopReason"] = p.stopReason();
+    doc["ticketWaits"] = p.ticketWaits();
+    doc["headless"] = run.headless;
+    doc["frames"] = p.frames();
+    doc["touches"] = p.touchEvents();
+    doc["gameSeconds"] = rounded(gameSeconds(p.frames()), 100);
+    doc["wallSeconds"] = rounded(run.wallSeconds, 1000);
+    // Our own texts are UTF-8; the handler only keeps a stray byte from throwing.
+    return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 bool AutoplayReport::writeJson(const std::string& path, const AutoPlayer& p, const AutoplayRun& run) {

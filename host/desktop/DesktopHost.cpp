@@ -1,13 +1,12 @@
 #include "host/desktop/DesktopHost.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -39,13 +38,42 @@ bool writeText(const std::string& path, const std::string& text) {
     return std::rename(tmp.c_str(), path.c_str()) == 0;
 }
 
-std::string member(const rapidjson::Value& o, const char* key, const char* fallback = "") {
-    if (!o.IsObject()) return fallback;
-    auto it = o.FindMember(key);
-    if (it == o.MemberEnd()) return fallback;
-    if (it->value.IsString()) return it->value.GetString();
-    if (it->value.IsUint64()) return std::to_string(it->value.GetUint64());
+// Keeps the files' member order when they are written back.
+using Json = nlohmann::ordered_json;
+
+std::string member(const Json& o, const char* key, const char* fallback = "") {
+    if (!o.is_object()) return fallback;
+    auto it = o.find(key);
+    if (it == o.end()) return fallback;
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_number_unsigned()) return std::to_string(it->get<uint64_t>());
     return fallback;
+}
+
+// An integer that fits an int; anything else reads as absent.
+bool toInt(const Json& v, int& out) {
+    if (v.is_number_unsigned()) {
+        const uint64_t u = v.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<int>::max())) return false;
+        out = static_cast<int>(u);
+        return true;
+    }
+    if (!v.is_number_integer()) return false;
+    const int64_t i = v.get<int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return false;
+    out = static_cast<int>(i);
+    return true;
+}
+
+bool intMember(const Json& o, const char* key, int& out) {
+    if (!o.is_object()) return false;
+    auto it = o.find(key);
+    return it != o.end() && toInt(*it, out);
+}
+
+// Strings that are not UTF-8 are written with U+FFFD instead of throwing.
+std::string dumpJson(const Json& v, int indent) {
+    return v.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
 uint32_t low32(const std::string& number) {
@@ -154,69 +182,64 @@ void DesktopHost::callHost(const HostCall& call) {
 }
 
 void DesktopHost::leaderboards(const HostCall& call) {
-    rapidjson::Document doc;
+    // The file may have been edited by hand: every member is type-checked before it is read, and
+    // what does not fit is replaced.
     std::string text;
-    if (readText(mDir + kBoardsFile, text)) doc.Parse(text.c_str());
-    if (doc.HasParseError() || !doc.IsObject()) doc.SetObject();
-    auto& alloc = doc.GetAllocator();
-    if (!doc.HasMember("boards") || !doc["boards"].IsObject())
-        doc.AddMember("boards", rapidjson::Value(rapidjson::kObjectType), alloc);
-    if (!doc.HasMember("trophies") || !doc["trophies"].IsArray())
-        doc.AddMember("trophies", rapidjson::Value(rapidjson::kArrayType), alloc);
-    rapidjson::Value& boards = doc["boards"];
-    rapidjson::Value& trophies = doc["trophies"];
+    Json doc = readText(mDir + kBoardsFile, text) ? Json::parse(text, nullptr, false) : Json::object();
+    if (!doc.is_object()) doc = Json::object();
+    if (!doc["boards"].is_object()) doc["boards"] = Json::object();
+    if (!doc["trophies"].is_array()) doc["trophies"] = Json::array();
+    // Taken once both members exist: adding a member may move the others.
+    Json& boards = doc["boards"];
+    Json& trophies = doc["trophies"];
     const std::string& m = call.method;
     bool changed = false;
     if (m == "updateLeaderboards") {
         const std::string key = std::to_string(intArg(call, 0));
         const int score = intArg(call, 1);
-        auto it = boards.FindMember(key.c_str());
-        if (it == boards.MemberEnd()) {
-            rapidjson::Value entry(rapidjson::kObjectType);
-            entry.AddMember("best", score, alloc);
-            entry.AddMember("last", score, alloc);
-            boards.AddMember(rapidjson::Value(key.c_str(), alloc), entry, alloc);
-        } else if (it->value.IsObject()) {
-            it->value.RemoveMember("last");
-            it->value.AddMember("last", score, alloc);
-            if (!it->value.HasMember("best") || !it->value["best"].IsInt() ||
-                it->value["best"].GetInt() < score) {
-                it->value.RemoveMember("best");
-                it->value.AddMember("best", score, alloc);
-            }
+        auto it = boards.find(key);
+        if (it == boards.end()) {
+            Json entry = Json::object();
+            entry["best"] = score;
+            entry["last"] = score;
+            boards[key] = std::move(entry);
+        } else if (it->is_object()) {
+            int best = 0;
+            if (!intMember(*it, "best", best) || best < score) (*it)["best"] = score;
+            (*it)["last"] = score;
         }
         changed = true;
         say("leaderboard " + key + " score " + std::to_string(score));
     } else if (m == "updateTrophy") {
         const int index = intArg(call, 0);
         bool known = false;
-        for (const auto& t : trophies.GetArray()) known = known || (t.IsInt() && t.GetInt() == index);
+        for (const Json& t : trophies) {
+            int earned = 0;
+            known = known || (toInt(t, earned) && earned == index);
+        }
         if (!known) {
-            trophies.PushBack(index, alloc);
+            trophies.push_back(index);
             changed = true;
         }
         say("trophy " + std::to_string(index) + " earned");
     } else if (m == "openLeaderboards") {
         const std::string key = std::to_string(intArg(call, 0));
-        auto it = boards.FindMember(key.c_str());
-        if (it != boards.MemberEnd() && it->value.IsObject() && it->value.HasMember("best"))
-            say("leaderboard " + key + ": best " + std::to_string(it->value["best"].GetInt()) + ", last " +
-                std::to_string(it->value["last"].GetInt()));
+        auto it = boards.find(key);
+        int best = 0, last = 0;
+        if (it != boards.end() && intMember(*it, "best", best) && intMember(*it, "last", last))
+            say("leaderboard " + key + ": best " + std::to_string(best) + ", last " + std::to_string(last));
         else
             say("leaderboard " + key + ": no scores yet");
     } else {
         std::string s = "trophies earned:";
-        for (const auto& t : trophies.GetArray())
-            if (t.IsInt()) s += " " + std::to_string(t.GetInt());
-        say(trophies.Empty() ? "trophies earned: none yet" : s);
+        for (const Json& t : trophies) {
+            int earned = 0;
+            if (toInt(t, earned)) s += " " + std::to_string(earned);
+        }
+        say(trophies.empty() ? "trophies earned: none yet" : s);
     }
-    if (changed) {
-        rapidjson::StringBuffer buf;
-        rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buf);
-        doc.Accept(writer);
-        if (!writeText(mDir + kBoardsFile, std::string(buf.GetString()) + "\n"))
-            say("could not write " + mDir + kBoardsFile);
-    }
+    if (changed && !writeText(mDir + kBoardsFile, dumpJson(doc, 4) + "\n"))
+        say("could not write " + mDir + kBoardsFile);
 }
 
 bool DesktopHost::loadFriends() {
@@ -228,47 +251,41 @@ bool DesktopHost::loadFriends() {
         mFriendsCreated = writeText(path, text);
         if (mFriendsCreated) say("made the local friend service's file " + path);
     }
-    rapidjson::Document doc;
-    doc.Parse(text.c_str());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    Json doc = Json::parse(text, nullptr, false);
+    if (!doc.is_object()) {
         say("friend file " + path + " is not valid JSON; using the built-in friends");
-        doc.Parse(kDefaultFriends);
+        doc = Json::parse(kDefaultFriends, nullptr, false);
     }
-    auto read = [](const rapidjson::Value& o) {
+    auto read = [](const Json& o) {
         Friend f;
         f.usrNo = member(o, "usrNo", "0");
         f.usrId = member(o, "usrId");
         f.nickName = member(o, "nickName");
         f.nickImageUrl = member(o, "nickImageUrl");
-        auto it = o.IsObject() ? o.FindMember("app") : o.MemberEnd();
-        f.app = !o.IsObject() || it == o.MemberEnd() || !it->value.IsBool() || it->value.GetBool();
+        auto it = o.is_object() ? o.find("app") : o.end();
+        f.app = !o.is_object() || it == o.end() || !it->is_boolean() || it->get<bool>();
         return f;
     };
     mAccountNo = member(doc, "accountNo", "5000000001");
-    if (doc.HasMember("me")) mMe = read(doc["me"]);
+    auto me = doc.find("me");
+    if (me != doc.end()) mMe = read(*me);
     mFriends.clear();
-    if (doc.HasMember("friends") && doc["friends"].IsArray())
-        for (const auto& f : doc["friends"].GetArray())
-            if (f.IsObject()) mFriends.push_back(read(f));
+    auto friends = doc.find("friends");
+    if (friends != doc.end() && friends->is_array())
+        for (const Json& f : *friends)
+            if (f.is_object()) mFriends.push_back(read(f));
     mFriendsLoaded = true;
     return true;
 }
 
 std::string DesktopHost::friendJson(int index) const {
     const Friend& f = index < 0 ? mMe : mFriends[static_cast<size_t>(index)];
-    rapidjson::StringBuffer buf;
-    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
-    w.StartObject();
-    w.Key("usrNo");
-    w.String(f.usrNo.c_str());
-    w.Key("usrId");
-    w.String(f.usrId.c_str());
-    w.Key("nickName");
-    w.String(f.nickName.c_str());
-    w.Key("nickImageUrl");
-    w.String(f.nickImageUrl.c_str());
-    w.EndObject();
-    return buf.GetString();
+    Json o = Json::object();
+    o["usrNo"] = f.usrNo;
+    o["usrId"] = f.usrId;
+    o["nickName"] = f.nickName;
+    o["nickImageUrl"] = f.nickImageUrl;
+    return dumpJson(o, -1);
 }
 
 std::string DesktopHost::friendListJson(int which) const {

@@ -1,6 +1,6 @@
 #include "scene/SceneBase.h"
 
-#include <rapidjson/document.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstring>
@@ -747,14 +747,14 @@ void SceneBase::releaseStaticDatas() {
 namespace {
 
 // "usrNo" as the full 64-bit number, given as text or as a JSON number; 0 when absent or bad.
-unsigned long long readUserNo(const rapidjson::Value& object) {
-    if (!object.IsObject()) return 0;
-    auto it = object.FindMember("usrNo");
-    if (it == object.MemberEnd()) return 0;
-    const rapidjson::Value& v = it->value;
-    if (v.IsUint64()) return v.GetUint64();
-    if (!v.IsString()) return 0;
-    const char* s = v.GetString();
+unsigned long long readUserNo(const nlohmann::json& object) {
+    if (!object.is_object()) return 0;
+    auto it = object.find("usrNo");
+    if (it == object.end()) return 0;
+    const nlohmann::json& v = *it;
+    if (v.is_number_unsigned()) return v.get<unsigned long long>();
+    if (!v.is_string()) return 0;
+    const char* s = v.get_ref<const std::string&>().c_str();
     unsigned long long n = 0;
     if (*s == '\0') return 0;
     for (; *s != '\0'; ++s) {
@@ -766,13 +766,13 @@ unsigned long long readUserNo(const rapidjson::Value& object) {
     return n;
 }
 
-const char* readText(const rapidjson::Value& object, const char* key, const char* fallback) {
-    auto it = object.FindMember(key);
-    if (it == object.MemberEnd() || !it->value.IsString()) return fallback;
-    return it->value.GetString();
+const char* readText(const nlohmann::json& object, const char* key, const char* fallback) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_string()) return fallback;
+    return it->get_ref<const std::string&>().c_str();
 }
 
-void fillProfile(GF_PROFILE_& profile, const rapidjson::Value& object) {
+void fillProfile(GF_PROFILE_& profile, const nlohmann::json& object) {
     profile.clear();
     profile.userNo = readUserNo(object);
     const char* title = SceneBaseTexts::gameTitle(GameBaseData::sLANGUAGE);
@@ -782,17 +782,18 @@ void fillProfile(GF_PROFILE_& profile, const rapidjson::Value& object) {
     profile.flag = 0;
 }
 
-bool parse(const char* json, rapidjson::Document& doc) {
+// The host's answer: bad JSON gives a discarded value, never an exception.
+bool parse(const char* json, nlohmann::json& doc) {
     if (json == nullptr || *json == '\0') return false;
-    doc.Parse(json);
-    return !doc.HasParseError();
+    doc = nlohmann::json::parse(json, nullptr, false);
+    return !doc.is_discarded();
 }
 
 }  // namespace
 
 bool SceneBase::setGF_profile(GF_PROFILE_* profile, const char* json) {
-    rapidjson::Document doc;
-    if (profile == nullptr || !parse(json, doc) || !doc.IsObject()) return false;
+    nlohmann::json doc;
+    if (profile == nullptr || !parse(json, doc) || !doc.is_object()) return false;
     fillProfile(*profile, doc);
     return true;
 }
@@ -802,8 +803,8 @@ bool SceneBase::setGF_myProfile(const char* json) {
 }
 
 void SceneBase::setGF_firendProfile(const char* json) {
-    rapidjson::Document doc;
-    if (!parse(json != nullptr ? json : mStrGFRslt.getChars(), doc) || !doc.IsObject()) return;
+    nlohmann::json doc;
+    if (!parse(json != nullptr ? json : mStrGFRslt.getChars(), doc) || !doc.is_object()) return;
     const unsigned long long no = readUserNo(doc);
     if (no == 0) return;
     // A full list gives no profile: the result is skipped.
@@ -812,11 +813,11 @@ void SceneBase::setGF_firendProfile(const char* json) {
 }
 
 void SceneBase::setGF_friendList(const char* json) {
-    rapidjson::Document doc;
-    if (!parse(json, doc) || !doc.IsArray()) return;
+    nlohmann::json doc;
+    if (!parse(json, doc) || !doc.is_array()) return;
     const int before = GameData::mCntGFFriendList;
     GameData::mCntGFFriendList = 1;
-    for (const rapidjson::Value& entry : doc.GetArray()) {
+    for (const nlohmann::json& entry : doc) {
         const unsigned long long no = readUserNo(entry);
         if (no == 0) continue;
         GF_PROFILE_* profile = GameData::getGFProfile_userNo(no, before > 1, true);

@@ -182,6 +182,11 @@ TEST(SkeletonData, RejectsBadFilesWithAClearMessage) {
         {"timeline for unknown bone", with("\"bones\": { \"head\": {", "\"bones\": { \"hat\": {"), "hat"},
         {"key without value", with("{ \"time\": 0, \"angle\": 0 }", "{ \"time\": 0 }"), "angle"},
         {"empty name", with("{ \"name\": \"root\" }", "{ \"name\": \"\" }"), "empty or overlong"},
+        {"attachment named twice", with("\"eye\": { \"region\": \"eye.png\" }", "\"eye\": {}, \"eye\": {}"),
+         "key \"eye\" repeated"},
+        {"not UTF-8", with("\"name\": \"root\"", "\"name\": \"r\xC3\x28t\""), "not JSON"},
+        {"byte-order mark", "\xEF\xBB\xBF" + ok, "byte-order mark"},
+        {"nul byte", with("\"version\": 1", std::string("\"version\": 1\0", 13)), "not JSON"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -197,6 +202,20 @@ TEST(SkeletonData, RejectsBadFilesWithAClearMessage) {
     const char* negative = R"({"image":"a.png","regions":{"r":{"x":-1,"y":0,"w":2,"h":2}}})";
     EXPECT_FALSE(SkeletonAtlas::parse(reinterpret_cast<const uint8_t*>(negative), strlen(negative), "a.atlas",
                                       &error));
+    const char* twice =
+        R"({"image":"a.png","regions":{"r":{"x":0,"y":0,"w":2,"h":2},"r":{"x":2,"y":0,"w":2,"h":2}}})";
+    EXPECT_FALSE(
+        SkeletonAtlas::parse(reinterpret_cast<const uint8_t*>(twice), strlen(twice), "a.atlas", &error));
+    EXPECT_EQ(error.rfind("a.atlas: not JSON (", 0), 0u) << error;
+    EXPECT_NE(error.find("\"r\" repeated"), std::string::npos) << error;
+    // Members keep the file's order: regions are numbered as written, not sorted.
+    const char* order =
+        R"({"image":"a.png","regions":{"z":{"x":0,"y":0,"w":2,"h":2},"a":{"x":2,"y":0,"w":2,"h":2}}})";
+    auto atlas =
+        SkeletonAtlas::parse(reinterpret_cast<const uint8_t*>(order), strlen(order), "a.atlas", &error);
+    ASSERT_TRUE(atlas) << error;
+    EXPECT_EQ(atlas->findRegion("z"), 0);
+    EXPECT_EQ(atlas->findRegion("a"), 1);
 }
 
 class SkeletonNodeTest : public engtest::ExtraFixture {

@@ -2,9 +2,10 @@
 // course tables, on the virtual clock with a fixed seed; and what `golf --autoplay` reports.
 #include <gtest/gtest.h>
 
-#include <rapidjson/document.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,6 @@ class AutoPlayScenario : public AutoplayTest {
         int data[7] = {SceneManager::SCENE_FIELD, course, -1, 0, hole, 0, 0};
         game->manager()->changeScene(data, 7);
     }
-
 };
 
 std::vector<int> strokesOf(const AutoPlayer& p) {
@@ -410,33 +410,37 @@ TEST_F(AutoPlayScenario, ReportHoldsHolesShotsAndTotals) {
     run.seed = 20261223;
     run.hasSeed = true;
     run.wallSeconds = 0.5;
-    rapidjson::Document doc;
     const std::string json = AutoplayReport::toJson(player, run);
-    ASSERT_FALSE(doc.Parse(json.c_str()).HasParseError()) << json;
-    EXPECT_EQ(doc["course"].GetInt(), 2);
-    EXPECT_EQ(doc["seed"].GetInt64(), 20261223);
-    ASSERT_EQ(doc["holes"].Size(), 2u);
+    const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    ASSERT_TRUE(doc.is_object()) << json;
+    EXPECT_EQ(doc.at("course").get<int>(), 2);
+    EXPECT_EQ(doc.at("seed").get<long long>(), 20261223);
+    ASSERT_EQ(doc.at("holes").size(), 2u);
     int strokes = 0;
-    for (rapidjson::SizeType i = 0; i < doc["holes"].Size(); ++i) {
-        const auto& h = doc["holes"][i];
+    for (size_t i = 0; i < doc.at("holes").size(); ++i) {
+        const nlohmann::json& h = doc.at("holes").at(i);
         const AutoPlayer::Hole& mine = player.holes()[i];
-        EXPECT_EQ(h["hole"].GetInt(), static_cast<int>(i) + 1);
-        EXPECT_EQ(h["par"].GetInt(), mine.par);
-        EXPECT_EQ(h["strokes"].GetInt(), mine.strokes);
-        EXPECT_STREQ(h["scoreName"].GetString(), AutoPlayer::scoreName(mine.score, mine.par));
-        ASSERT_EQ(h["shots"].Size(), mine.shots.size());
-        EXPECT_STREQ(h["shots"][0]["club"].GetString(), AutoPlayer::clubName(mine.shots[0].club));
-        EXPECT_STREQ(h["shots"][0]["lie"].GetString(), "tee");
-        EXPECT_GT(h["shots"][0]["distance"].GetDouble(), 50.0);
+        EXPECT_EQ(h.at("hole").get<int>(), static_cast<int>(i) + 1);
+        EXPECT_EQ(h.at("par").get<int>(), mine.par);
+        EXPECT_EQ(h.at("strokes").get<int>(), mine.strokes);
+        EXPECT_EQ(h.at("scoreName").get<std::string>(), AutoPlayer::scoreName(mine.score, mine.par));
+        ASSERT_EQ(h.at("shots").size(), mine.shots.size());
+        EXPECT_EQ(h.at("shots").at(0).at("club").get<std::string>(),
+                  AutoPlayer::clubName(mine.shots[0].club));
+        EXPECT_EQ(h.at("shots").at(0).at("lie").get<std::string>(), "tee");
+        EXPECT_GT(h.at("shots").at(0).at("distance").get<double>(), 50.0);
         strokes += mine.strokes;
     }
-    EXPECT_EQ(doc["totals"]["strokes"].GetInt(), strokes);
-    EXPECT_EQ(doc["totals"]["holes"].GetInt(), 2);
-    EXPECT_TRUE(doc["complete"].GetBool());
-    EXPECT_EQ(doc["frames"].GetInt64(), player.frames());
-    EXPECT_EQ(doc["touches"].GetInt64(), player.touchEvents());
+    EXPECT_EQ(doc.at("totals").at("strokes").get<int>(), strokes);
+    EXPECT_EQ(doc.at("totals").at("holes").get<int>(), 2);
+    EXPECT_TRUE(doc.at("complete").get<bool>());
+    EXPECT_EQ(doc.at("frames").get<long long>(), player.frames());
+    EXPECT_EQ(doc.at("touches").get<long long>(), player.touchEvents());
+    // Rounded figures print as short decimals, never as a binary fraction's long tail.
+    EXPECT_FALSE(std::regex_search(json, std::regex("[0-9]\\.[0-9]{4,}"))) << json;
+    EXPECT_EQ(json.rfind("{\n  \"course\": 2,\n  \"seed\": 20261223,\n  \"holes\": [\n", 0), 0u) << json;
     EXPECT_GE(player.touchEvents(), 2 * static_cast<long long>(strokes));  // a down and an up per shot
-    EXPECT_DOUBLE_EQ(doc["wallSeconds"].GetDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(doc.at("wallSeconds").get<double>(), 0.5);
     // The scorecard line and the summary a person reads.
     const std::string line = AutoplayReport::scorecardLine(player.holes()[0]);
     EXPECT_EQ(line.rfind("hole  1  par ", 0), 0u) << line;

@@ -117,6 +117,42 @@ TEST_F(DesktopHostTest, LeaderboardsAndTrophiesAreKeptInAFile) {
     EXPECT_TRUE(said("trophies earned: 4"));
 }
 
+TEST_F(DesktopHostTest, AHandEditedLeaderboardFileIsReadWithoutTrustingIt) {
+    const int board[1] = {0};
+    const int other[1] = {1};
+    const int score[2] = {1, 50};
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* opened;  // what opening board 0 says
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"boards\": ", "leaderboard 0: no scores yet"},
+        {"boards not an object", R"({"boards": [1, 2], "trophies": {}})", "leaderboard 0: no scores yet"},
+        {"no last score", R"({"boards": {"0": {"best": 70}}})", "leaderboard 0: no scores yet"},
+        {"text scores", R"({"boards": {"0": {"best": "70", "last": "60"}}})", "leaderboard 0: no scores yet"},
+        {"score beyond an int", R"({"boards": {"0": {"best": 4294967296, "last": 1}}})",
+         "leaderboard 0: no scores yet"},
+        {"good", R"({"boards": {"0": {"best": 70, "last": -3}}, "trophies": [2, "x"]})",
+         "leaderboard 0: best 70, last -3"},
+    };
+    for (const Case& c : cases) {
+        {
+            std::ofstream out(game.path("host-leaderboards.json"));
+            out << c.text;
+        }
+        lines.clear();
+        GameUtil::setHandlerMessage(15, board, 1, nullptr);
+        EXPECT_TRUE(said(c.opened)) << c.name << ": " << (lines.empty() ? "" : lines.back());
+        // An update rewrites the file whole: the new score is there, the odd members are gone.
+        GameUtil::setHandlerMessage(14, score, 2, nullptr);
+        GameUtil::setHandlerMessage(15, other, 1, nullptr);
+        EXPECT_TRUE(said("leaderboard 1: best 50, last 50")) << c.name;
+        GameUtil::setHandlerMessage(17, nullptr, 0, nullptr);
+    }
+    EXPECT_TRUE(said("trophies earned: 2")) << "the text entry is skipped";
+}
+
 TEST_F(DesktopHostTest, AnalyticsAreAppendedAndAddressesPrinted) {
     game.scene()->sendGATEvent_mission(1, 0, "start");
     game.scene()->sendGATEvent_mission(1, 1, "start");
