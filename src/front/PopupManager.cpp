@@ -7,6 +7,7 @@
 #include "front/GetItemPopup.h"
 #include "front/Popup.h"
 #include "front/PopupMini.h"
+#include "front/shop/ShopPopups.h"
 #include "scene/Layer.h"
 #include "sprite/SpriteManager.h"
 
@@ -49,6 +50,7 @@ namespace {
 void createStep(int step, eng::Node* layer) {
     switch (step) {
         case 0:
+            ShopPopups::install();
             if (!PopupManager::mPopGetItem) PopupManager::mPopGetItem = new GetItemPopup();
             PopupManager::mPopGetItem->createSprites(layer);
             break;
