@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/GameBaseData.h"
 #include "core/GameUtil.h"
+#include "data/OptionDatas.h"
+#include "engine/scene/Label.h"
 #include "data/GameData.h"
 #include "data/Item.h"
 #include "engine/base/FileUtils.h"
@@ -111,6 +114,13 @@ class ShopTest : public ::testing::Test {
         EXPECT_EQ(copy.loadGameFile(), 1);
         return copy;
     }
+    int soundCount(int number) {
+        const std::string file = OptionDatas::getSoundFile(number, GameBaseData::sLANGUAGE);
+        int n = 0;
+        for (const auto& call : game->audio().getCalls())
+            if (call.name == "playEffect" && call.path == file) ++n;
+        return n;
+    }
     ClubShopPopup* clubShop() { return static_cast<ClubShopPopup*>(PopupManager::mClubShopPopup); }
     BallShopPopup* ballShop() { return static_cast<BallShopPopup*>(PopupManager::mBallShopPopup); }
     ItemShopPopup* itemShop() { return static_cast<ItemShopPopup*>(PopupManager::mItemShopPopup); }
@@ -185,6 +195,184 @@ TEST_F(ShopTest, CoinsBoughtInTheChildShopAreToldToTheOwner) {
     GameData saved = reloaded();
     EXPECT_EQ(saved.getDias(), 40);
     EXPECT_EQ(saved.getCoins(), 1100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopTest, RepairButtonPriceAndMoneyCheck) {
+    struct Case {
+        int club, durability;
+        long long coins;
+        bool repairShown, buyShown;
+        long long expectPaid;  // -1: the coin shop is offered and nothing changes
+    } cases[] = {
+        {3, 79, 100000, true, false, 21 * 89},
+        {3, 80, 100000, false, false, 0},
+        {3, 0, 100000, false, true, 0},
+        {3, 50, 1000, true, false, -1},  // 89 x 50 = 4450 coins are not there
+        {1, 1, 100000, true, false, 99 * 36},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "club " << c.club << " at " << c.durability);
+        owner.reports.clear();
+        data->setItem(Item::KIND_CLUB, c.club, c.durability);
+        data->setCoins(c.coins);
+        open(clubShop());
+        clubShop()->setSelectItem(c.club);
+        frames(2);
+        EXPECT_EQ(clubShop()->isSecondButtonShown(c.club), c.repairShown);
+        EXPECT_EQ(clubShop()->getCardButton(c.club, CharBasePopup::BTN_BUY) != nullptr, c.buyShown);
+        if (c.repairShown) {
+            ASSERT_TRUE(tap(clubShop()->getCardButton(c.club, CharBasePopup::BTN_SECOND)));
+            ASSERT_TRUE(yes());
+            if (c.expectPaid < 0) {
+                EXPECT_TRUE(PopupManager::mPopup->isOpenPopup(clubShop(), 14));
+                EXPECT_EQ(clubShop()->getRepairGauge(), -1.f);
+                frames(120);
+                EXPECT_EQ(data->getCoins(), c.coins);
+                EXPECT_EQ(data->getItemCnt(Item::KIND_CLUB, c.club), c.durability);
+                ASSERT_TRUE(answer(14, 2));
+            } else {
+                // The coins are taken once the gauge has risen to 100.
+                if (clubShop()->getRepairGauge() >= 0.f) EXPECT_EQ(data->getCoins(), c.coins);
+                frames(120);  // the gauge rises 100 points a second
+                EXPECT_EQ(data->getCoins(), c.coins - c.expectPaid);
+                EXPECT_EQ(data->getItemCnt(Item::KIND_CLUB, c.club), 100);
+                EXPECT_TRUE(owner.heard(ClubShopPopup::KIND, CharBasePopup::EVENT_BOUGHT, c.club));
+                EXPECT_EQ(reloaded().getItemCnt(Item::KIND_CLUB, c.club), 100);
+            }
+        }
+        ASSERT_TRUE(tap(clubShop()->getCloseButton()));
+        frames(5);
+        EXPECT_FALSE(clubShop()->isOpenPopup(nullptr));
+    }
+}
+
+TEST_F(ShopTest, SelectingAnOwnedClubEquipsItAndTellsTheOwner) {
+    data->setItem(Item::KIND_CLUB, 2, 60);
+    open(clubShop());
+    clubShop()->setSelectItem(2);
+    frames(2);
+    ASSERT_TRUE(tap(clubShop()->getCardButton(2, CharBasePopup::BTN_SELECT)));
+    EXPECT_TRUE(data->isEquipItem(Item::KIND_CLUB, 2));
+    EXPECT_TRUE(owner.heard(ClubShopPopup::KIND, CharBasePopup::EVENT_SELECTED, 2));
+    EXPECT_TRUE(clubShop()->getSelectedMark(2)->isVisible());
+    EXPECT_EQ(clubShop()->getCardButton(2, CharBasePopup::BTN_SELECT), nullptr);
+}
+
+TEST_F(ShopTest, CardRowScrollsSnapsAndShowsItsArrows) {
+    open(clubShop());  // six cards
+    clubShop()->setSelectItem(0);
+    EXPECT_FALSE(clubShop()->getArrow(false)->isVisible());
+    EXPECT_TRUE(clubShop()->getArrow(true)->isVisible());
+    ASSERT_TRUE(tap(clubShop()->getArrow(true)));
+    EXPECT_EQ(clubShop()->getFirstCard(), 1);
+    EXPECT_FLOAT_EQ(clubShop()->getRowX(), 85.f - 170.f);
+    // A drag to the far left stops at the right limit and snaps to the last four.
+    eng::Node* card = clubShop()->getCard(2);
+    const float x = SpriteManager::getSpriteAbsPosX(card), y = SpriteManager::getSpriteAbsPosY(card);
+    game->touchDown(x, y);
+    frames(1);
+    game->touchMove(x - 300.f, y);
+    frames(1);
+    game->touchMove(x - 800.f, y);
+    frames(1);
+    EXPECT_FLOAT_EQ(clubShop()->getRowX(), 680.f - (85.f + 170.f * 5) - 20.f);
+    game->touchUp(x - 800.f, y);
+    frames(10);
+    EXPECT_EQ(clubShop()->getFirstCard(), 2);
+    EXPECT_FLOAT_EQ(clubShop()->getRowX(), 85.f - 340.f);
+    EXPECT_FALSE(clubShop()->getArrow(true)->isVisible());
+    EXPECT_TRUE(clubShop()->getArrow(false)->isVisible());
+}
+
+TEST_F(ShopTest, ItemShopPagesSellTheirGoodsAndReportThem) {
+    struct Case {
+        int page, offer;
+        bool badge, sound;
+        int value, extra1;
+    } cases[] = {
+        {0, 1, true, false, 0x8000, 0},
+        {2, 1, false, true, 2, 1},
+        {3, 3, false, true, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page);
+        owner.reports.clear();
+        data->setCoins(100000);
+        open(itemShop(), c.page);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(SpriteManager::getTileIndex(itemShop()->getOffer(i)), c.page);
+            EXPECT_EQ(SpriteManager::getTileIndex(itemShop()->getBuyButton(i)), 1);  // the coin price frame
+            EXPECT_EQ(itemShop()->getBadge(i)->isVisible(), c.badge);
+        }
+        const int count = itemShop()->getItemCnt(c.offer);
+        const int price = itemShop()->getItemPrice(c.offer);
+        const int before = c.page == 0 ? data->getTickets() : data->getItemCnt(Item::KIND_CONSUMABLE, c.page - 1);
+        const int sounds = soundCount(10);
+        ASSERT_TRUE(tap(itemShop()->getOffer(c.offer)));
+        ASSERT_TRUE(yes());
+        const int after = c.page == 0 ? data->getTickets() : data->getItemCnt(Item::KIND_CONSUMABLE, c.page - 1);
+        EXPECT_EQ(after, before + count);
+        EXPECT_EQ(data->getCoins(), 100000 - price);
+        EXPECT_EQ(soundCount(10) > sounds, c.sound);
+        bool heard = false;
+        for (const Report& r : owner.reports) {
+            heard |= r.kind == 13 && r.event == 0x10000 && r.value == c.value && r.extra1 == c.extra1 &&
+                     r.extra2 == count;
+        }
+        EXPECT_TRUE(heard);
+        frames(30);
+        EXPECT_FALSE(itemShop()->isOpenPopup(nullptr));
+        GameData saved = reloaded();
+        EXPECT_EQ(c.page == 0 ? saved.getTickets() : saved.getItemCnt(Item::KIND_CONSUMABLE, c.page - 1), after);
+        EXPECT_EQ(saved.getCoins(), 100000 - price);
+    }
+    ShopPopups::openItemShop(&owner, 4);
+    EXPECT_FALSE(itemShop()->isOpenPopup(nullptr));
+}
+
+TEST_F(ShopTest, ConfirmationNamesTheGoodsTheCountAndThePrice) {
+    open(itemShop(), 0);
+    ASSERT_TRUE(tap(itemShop()->getBuyButton(0)));
+    frames(30);
+    EXPECT_STREQ(PopupManager::mPopupMini->getText(), "Purchase Ticket 5?\nYou will be charged 1,500G.");
+}
+
+TEST_F(ShopTest, GoodsAboveTheirCapAreRefusedAndNothingIsCharged) {
+    struct Case {
+        int tickets;
+        bool sold;
+    } cases[] = {{995, false}, {985, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tickets);
+        data->setTickets(c.tickets);
+        data->setCoins(100000);
+        open(itemShop(), 0);
+        ASSERT_TRUE(tap(itemShop()->getOffer(1)));  // 10 tickets
+        ASSERT_TRUE(yes());
+        EXPECT_EQ(data->getTickets(), c.sold ? c.tickets + 10 : c.tickets);
+        EXPECT_EQ(data->getCoins(), c.sold ? 100000 - itemShop()->getItemPrice(1) : 100000);
+        if (!c.sold) {
+            EXPECT_TRUE(PopupManager::mPopup->isOpenPopup(itemShop(), 4));
+            ASSERT_TRUE(answer(4, 0));
+            ASSERT_TRUE(tap(itemShop()->getCloseButton()));
+            frames(5);
+        }
+    }
+}
+
+TEST_F(ShopTest, UsedUpVideoCountDimsTheButtonAndRefusesIt) {
+    while (data->chkVideoAD()) data->addCntVideoAD(-1);
+    open(itemShop(), 0);
+    EXPECT_EQ(SpriteManager::getSpriteAlpha(itemShop()->getVideoButton()), 100);
+    EXPECT_NE(std::string(static_cast<eng::Label*>(itemShop()->getVideoText())->getString()).find("Available 0"),
+              std::string::npos);
+    const size_t calls = game->host().calls().size();
+    ASSERT_TRUE(tap(itemShop()->getVideoButton()));
+    EXPECT_EQ(game->host().calls().size(), calls);
 }
 
 }  // namespace
