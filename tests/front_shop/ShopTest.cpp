@@ -18,6 +18,8 @@
 #include "front/PopupManager.h"
 #include "front/PopupMini.h"
 #include "front/shop/BallShopPopup.h"
+#include "front/shop/CaddiePopup.h"
+#include "front/shop/GolferPopup.h"
 #include "front/shop/ClubShopPopup.h"
 #include "front/shop/CoinShop.h"
 #include "front/shop/ItemShopPopup.h"
@@ -373,6 +375,89 @@ TEST_F(ShopTest, UsedUpVideoCountDimsTheButtonAndRefusesIt) {
     const size_t calls = game->host().calls().size();
     ASSERT_TRUE(tap(itemShop()->getVideoButton()));
     EXPECT_EQ(game->host().calls().size(), calls);
+}
+
+}  // namespace
+
+namespace {
+
+GolferPopup* golferShop() {
+    return static_cast<GolferPopup*>(PopupManager::mGolferShopPopup);
+}
+
+TEST_F(ShopTest, GolferAboveThePlayersLevelShowsTheRestrictionAndCostsNothing) {
+    data->setLevel(2);
+    data->setCoins(100000);
+    ASSERT_EQ(GameData::getGolferRestrictLevel(2), 3);
+    open(golferShop());
+    golferShop()->setSelectItem(2);
+    frames(2);
+    ASSERT_TRUE(tap(golferShop()->getCardButton(2, CharBasePopup::BTN_BUY)));
+    frames(30);
+    EXPECT_TRUE(golferShop()->getLevelPanel()->isVisible());
+    EXPECT_FALSE(PopupManager::mPopupMini->isOpenPopup());
+    EXPECT_EQ(data->getCoins(), 100000);
+    EXPECT_EQ(data->getStateGolfer(2), 0);
+    // The card of a golfer available at exactly this level bounces its marker.
+    for (int id = 0; id < 13; ++id) {
+        if (GameData::getGolferRestrictLevel(id) == 2 && data->getStateGolfer(id) == 0)
+            EXPECT_TRUE(golferShop()->getMarker(id)->isVisible()) << id;
+    }
+    PopupManager::keyBackPopups();  // closes the panel first
+    EXPECT_FALSE(golferShop()->getLevelPanel()->isVisible());
+    EXPECT_TRUE(golferShop()->isOpenPopup(nullptr));
+}
+
+TEST_F(ShopTest, TrainingChargesThePriceShownAndChecked) {
+    // Golfer 1 (base price 100) trained twice: the third training costs 400.
+    data->setStateGolfer(1, 1);
+    data->setGolferCntTraining(1, 2);
+    data->setCoins(1000);
+    const int power = data->getGolferPower(1);
+    open(golferShop());
+    golferShop()->setSelectItem(1);
+    frames(2);
+    ASSERT_TRUE(tap(golferShop()->getCardButton(1, CharBasePopup::BTN_SECOND)));
+    frames(30);
+    EXPECT_STREQ(PopupManager::mPopupMini->getText(), "Train character?\nYou will be charged 400 Gold.");
+    ASSERT_TRUE(yes());
+    EXPECT_FALSE(golferShop()->isApplyEvent());  // touches wait for the training
+    frames(60 * 4);
+    EXPECT_TRUE(golferShop()->isApplyEvent());
+    EXPECT_EQ(data->getCoins(), 600);
+    EXPECT_EQ(data->getGolferCntTraining(1), 3);
+    const int gain = data->getGolferPower(1) - power;
+    EXPECT_GE(gain, 1);
+    EXPECT_LE(gain, 4);
+    EXPECT_TRUE(owner.heard(GolferPopup::KIND, 0x4000, -400));
+    EXPECT_TRUE(owner.heard(GolferPopup::KIND, CharBasePopup::EVENT_TRAINED, 1));
+    GameData saved = reloaded();
+    EXPECT_EQ(saved.getCoins(), 600);
+    EXPECT_EQ(saved.getGolferCntTraining(1), 3);
+}
+
+TEST_F(ShopTest, TrainingGainFollowsTheDraw) {
+    const int draws[][2] = {{1, 4}, {10, 4}, {11, 3}, {30, 3}, {31, 2}, {60, 2}, {61, 1}, {100, 1}};
+    for (const auto& d : draws) EXPECT_EQ(GolferPopup::getTrainingGain(d[0]), d[1]) << d[0];
+}
+
+TEST_F(ShopTest, CaddieBoughtWithDiaIsSelectedAndTheDiaChangeTold) {
+    const int price = CaddiePopup::getCaddiePrice(2);
+    data->setDias(price + 5);
+    auto* caddies = static_cast<CaddiePopup*>(PopupManager::mCaddieShopPopup);
+    open(caddies);
+    ASSERT_TRUE(tap(caddies->getCardButton(2, CharBasePopup::BTN_BUY)));
+    ASSERT_TRUE(yes());
+    EXPECT_EQ(data->getDias(), 5);
+    EXPECT_EQ(data->getUseCaddieID(), 2);
+    EXPECT_TRUE(owner.heard(CaddiePopup::KIND, CharBasePopup::EVENT_DIA_PAID, -price));
+    EXPECT_EQ(reloaded().getUseCaddieID(), 2);
+    // Too few dia: the message opens, no shop is offered, nothing changes.
+    ASSERT_TRUE(tap(caddies->getCardButton(3, CharBasePopup::BTN_BUY)));
+    ASSERT_TRUE(yes());
+    EXPECT_TRUE(PopupManager::mPopup->isOpenPopup(caddies, 11));
+    EXPECT_EQ(data->getDias(), 5);
+    EXPECT_EQ(data->getStateCaddie(3), 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "front/PopupManager.h"
 #include "front/shop/BallShopPopup.h"
+#include "front/shop/CaddiePopup.h"
+#include "front/shop/GolferPopup.h"
 #include "front/shop/ClubShopPopup.h"
 #include "front/shop/CoinShop.h"
 #include "front/shop/ItemShopPopup.h"
@@ -13,6 +15,8 @@ void install() {
     if (!PopupManager::mBallShopPopup) PopupManager::mBallShopPopup = new BallShopPopup();
     if (!PopupManager::mItemShopPopup) PopupManager::mItemShopPopup = new ItemShopPopup();
     if (!PopupManager::mCoinShop) PopupManager::mCoinShop = new CoinShop();
+    if (!PopupManager::mGolferShopPopup) PopupManager::mGolferShopPopup = new GolferPopup();
+    if (!PopupManager::mCaddieShopPopup) PopupManager::mCaddieShopPopup = new CaddiePopup();
 }
 
 void open(BasePopup* shop, PopupOwner* owner, int arg) {

@@ -37,8 +37,9 @@ constexpr uint32_t kCharPrice[ShopTables::CNT_SHOP][13] = {
     {S(100), S(300), S(600), S(1000), S(20)},
 };
 constexpr uint32_t kRepair[5] = {S(0), S(36), S(59), S(89), S(100)};
-constexpr uint32_t kTraining[13] = {S(100), S(200), S(300), S(400), S(500), S(600), S(700),
-                                    S(800), S(900), S(1000), S(1100), S(1200), S(1300)};
+// Golfer 0 cannot be trained.
+constexpr uint32_t kTraining[13] = {S(0),   S(100), S(150), S(150), S(200),  S(250), S(300),
+                                    S(300), S(400), S(500), S(500), S(600), S(600)};
 
 // The counts follow the offer pictures; pages 1-3 list twice the price, halved by the divisor.
 constexpr uint32_t kItemCount[ShopTables::CNT_PAGE][ShopTables::CNT_OFFER] = {
