@@ -23,6 +23,7 @@
 #include "front/shop/ClubShopPopup.h"
 #include "front/shop/CoinShop.h"
 #include "front/shop/ItemShopPopup.h"
+#include "front/shop/OptionPopup.h"
 #include "front/shop/ShopPopups.h"
 #include "scene/SceneBase.h"
 #include "sprite/JSprite.h"
@@ -458,6 +459,37 @@ TEST_F(ShopTest, CaddieBoughtWithDiaIsSelectedAndTheDiaChangeTold) {
     EXPECT_TRUE(PopupManager::mPopup->isOpenPopup(caddies, 11));
     EXPECT_EQ(data->getDias(), 5);
     EXPECT_EQ(data->getStateCaddie(3), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopTest, OptionSwitchRestoresItsFrameWhenTheFingerLeavesAndClosingSaves) {
+    auto* options = static_cast<OptionPopup*>(PopupManager::mOptionPopup);
+    OptionDatas* o = OptionDatas::getInstance();
+    o->setPlayMusic(1);
+    open(options);
+    eng::Node* music = options->getSwitch(0);
+    EXPECT_EQ(SpriteManager::getTileIndex(music), 0);
+    const float x = SpriteManager::getSpriteAbsPosX(music), y = SpriteManager::getSpriteAbsPosY(music);
+    game->touchDown(x, y);
+    frames(1);
+    EXPECT_EQ(SpriteManager::getTileIndex(music), 1);
+    game->touchMove(x + 200.f, y + 100.f);
+    frames(1);
+    game->touchUp(x + 200.f, y + 100.f);
+    frames(1);
+    EXPECT_EQ(SpriteManager::getTileIndex(music), 0);
+    EXPECT_TRUE(o->isPlayMusic());
+    ASSERT_TRUE(tap(music));
+    EXPECT_EQ(SpriteManager::getTileIndex(music), 1);
+    EXPECT_FALSE(o->isPlayMusic());
+    EXPECT_FALSE(game->fileExists("option.sav"));
+    ASSERT_TRUE(tap(options->getCloseButton()));
+    EXPECT_TRUE(game->fileExists("option.sav"));
+    EXPECT_TRUE(owner.heard(OptionPopup::KIND, PopupOwner::POPUP_EVENT_CLOSE));
+    o->setPlayMusic(1);
 }
 
 }  // namespace

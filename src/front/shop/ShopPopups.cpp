@@ -7,6 +7,7 @@
 #include "front/shop/ClubShopPopup.h"
 #include "front/shop/CoinShop.h"
 #include "front/shop/ItemShopPopup.h"
+#include "front/shop/OptionPopup.h"
 
 namespace ShopPopups {
 
@@ -17,6 +18,7 @@ void install() {
     if (!PopupManager::mCoinShop) PopupManager::mCoinShop = new CoinShop();
     if (!PopupManager::mGolferShopPopup) PopupManager::mGolferShopPopup = new GolferPopup();
     if (!PopupManager::mCaddieShopPopup) PopupManager::mCaddieShopPopup = new CaddiePopup();
+    if (!PopupManager::mOptionPopup) PopupManager::mOptionPopup = new OptionPopup();
 }
 
 void open(BasePopup* shop, PopupOwner* owner, int arg) {
