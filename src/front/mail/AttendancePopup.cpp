@@ -22,8 +22,10 @@ void AttendancePopup::createSprites(eng::Node* parent) {
     if (panel == nullptr) return;
     mSpriteClose = SpriteManager::createSprite(panel, "ui_btn_close_popup3.png", 730.f, 171.f, true);
     mTouch.addSprite(mSpriteClose, 0);
+    // The reward pictures are scaled to the cell's height / 55: a 60-point cell keeps them inside
+    // their 103-point column.
     for (int d = 0; d < CNT_DAY; ++d)
-        mSpriteCells[d] = SpriteManager::createEgNode(panel, 81.f + 103.f * d - 50.f, 90.f - 50.f, 100.f, 100.f, true);
+        mSpriteCells[d] = SpriteManager::createEgNode(panel, 81.f + 103.f * d, 90.f, 60.f, 60.f, true);
 }
 
 void AttendancePopup::clearSprites() {

@@ -182,7 +182,7 @@ void MailBoxPopup::createSpriteListItem(int r) {
     GF_PROFILE_* sender = mail->type == 10 ? GameData::getGFProfile_userNo(mail->value, true, false)
                                            : GameData::mGFProfileList[0];
     GameData::getPhotoGF(sender, row, 34.f, 32.f, 49.f, 49.f, true);
-    eng::Node* reward = SpriteManager::createEgNode(row, 97.f - 27.5f, 32.f - 27.5f, 55.f, 55.f, false);
+    eng::Node* reward = SpriteManager::createEgNode(row, 97.f, 32.f, 55.f, 55.f, false);
     if (reward != nullptr) {
         reward->setTag(TAG_REWARD);
         mail->reward->createRWDItemSprite(reward);
@@ -194,22 +194,22 @@ void MailBoxPopup::createSpriteListItem(int r) {
     }
     const long long now = GameUtil::getTime();
     if (mail->state < MailData::STATE_RECEIVED) {
-        eng::Node* message = SpriteManager::createEgNode(row, 153.f, 41.f, 0.f, 0.f, true);
+        eng::Node* message = SpriteManager::createEgNode(row, 153.f - 90.f, 41.f - 16.f, 0.f, 0.f, true);
         if (message != nullptr) {
             message->setTag(TAG_MESSAGE);
             const char* nick = sender != nullptr ? GameData::getUserNickName(sender, kNickChars) : nullptr;
             mText = MailTables::getMessage(mail->type, lang);
             mText.replaceAll("##", nick != nullptr && nick[0] != '\0' ? nick : MailTables::getFriendWord(lang));
-            SpriteManager::createTextSprite(message, mText.getChars(), 90.f, 0.f, 180.f, 32.f, 18.f, kTextDark, 0, true,
+            SpriteManager::createTextSprite(message, mText.getChars(), 90.f, 16.f, 180.f, 32.f, 18.f, kTextDark, 0, true,
                                             false);
-            SpriteManager::createTextSprite(message, MailTables::getTimeLeft(lang), 40.f, -10.f - 16.f, 80.f, 16.f,
+            SpriteManager::createTextSprite(message, MailTables::getTimeLeft(lang), 40.f, -10.f, 80.f, 16.f,
                                             18.f, 0xFF159EA6u, 1, true, false);
             const long long left = MAIL_LIFE - (now - static_cast<long long>(mail->time));
             // A receive time ahead of the clock is as expired as one past the week.
             const bool expired = left <= 0 || static_cast<long long>(mail->time) > now;
             const char* time = expired ? MailTables::getTimeOver(lang)
                                        : GameUtil::getDayTimesStr(left, MailTables::getTimeUnits(lang));
-            mTimeTexts.back() = SpriteManager::createTextSprite(message, time, 135.f, -10.f - 16.f, 120.f, 16.f, 18.f,
+            mTimeTexts.back() = SpriteManager::createTextSprite(message, time, 135.f, -10.f, 120.f, 16.f, 18.f,
                                                                 0xFFEC6200u, 1, true, false);
             if (expired) {
                 mail->state = MailData::STATE_EXPIRED;

@@ -78,7 +78,7 @@ void ClubShopPopup::createCardPicture(Card& card, int id) {
     card.gaugeTxt =
         SpriteManager::createTextSprite(card.node, "", 75.f, 82.f, 80.f, 16.f, 14.f, kTextDark, 1, true, false);
     card.buttons[BTN_SECOND] = SpriteManager::createSprite(card.node, "char_pop_btn_repair.png", 75.f, -30.f, false);
-    card.secondPrice = SpriteManager::createTextSprite(card.buttons[BTN_SECOND], "", 72.f, 25.f, 90.f, 20.f, 18.f,
+    card.secondPrice = SpriteManager::createTextSprite(card.buttons[BTN_SECOND], "", 80.f, 25.f, 76.f, 20.f, 18.f,
                                                        0xFFFFFFFFu, 1, true, false);
 }
 

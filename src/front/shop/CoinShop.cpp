@@ -37,7 +37,7 @@ void CoinShop::createSpriteItem(float x, int index) {
 void CoinShop::createSpriteBuyBtn(float x, int index) {
     mSpriteBuyBtns[index] = SpriteManager::createSprite(mSpritePopup, "shop_pop_btn_price_dia.png", x, 64.f, true);
     JString price(getItemPrice(index), true);
-    SpriteManager::createTextSpriteBMPFont(mSpriteBuyBtns[index], price.getChars(), 60.f, 22.f, 60.f, 28.f, 20.f,
+    SpriteManager::createTextSpriteBMPFont(mSpriteBuyBtns[index], price.getChars(), 60.f, 22.f, 120.f, 28.f, 20.f,
                                            0xFFFFFF00u, 1, true);
 }
 

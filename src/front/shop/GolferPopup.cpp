@@ -80,7 +80,7 @@ void GolferPopup::createCardPicture(Card& card, int id) {
         SpriteManager::createTextSprite(card.node, "", 75.f, 56.f, 140.f, 18.f, 14.f, 0xFF1F3253u, 1, true, false);
     card.buttons[BTN_SECOND] =
         SpriteManager::createSprite(card.node, "char_pop_btn_training.png", 75.f, -30.f, false);
-    card.secondPrice = SpriteManager::createTextSprite(card.buttons[BTN_SECOND], "", 72.f, 25.f, 90.f, 20.f, 18.f,
+    card.secondPrice = SpriteManager::createTextSprite(card.buttons[BTN_SECOND], "", 80.f, 25.f, 76.f, 20.f, 18.f,
                                                        0xFFFFFFFFu, 1, true, false);
 }
 
