@@ -54,11 +54,15 @@ void ItemShopPopup::createSpriteBuyBtn(float x, int index) {
                                                true);
 }
 
+void ItemShopPopup::openPopup(PopupOwner* owner) {
+    openPopup(owner, mPage < 0 ? 0 : mPage);
+}
+
 void ItemShopPopup::openPopup(PopupOwner* owner, int page) {
     if (page < 0 || page >= CNT_PAGE) return;
     mPage = page;
     setItems();
-    ShopBasePopup::openPopup(owner);
+    ShopBasePopup::openPopup(static_cast<PopupOwner*>(owner));
 }
 
 void ItemShopPopup::setItems() {

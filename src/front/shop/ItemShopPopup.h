@@ -11,7 +11,8 @@ class ItemShopPopup : public ShopBasePopup {
     static constexpr int CNT_PAGE = 4;
 
     ItemShopPopup();
-    using ShopBasePopup::openPopup;
+    // The last page shown (tickets at first).
+    void openPopup(PopupOwner* owner) override;
     // A page above 3 opens nothing.
     void openPopup(PopupOwner* owner, int page);
     void setItems();
