@@ -28,8 +28,10 @@ TEST_F(RoundShops, TapsOpenTheirShopOverTheRound) {
         int page;
     } cases[] = {
         {"coin panel", [] { return SceneField::mSpriteBuyCoinBtn; }, &PopupManager::mCoinShop, -1},
-        {"golfer box", [] { return SceneField::mSpriteEquipListBGs[0]; }, &PopupManager::mGolferShopPopup, -1},
-        {"caddie box", [] { return SceneField::mSpriteEquipListBGs[1]; }, &PopupManager::mCaddieShopPopup, -1},
+        {"golfer box", [] { return SceneField::mSpriteEquipListBGs[0]; }, &PopupManager::mGolferShopPopup,
+         -1},
+        {"caddie box", [] { return SceneField::mSpriteEquipListBGs[1]; }, &PopupManager::mCaddieShopPopup,
+         -1},
         {"club box", [] { return SceneField::mSpriteEquipListBGs[2]; }, &PopupManager::mClubShopPopup, -1},
         {"ball box", [] { return SceneField::mSpriteEquipListBGs[3]; }, &PopupManager::mBallShopPopup, -1},
         {"no power drink", [] { return SceneField::mSpriteItemInstants[SceneField::ITEM_POWER_DRINK]; },

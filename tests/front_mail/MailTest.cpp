@@ -66,8 +66,10 @@ class MailTest : public ::testing::Test {
     }
     bool tap(eng::Node* node) {
         if (node == nullptr || !SpriteManager::isVisibleSprite(node)) return false;
-        const float x = (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
-        const float y = (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
+        const float x =
+            (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
+        const float y =
+            (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
         touch(0, x, y);
         frames(1);
         touch(2, x, y);
@@ -117,7 +119,8 @@ TEST_F(MailTest, TimeLeftTimeOverAndTheRemovalOfExpiredMails) {
         SCOPED_TRACE(r);
         EXPECT_EQ(box->getRowPart(r, MailBoxPopup::TAG_TAKE) != nullptr, cases[r].takeable);
         EXPECT_EQ(text(box->getTimeText(r)).rfind(cases[r].time, 0), 0u) << text(box->getTimeText(r));
-        EXPECT_EQ(data->getMail(r)->state, cases[r].takeable ? MailData::STATE_SEEN : MailData::STATE_EXPIRED);
+        EXPECT_EQ(data->getMail(r)->state,
+                  cases[r].takeable ? MailData::STATE_SEEN : MailData::STATE_EXPIRED);
     }
     ASSERT_TRUE(tap(box->getCloseButton()));
     EXPECT_FALSE(box->isOpenPopup(nullptr));
@@ -198,7 +201,9 @@ TEST_F(MailTest, AttendanceWeeksAndStamps) {
         int index;
         const char* title;
         int stamped;  // days stamped at once, before today's zoom
-    } cases[] = {{9, "attendance_popup_rwd01.png", 2}, {27, "attendance_popup_rwd03.png", 6}, {0, "attendance_popup_rwd00.png", 0}};
+    } cases[] = {{9, "attendance_popup_rwd01.png", 2},
+                 {27, "attendance_popup_rwd03.png", 6},
+                 {0, "attendance_popup_rwd00.png", 0}};
     AttendancePopup* card = MailPopups::getAttendance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
-#include <string>
 
 #include "core/GameUtil.h"
 #include "data/GameData.h"
@@ -28,7 +28,8 @@ namespace {
 
 struct Owner : PopupOwner {
     void callbackPopup(int kind, int event, int, int, int) override {
-        if (kind == MailBoxPopup::KIND && event == MailBoxPopup::EVENT_LIST) MailPopups::getMailBox()->downListDone();
+        if (kind == MailBoxPopup::KIND && event == MailBoxPopup::EVENT_LIST)
+            MailPopups::getMailBox()->downListDone();
     }
 };
 
@@ -77,9 +78,12 @@ TEST_F(ShopRender, EveryShopOptionMailboxAndAttendance) {
         BasePopup* popup;
         int arg;
     } shops[] = {
-        {"shop_club", PopupManager::mClubShopPopup, 0},     {"shop_ball", PopupManager::mBallShopPopup, 0},
-        {"shop_golfer", PopupManager::mGolferShopPopup, 0}, {"shop_caddie", PopupManager::mCaddieShopPopup, 0},
-        {"shop_item", PopupManager::mItemShopPopup, 2},     {"shop_coin", PopupManager::mCoinShop, 0},
+        {"shop_club", PopupManager::mClubShopPopup, 0},
+        {"shop_ball", PopupManager::mBallShopPopup, 0},
+        {"shop_golfer", PopupManager::mGolferShopPopup, 0},
+        {"shop_caddie", PopupManager::mCaddieShopPopup, 0},
+        {"shop_item", PopupManager::mItemShopPopup, 2},
+        {"shop_coin", PopupManager::mCoinShop, 0},
     };
     for (const Shop& s : shops) {
         ShopPopups::open(s.popup, &owner, s.arg);

@@ -8,20 +8,20 @@
 
 #include "app/GameBaseData.h"
 #include "core/GameUtil.h"
-#include "data/OptionDatas.h"
-#include "engine/scene/Label.h"
 #include "data/GameData.h"
 #include "data/Item.h"
+#include "data/OptionDatas.h"
 #include "engine/base/FileUtils.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "front/Popup.h"
 #include "front/PopupManager.h"
 #include "front/PopupMini.h"
 #include "front/shop/BallShopPopup.h"
 #include "front/shop/CaddiePopup.h"
-#include "front/shop/GolferPopup.h"
 #include "front/shop/ClubShopPopup.h"
 #include "front/shop/CoinShop.h"
+#include "front/shop/GolferPopup.h"
 #include "front/shop/ItemShopPopup.h"
 #include "front/shop/OptionPopup.h"
 #include "front/shop/ShopPopups.h"
@@ -77,8 +77,10 @@ class ShopTest : public ::testing::Test {
     // A finger on the node's centre, lifted a frame later; false when the node is not shown.
     bool tap(eng::Node* node) {
         if (node == nullptr || !SpriteManager::isVisibleSprite(node)) return false;
-        const float x = (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
-        const float y = (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
+        const float x =
+            (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
+        const float y =
+            (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
         game->touchDown(x, y);
         frames(1);
         game->touchUp(x, y);
@@ -313,11 +315,13 @@ TEST_F(ShopTest, ItemShopPagesSellTheirGoodsAndReportThem) {
         }
         const int count = itemShop()->getItemCnt(c.offer);
         const int price = itemShop()->getItemPrice(c.offer);
-        const int before = c.page == 0 ? data->getTickets() : data->getItemCnt(Item::KIND_CONSUMABLE, c.page - 1);
+        const int before =
+            c.page == 0 ? data->getTickets() : data->getItemCnt(Item::KIND_CONSUMABLE, c.page - 1);
         const int sounds = soundCount(10);
         ASSERT_TRUE(tap(itemShop()->getOffer(c.offer)));
         ASSERT_TRUE(yes());
-        const int after = c.page == 0 ? data->getTickets() : data->getItemCnt(Item::KIND_CONSUMABLE, c.page - 1);
+        const int after =
+            c.page == 0 ? data->getTickets() : data->getItemCnt(Item::KIND_CONSUMABLE, c.page - 1);
         EXPECT_EQ(after, before + count);
         EXPECT_EQ(data->getCoins(), 100000 - price);
         EXPECT_EQ(soundCount(10) > sounds, c.sound);
@@ -330,7 +334,8 @@ TEST_F(ShopTest, ItemShopPagesSellTheirGoodsAndReportThem) {
         frames(30);
         EXPECT_FALSE(itemShop()->isOpenPopup(nullptr));
         GameData saved = reloaded();
-        EXPECT_EQ(c.page == 0 ? saved.getTickets() : saved.getItemCnt(Item::KIND_CONSUMABLE, c.page - 1), after);
+        EXPECT_EQ(c.page == 0 ? saved.getTickets() : saved.getItemCnt(Item::KIND_CONSUMABLE, c.page - 1),
+                  after);
         EXPECT_EQ(saved.getCoins(), 100000 - price);
     }
     ShopPopups::openItemShop(&owner, 4);
@@ -371,8 +376,9 @@ TEST_F(ShopTest, UsedUpVideoCountDimsTheButtonAndRefusesIt) {
     while (data->chkVideoAD()) data->addCntVideoAD(-1);
     open(itemShop(), 0);
     EXPECT_EQ(SpriteManager::getSpriteAlpha(itemShop()->getVideoButton()), 100);
-    EXPECT_NE(std::string(static_cast<eng::Label*>(itemShop()->getVideoText())->getString()).find("Available 0"),
-              std::string::npos);
+    EXPECT_NE(
+        std::string(static_cast<eng::Label*>(itemShop()->getVideoText())->getString()).find("Available 0"),
+        std::string::npos);
     const size_t calls = game->host().calls().size();
     ASSERT_TRUE(tap(itemShop()->getVideoButton()));
     EXPECT_EQ(game->host().calls().size(), calls);

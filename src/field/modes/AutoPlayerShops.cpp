@@ -19,9 +19,9 @@ constexpr int kPositionYes = 0;
 constexpr int kPositionNo = 2;
 
 BasePopup* openShop() {
-    for (BasePopup* p : {PopupManager::mCoinShop, PopupManager::mItemShopPopup, PopupManager::mClubShopPopup,
-                         PopupManager::mBallShopPopup, PopupManager::mGolferShopPopup,
-                         PopupManager::mCaddieShopPopup}) {
+    for (BasePopup* p :
+         {PopupManager::mCoinShop, PopupManager::mItemShopPopup, PopupManager::mClubShopPopup,
+          PopupManager::mBallShopPopup, PopupManager::mGolferShopPopup, PopupManager::mCaddieShopPopup}) {
         if (p != nullptr && p->isOpenPopup(nullptr)) return p;
     }
     return nullptr;

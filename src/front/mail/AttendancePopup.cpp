@@ -54,7 +54,8 @@ void AttendancePopup::openPopup(PopupOwner* owner, int index) {
             continue;
         }
         if (stamp == nullptr)
-            stamp = SpriteManager::createSprite(mSpritePopup, "attendance_popup_check.png", 66.f + 103.f * d, 85.f, true);
+            stamp = SpriteManager::createSprite(mSpritePopup, "attendance_popup_check.png", 66.f + 103.f * d,
+                                                85.f, true);
         if (stamp == nullptr) continue;
         stamp->stopAllActions();
         stamp->setScale(1.f);
@@ -76,8 +77,7 @@ bool AttendancePopup::doAction() {
 
 bool AttendancePopup::isStamped() const {
     eng::Node* stamp = mSpriteStamps[mToday];
-    return stamp == nullptr ||
-           (stamp->isVisible() && SpriteAnimater::isFinishAction(stamp, TAG_STAMP));
+    return stamp == nullptr || (stamp->isVisible() && SpriteAnimater::isFinishAction(stamp, TAG_STAMP));
 }
 
 void AttendancePopup::closePopup() {

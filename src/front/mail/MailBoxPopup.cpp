@@ -50,10 +50,10 @@ void MailBoxPopup::createSprites(eng::Node* parent) {
     eng::Node* panel = createSpritePopup(parent, "mailbox_popup.png");
     if (panel == nullptr) return;
     mSpriteClose = SpriteManager::createSprite(panel, "ui_btn_close_popup3.png", 326.f, 395.f, false);
-    mSpriteCount = SpriteManager::createTextSpriteBMPFont(panel, "0", 180.f, 392.f, 50.f, 30.f, 28.f, kTextCount, 2,
-                                                          true, 0);
-    SpriteManager::createTextSprite(panel, MailTables::getMessagesWord(language()), 275.f, 392.f, 135.f, 30.f, 24.f,
-                                    kTextCount, 0, true, false);
+    mSpriteCount = SpriteManager::createTextSpriteBMPFont(panel, "0", 180.f, 392.f, 50.f, 30.f, 28.f,
+                                                          kTextCount, 2, true, 0);
+    SpriteManager::createTextSprite(panel, MailTables::getMessagesWord(language()), 275.f, 392.f, 135.f, 30.f,
+                                    24.f, kTextCount, 0, true, false);
     mSpriteWindow = ClipSprite::spriteWithXYWH(panel, 173.f, 196.f, 346.f, WINDOW_H, true);
     mSpriteList = SpriteManager::createEgNode(mSpriteWindow, 173.f, TOP_Y, 0.f, 0.f, true);
     mSpriteCover = RectSprite::spriteWithData(173.f, 196.f, 328.f, WINDOW_H, 0x80000000u, panel, false);
@@ -189,8 +189,8 @@ void MailBoxPopup::createSpriteListItem(int r) {
         mText = MailTables::getTitle(mail->type, lang);
         mText.addString("\n");
         mText.addString(MailTables::getEarned(lang));
-        SpriteManager::createTextSprite(reward, mText.getChars(), 155.f - 97.f + 27.5f, 27.f - 32.f + 27.5f, 185.f,
-                                        50.f, 18.f, kTextDark, 0, true, false);
+        SpriteManager::createTextSprite(reward, mText.getChars(), 155.f - 97.f + 27.5f, 27.f - 32.f + 27.5f,
+                                        185.f, 50.f, 18.f, kTextDark, 0, true, false);
     }
     const long long now = GameUtil::getTime();
     if (mail->state < MailData::STATE_RECEIVED) {
@@ -199,9 +199,10 @@ void MailBoxPopup::createSpriteListItem(int r) {
             message->setTag(TAG_MESSAGE);
             const char* nick = sender != nullptr ? GameData::getUserNickName(sender, kNickChars) : nullptr;
             mText = MailTables::getMessage(mail->type, lang);
-            mText.replaceAll("##", nick != nullptr && nick[0] != '\0' ? nick : MailTables::getFriendWord(lang));
-            SpriteManager::createTextSprite(message, mText.getChars(), 90.f, 16.f, 180.f, 32.f, 18.f, kTextDark, 0, true,
-                                            false);
+            mText.replaceAll("##",
+                             nick != nullptr && nick[0] != '\0' ? nick : MailTables::getFriendWord(lang));
+            SpriteManager::createTextSprite(message, mText.getChars(), 90.f, 16.f, 180.f, 32.f, 18.f,
+                                            kTextDark, 0, true, false);
             SpriteManager::createTextSprite(message, MailTables::getTimeLeft(lang), 40.f, -10.f, 80.f, 16.f,
                                             18.f, 0xFF159EA6u, 1, true, false);
             const long long left = MAIL_LIFE - (now - static_cast<long long>(mail->time));
@@ -209,15 +210,15 @@ void MailBoxPopup::createSpriteListItem(int r) {
             const bool expired = left <= 0 || static_cast<long long>(mail->time) > now;
             const char* time = expired ? MailTables::getTimeOver(lang)
                                        : GameUtil::getDayTimesStr(left, MailTables::getTimeUnits(lang));
-            mTimeTexts.back() = SpriteManager::createTextSprite(message, time, 135.f, -10.f, 120.f, 16.f, 18.f,
-                                                                0xFFEC6200u, 1, true, false);
+            mTimeTexts.back() = SpriteManager::createTextSprite(message, time, 135.f, -10.f, 120.f, 16.f,
+                                                                18.f, 0xFFEC6200u, 1, true, false);
             if (expired) {
                 mail->state = MailData::STATE_EXPIRED;
             } else {
                 const bool gift = mail->type == 1 || mail->type >= 10;
                 eng::Node* take = SpriteManager::createSprite(
-                    row, gift ? "mailbox_popup_btn_get_gift.png" : "mailbox_popup_btn_get_item.png", 279.f, 32.f,
-                    true);
+                    row, gift ? "mailbox_popup_btn_get_gift.png" : "mailbox_popup_btn_get_item.png", 279.f,
+                    32.f, true);
                 if (take != nullptr) {
                     take->setTag(TAG_TAKE);
                     mTouch.addSprite(take, GROUP_TAKE | r);
@@ -227,8 +228,8 @@ void MailBoxPopup::createSpriteListItem(int r) {
         if (mail->state == MailData::STATE_NEW) {
             eng::Node* mark = SpriteManager::createSprite(row, "icon_new_mailbox.png", 27.f, 34.f, true);
             if (mark != nullptr) {
-                eng::Action* pulse = eng::RepeatForever::create(
-                    eng::Sequence::create(eng::ScaleTo::create(0.5f, 0.75f), eng::ScaleTo::create(0.5f, 1.f)));
+                eng::Action* pulse = eng::RepeatForever::create(eng::Sequence::create(
+                    eng::ScaleTo::create(0.5f, 0.75f), eng::ScaleTo::create(0.5f, 1.f)));
                 pulse->setTag(kTagPulse);
                 mark->runAction(pulse);
             }
@@ -295,8 +296,8 @@ eng::Node* MailBoxPopup::callbackTouchDown(eng::Node* node, int group, int multi
                                            float rateY) {
     if (!isActivePopup()) return nullptr;
     const bool closeShown = mSpriteClose != nullptr && mSpriteClose->isVisible();
-    if (node == mSpriteClose) return closeShown ? BasePopup::callbackTouchDown(node, group, multiCount, rateX, rateY)
-                                                : nullptr;
+    if (node == mSpriteClose)
+        return closeShown ? BasePopup::callbackTouchDown(node, group, multiCount, rateX, rateY) : nullptr;
     if (mStep != STEP_READY) return nullptr;
     if (group == GROUP_LIST) {
         mDragging = false;
@@ -305,7 +306,8 @@ eng::Node* MailBoxPopup::callbackTouchDown(eng::Node* node, int group, int multi
         mPressedRow = row;
         mDownRateY = mLastRateY = rateY;
         if (mSpriteList) mSpriteList->stopActionByTag(kTagSnap);
-        SpriteTouchManager::setFastScrollTouchDown(mSpriteList, TOP_Y, getMaxListY(false), true, mTouchX, mTouchY);
+        SpriteTouchManager::setFastScrollTouchDown(mSpriteList, TOP_Y, getMaxListY(false), true, mTouchX,
+                                                   mTouchY);
         return node;
     }
     if ((group & GROUP_TAKE) != 0) {

@@ -8,12 +8,12 @@
 #include "sprite/SpriteManager.h"
 
 namespace {
-MailBoxPopup* sMailBox = nullptr;      // owned
+MailBoxPopup* sMailBox = nullptr;        // owned
 AttendancePopup* sAttendance = nullptr;  // owned
 
 const char* langSheet(int language) {
-    static const char* const kSheets[4] = {"worldmap_pop2_txt", "worldmap_pop2_txt_eng", "worldmap_pop2_txt_jp",
-                                           "worldmap_pop2_txt_tw"};
+    static const char* const kSheets[4] = {"worldmap_pop2_txt", "worldmap_pop2_txt_eng",
+                                           "worldmap_pop2_txt_jp", "worldmap_pop2_txt_tw"};
     return kSheets[TextTables::normalize(language)];
 }
 }  // namespace

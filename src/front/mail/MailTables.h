@@ -1,7 +1,7 @@
 #pragma once
 // Texts of the mailbox by language (0-3; others read English).
 namespace MailTables {
-constexpr int CNT_TYPE = 13;  // mail types 1-12 have texts
+constexpr int CNT_TYPE = 13;                     // mail types 1-12 have texts
 const char* getTitle(int type, int language);    // "" outside 1-12
 const char* getMessage(int type, int language);  // "##" = the sender's nickname
 const char* getEarned(int language);             // "Earned an item."

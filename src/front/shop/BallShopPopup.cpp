@@ -52,8 +52,8 @@ void BallShopPopup::giveItem(int id) {
 
 void BallShopPopup::createCardPicture(Card& card, int id) {
     card.picture = Item::createSpriteItem(card.node, Item::KIND_BALL, id, 75.f, 118.f, true);
-    card.gaugeTxt =
-        SpriteManager::createTextSprite(card.node, "", 75.f, 74.f, 120.f, 18.f, 16.f, 0xFF1F3253u, 1, true, false);
+    card.gaugeTxt = SpriteManager::createTextSprite(card.node, "", 75.f, 74.f, 120.f, 18.f, 16.f, 0xFF1F3253u,
+                                                    1, true, false);
     // The select button sits below the card: buying stays possible for an owned ball.
     card.buttons[BTN_SECOND] = nullptr;
 }

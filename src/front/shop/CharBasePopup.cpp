@@ -57,17 +57,18 @@ void CharBasePopup::createSprites(eng::Node* parent) {
     for (int i = 0; i < mCntCards; ++i) {
         Card& c = mCards[i];
         const bool placeholder = i >= getEntryCount();
-        c.node = SpriteManager::createSprite(mSpriteRow, placeholder ? "char_pop_card_unknown.png" : "char_pop_card.png",
-                                             GAP * i, 20.f, true);
+        c.node = SpriteManager::createSprite(
+            mSpriteRow, placeholder ? "char_pop_card_unknown.png" : "char_pop_card.png", GAP * i, 20.f, true);
         if (c.node == nullptr) continue;
         if (placeholder) continue;
         createCardPicture(c, i);
-        c.name = SpriteManager::createTextSprite(c.node, getItemName(i), 75.f, 182.f, 140.f, 20.f, 16.f, kTextDark,
-                                                 1, true, false);
+        c.name = SpriteManager::createTextSprite(c.node, getItemName(i), 75.f, 182.f, 140.f, 20.f, 16.f,
+                                                 kTextDark, 1, true, false);
         c.buttons[BTN_BUY] = SpriteManager::createSprite(c.node, "char_pop_btn_buy.png", 75.f, 28.f, false);
-        c.price = SpriteManager::createTextSprite(c.buttons[BTN_BUY], "", 80.f, 25.f, 76.f, 20.f, 18.f, kTextWhite,
-                                                  1, true, false);
-        c.buttons[BTN_SELECT] = SpriteManager::createSprite(c.node, "char_pop_btn_select.png", 75.f, 28.f, false);
+        c.price = SpriteManager::createTextSprite(c.buttons[BTN_BUY], "", 80.f, 25.f, 76.f, 20.f, 18.f,
+                                                  kTextWhite, 1, true, false);
+        c.buttons[BTN_SELECT] =
+            SpriteManager::createSprite(c.node, "char_pop_btn_select.png", 75.f, 28.f, false);
         c.selected = SpriteManager::createSprite(c.node, "char_pop_selected.png", 75.f, 28.f, false);
         c.eventTag = SpriteManager::createSprite(c.node, "pop_tag_event_item.png", 75.f, 28.f, false);
     }
@@ -76,8 +77,8 @@ void CharBasePopup::createSprites(eng::Node* parent) {
     mSpriteArrowR = SpriteManager::createSprite(panel, "char_pop_arrow.png", 738.f, 175.f, false);
     mSpriteClose = SpriteManager::createSprite(panel, "ui_btn_close_popup2.png", 735.f, 315.f, true);
     mSpriteVideo = SpriteManager::createSprite(panel, "char_pop_video_ad.png", 90.f, 330.f, true);
-    mSpriteVideoTxt = SpriteManager::createTextSprite(panel, "", 240.f, 330.f, 200.f, 20.f, 18.f, kTextDark, 1,
-                                                      true, false);
+    mSpriteVideoTxt = SpriteManager::createTextSprite(panel, "", 240.f, 330.f, 200.f, 20.f, 18.f, kTextDark,
+                                                      1, true, false);
     mSpriteLevelPanel = SpriteManager::createSprite(panel, "char_pop_level_panel.png", 380.f, 175.f, false);
     mSpriteLevelTxt = SpriteManager::createTextSprite(mSpriteLevelPanel, "", 100.f, 30.f, 190.f, 40.f, 16.f,
                                                       kTextWhite, 1, true, false);
@@ -201,7 +202,8 @@ void CharBasePopup::refreshCard(int id) {
 // ---------------------------------------------------------------- scrolling
 
 void CharBasePopup::moveRow(float x, bool glide) {
-    const float right = mCntCards > VISIBLE ? WINDOW_W - (kFirstX + GAP * (mCntCards - 1)) - 20.f : kRightLimit;
+    const float right =
+        mCntCards > VISIBLE ? WINDOW_W - (kFirstX + GAP * (mCntCards - 1)) - 20.f : kRightLimit;
     mRowX = std::max(std::min(x, kLeftLimit), std::min(right, kRightLimit));
     mFirst = std::max(0, std::min(mCntCards - 1, static_cast<int>(std::lround((kFirstX - mRowX) / GAP))));
     if (mSpriteRow == nullptr) return;

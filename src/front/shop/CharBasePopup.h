@@ -70,7 +70,9 @@ class CharBasePopup : public BasePopup {
     eng::Node* getVideoButton() const { return mSpriteVideo; }
     eng::Node* getVideoText() const { return mSpriteVideoTxt; }
     eng::Node* getLevelPanel() const { return mSpriteLevelPanel; }
-    eng::Node* getSelectedMark(int id) const { return id >= 0 && id < mCntCards ? mCards[id].selected : nullptr; }
+    eng::Node* getSelectedMark(int id) const {
+        return id >= 0 && id < mCntCards ? mCards[id].selected : nullptr;
+    }
     bool isSecondButtonShown(int id) const;
 
   protected:
@@ -90,9 +92,9 @@ class CharBasePopup : public BasePopup {
     enum Pending : int { PENDING_NONE = 0, PENDING_BUY, PENDING_SECOND };
 
     // ---- each shop ----
-    virtual int getShop() const = 0;           // ShopTables::Shop
-    virtual int getEntryCount() const = 0;     // cards with an entry (a placeholder may follow)
-    virtual int getLogKind() const = 0;        // 4 golfers, 5 caddies, 6 clubs, 7 balls
+    virtual int getShop() const = 0;        // ShopTables::Shop
+    virtual int getEntryCount() const = 0;  // cards with an entry (a placeholder may follow)
+    virtual int getLogKind() const = 0;     // 4 golfers, 5 caddies, 6 clubs, 7 balls
     virtual const char* getBuyAction() const = 0;
     virtual const char* getItemName(int id) const = 0;
     virtual bool isOwned(int id) const = 0;

@@ -72,14 +72,16 @@ void ClubShopPopup::createCardPicture(Card& card, int id) {
     if (id == 0) return;
     card.gauge = SpriteManager::createSprite(card.node, "char_pop_repair_gauge_bg.png", 75.f, 66.f, true);
     if (card.gauge != nullptr) {
-        eng::Node* bar = SpriteManager::createSprite(card.gauge, "char_pop_repair_gauge.png", 80.f, 8.f, true);
+        eng::Node* bar =
+            SpriteManager::createSprite(card.gauge, "char_pop_repair_gauge.png", 80.f, 8.f, true);
         if (bar != nullptr) bar->setTag(1);
     }
-    card.gaugeTxt =
-        SpriteManager::createTextSprite(card.node, "", 75.f, 82.f, 80.f, 16.f, 14.f, kTextDark, 1, true, false);
-    card.buttons[BTN_SECOND] = SpriteManager::createSprite(card.node, "char_pop_btn_repair.png", 75.f, -30.f, false);
-    card.secondPrice = SpriteManager::createTextSprite(card.buttons[BTN_SECOND], "", 80.f, 25.f, 76.f, 20.f, 18.f,
-                                                       0xFFFFFFFFu, 1, true, false);
+    card.gaugeTxt = SpriteManager::createTextSprite(card.node, "", 75.f, 82.f, 80.f, 16.f, 14.f, kTextDark, 1,
+                                                    true, false);
+    card.buttons[BTN_SECOND] =
+        SpriteManager::createSprite(card.node, "char_pop_btn_repair.png", 75.f, -30.f, false);
+    card.secondPrice = SpriteManager::createTextSprite(card.buttons[BTN_SECOND], "", 80.f, 25.f, 76.f, 20.f,
+                                                       18.f, 0xFFFFFFFFu, 1, true, false);
 }
 
 bool ClubShopPopup::hasSecond(int id) const {

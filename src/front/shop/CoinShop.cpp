@@ -9,8 +9,8 @@
 #include "sprite/SpriteManager.h"
 
 namespace {
-const char* const kOffers[4] = {"shop_pop_coin_item0.png", "shop_pop_coin_item1.png", "shop_pop_coin_item2.png",
-                                "shop_pop_coin_item4.png"};
+const char* const kOffers[4] = {"shop_pop_coin_item0.png", "shop_pop_coin_item1.png",
+                                "shop_pop_coin_item2.png", "shop_pop_coin_item4.png"};
 constexpr int kSoundCoins = 8;
 }  // namespace
 
@@ -30,15 +30,16 @@ void CoinShop::createSpriteTitle() {
 void CoinShop::createSpriteItem(float x, int index) {
     mSpriteItems[index] = SpriteManager::createSprite(mSpritePopup, kOffers[index], x, 162.f, true);
     JString count(getItemCnt(index), true);
-    SpriteManager::createTextSpriteBMPFont(mSpriteItems[index], count.getChars(), 95.f, 180.f, 120.f, 40.f, 28.f,
-                                           0xFFFFFF00u, 1, true);
+    SpriteManager::createTextSpriteBMPFont(mSpriteItems[index], count.getChars(), 95.f, 180.f, 120.f, 40.f,
+                                           28.f, 0xFFFFFF00u, 1, true);
 }
 
 void CoinShop::createSpriteBuyBtn(float x, int index) {
-    mSpriteBuyBtns[index] = SpriteManager::createSprite(mSpritePopup, "shop_pop_btn_price_dia.png", x, 64.f, true);
+    mSpriteBuyBtns[index] =
+        SpriteManager::createSprite(mSpritePopup, "shop_pop_btn_price_dia.png", x, 64.f, true);
     JString price(getItemPrice(index), true);
-    SpriteManager::createTextSpriteBMPFont(mSpriteBuyBtns[index], price.getChars(), 60.f, 22.f, 120.f, 28.f, 20.f,
-                                           0xFFFFFF00u, 1, true);
+    SpriteManager::createTextSpriteBMPFont(mSpriteBuyBtns[index], price.getChars(), 60.f, 22.f, 120.f, 28.f,
+                                           20.f, 0xFFFFFF00u, 1, true);
 }
 
 const char* CoinShop::getItemName(int index) const {

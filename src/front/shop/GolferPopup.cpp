@@ -73,15 +73,16 @@ void GolferPopup::createCardPicture(Card& card, int id) {
         std::snprintf(names[i], sizeof names[i], "golfer%d_shot%02d.png", figure(id), i);
         list[i] = names[i];
     }
-    card.picture = SpriteManager::createTiledSprite(card.node, list, kShotFrames, 75.f, 110.f, true, false, 0, 0);
+    card.picture =
+        SpriteManager::createTiledSprite(card.node, list, kShotFrames, 75.f, 110.f, true, false, 0, 0);
     if (card.picture) card.picture->setScale(0.8f);
     card.marker = SpriteManager::createSprite(card.node, "char_pop_marker.png", 130.f, 185.f, false);
-    card.gaugeTxt =
-        SpriteManager::createTextSprite(card.node, "", 75.f, 56.f, 140.f, 18.f, 14.f, 0xFF1F3253u, 1, true, false);
+    card.gaugeTxt = SpriteManager::createTextSprite(card.node, "", 75.f, 56.f, 140.f, 18.f, 14.f, 0xFF1F3253u,
+                                                    1, true, false);
     card.buttons[BTN_SECOND] =
         SpriteManager::createSprite(card.node, "char_pop_btn_training.png", 75.f, -30.f, false);
-    card.secondPrice = SpriteManager::createTextSprite(card.buttons[BTN_SECOND], "", 80.f, 25.f, 76.f, 20.f, 18.f,
-                                                       0xFFFFFFFFu, 1, true, false);
+    card.secondPrice = SpriteManager::createTextSprite(card.buttons[BTN_SECOND], "", 80.f, 25.f, 76.f, 20.f,
+                                                       18.f, 0xFFFFFFFFu, 1, true, false);
 }
 
 void GolferPopup::refreshCard(int id) {
@@ -95,8 +96,9 @@ void GolferPopup::refreshCard(int id) {
     if (c.marker) {
         c.marker->setVisible(fresh);
         if (fresh && c.marker->getActionByTag(kTagBounce) == nullptr) {
-            eng::Action* bounce = eng::RepeatForever::create(eng::Sequence::create(
-                eng::MoveBy::create(0.3f, eng::Vec2(0.f, 8.f)), eng::MoveBy::create(0.3f, eng::Vec2(0.f, -8.f))));
+            eng::Action* bounce = eng::RepeatForever::create(
+                eng::Sequence::create(eng::MoveBy::create(0.3f, eng::Vec2(0.f, 8.f)),
+                                      eng::MoveBy::create(0.3f, eng::Vec2(0.f, -8.f))));
             bounce->setTag(kTagBounce);
             c.marker->runAction(bounce);
         }
@@ -142,7 +144,8 @@ void GolferPopup::startSecond(int id) {
     mTimer = 0.f;
     mGain = 0;
     setSelectItem(id);
-    if (mCards[id].picture) SpriteManager::startAnimate(mCards[id].picture, TRAINING_SWING * 1000.f / kShotFrames, false);
+    if (mCards[id].picture)
+        SpriteManager::startAnimate(mCards[id].picture, TRAINING_SWING * 1000.f / kShotFrames, false);
 }
 
 bool GolferPopup::actSecond() {
@@ -152,7 +155,8 @@ bool GolferPopup::actSecond() {
     if (mGain == 0) {
         mGain = getTrainingGain(GameUtil::getRandomPercent());
         GameData* d = data();
-        if (d != nullptr && ShopCommon::pay(ShopTables::PRICE_COINS, mPendingPrice, kReasonTraining, getLogKind(), id)) {
+        if (d != nullptr &&
+            ShopCommon::pay(ShopTables::PRICE_COINS, mPendingPrice, kReasonTraining, getLogKind(), id)) {
             d->applyGolferTraining(id, mGain);
             tell(ShopCommon::EVENT_COINS, static_cast<int>(-mPendingPrice));
         } else {
@@ -160,14 +164,13 @@ bool GolferPopup::actSecond() {
         }
         Card& c = mCards[id];
         if (c.node != nullptr && mGain > 0) {
-            mSpriteEffect = SpriteManager::createSprite(c.node, mGain >= 3 ? "char_pop_training_big.png"
-                                                                         : "char_pop_training_normal.png",
-                                                        75.f, 110.f, true);
+            mSpriteEffect = SpriteManager::createSprite(
+                c.node, mGain >= 3 ? "char_pop_training_big.png" : "char_pop_training_normal.png", 75.f,
+                110.f, true);
             if (mSpriteEffect != nullptr) {
-                eng::Node* light = SpriteManager::createSprite(mSpriteEffect, "char_pop_light.png",
-                                                               SpriteManager::getSpriteWidth(mSpriteEffect) / 2.f,
-                                                               SpriteManager::getSpriteHeight(mSpriteEffect) / 2.f,
-                                                               true);
+                eng::Node* light = SpriteManager::createSprite(
+                    mSpriteEffect, "char_pop_light.png", SpriteManager::getSpriteWidth(mSpriteEffect) / 2.f,
+                    SpriteManager::getSpriteHeight(mSpriteEffect) / 2.f, true);
                 if (light != nullptr) {
                     light->runAction(eng::RotateBy::create(TRAINING_EFFECT, 720.f));
                     light->runAction(eng::FadeOut::create(TRAINING_EFFECT));
@@ -175,8 +178,8 @@ bool GolferPopup::actSecond() {
                 JString gain("+");
                 gain.addString(mGain, false);
                 SpriteManager::createTextSpriteBMPFont(mSpriteEffect, gain.getChars(),
-                                                       SpriteManager::getSpriteWidth(mSpriteEffect) / 2.f, 20.f,
-                                                       120.f, 40.f, 36.f, 0xFFFFFF00u, 1, true);
+                                                       SpriteManager::getSpriteWidth(mSpriteEffect) / 2.f,
+                                                       20.f, 120.f, 40.f, 36.f, 0xFFFFFF00u, 1, true);
             }
         }
         return true;

@@ -20,8 +20,8 @@ const char* const kOffers[4][4] = {
     {"shop_pop_ticket_item4_100.png", "shop_pop_pjuice_item4_90.png", "shop_pop_mulligan_item4_90.png",
      "shop_pop_nogimbab_item4_90.png"},
 };
-const char* const kTitles[4] = {"shop_pop_title_ticket.png", "shop_pop_title_item.png", "shop_pop_title_item.png",
-                                "shop_pop_title_item.png"};
+const char* const kTitles[4] = {"shop_pop_title_ticket.png", "shop_pop_title_item.png",
+                                "shop_pop_title_item.png", "shop_pop_title_item.png"};
 const char* const kIcons[4] = {"item_ticket.png", "item_drink.png", "item_mulligan.png",
                                "item_no_fieldobj_gimbab.png"};
 constexpr int kSoundItem = 10;
@@ -42,16 +42,18 @@ void ItemShopPopup::createSpriteTitle() {
 }
 
 void ItemShopPopup::createSpriteItem(float x, int index) {
-    mSpriteItems[index] = SpriteManager::createTiledSprite(mSpritePopup, kOffers[index], 4, x, 180.f, true, false, 0, 0);
-    mSpriteBadges[index] = SpriteManager::createSprite(mSpriteItems[index], "shop_pop_event.png", 40.f, 155.f, false);
+    mSpriteItems[index] =
+        SpriteManager::createTiledSprite(mSpritePopup, kOffers[index], 4, x, 180.f, true, false, 0, 0);
+    mSpriteBadges[index] =
+        SpriteManager::createSprite(mSpriteItems[index], "shop_pop_event.png", 40.f, 155.f, false);
 }
 
 void ItemShopPopup::createSpriteBuyBtn(float x, int index) {
     const char* const frames[2] = {"shop_pop_btn_price_dia.png", "shop_pop_btn_price_coin.png"};
-    mSpriteBuyBtns[index] = SpriteManager::createTiledSprite(mSpritePopup, frames, 2, x, 72.f, true, false, 0, 0);
-    mSpritePrices[index] =
-        SpriteManager::createTextSpriteBMPFont(mSpriteBuyBtns[index], "", 65.f, 22.f, 120.f, 28.f, 20.f, 0xFFFFFF00u, 1,
-                                               true);
+    mSpriteBuyBtns[index] =
+        SpriteManager::createTiledSprite(mSpritePopup, frames, 2, x, 72.f, true, false, 0, 0);
+    mSpritePrices[index] = SpriteManager::createTextSpriteBMPFont(mSpriteBuyBtns[index], "", 65.f, 22.f,
+                                                                  120.f, 28.f, 20.f, 0xFFFFFF00u, 1, true);
 }
 
 void ItemShopPopup::openPopup(PopupOwner* owner) {
@@ -95,7 +97,8 @@ int ItemShopPopup::getItemPriceType(int index) const {
 }
 
 int ItemShopPopup::getItemPrice(int index) const {
-    return static_cast<int>(ShopTables::getItemShopBasePrice(mPage, index) / ShopTables::getItemShopDivisor(mPage));
+    return static_cast<int>(ShopTables::getItemShopBasePrice(mPage, index) /
+                            ShopTables::getItemShopDivisor(mPage));
 }
 
 bool ItemShopPopup::chkGoods(int index) {

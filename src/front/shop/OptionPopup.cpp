@@ -42,8 +42,8 @@ void OptionPopup::createSprites(eng::Node* parent) {
         mSpriteSwitches[i] =
             SpriteManager::createTiledSprite(panel, frames, 2, 186.f, kSwitchY[i], true, false, 0, 0);
         mTouch.addSprite(mSpriteSwitches[i], GROUP_MUSIC + i);
-        SpriteManager::createTextSprite(panel, kLabels[lang][i], 70.f, kSwitchY[i], 110.f, 24.f, 22.f, 0xFF1F3253u, 1,
-                                        true, false);
+        SpriteManager::createTextSprite(panel, kLabels[lang][i], 70.f, kSwitchY[i], 110.f, 24.f, 22.f,
+                                        0xFF1F3253u, 1, true, false);
     }
     mSpriteMail = SpriteManager::createSprite(panel, "option_btn_qna.png", 130.f, 42.f, true);
     mTouch.addSprite(mSpriteMail, 0);

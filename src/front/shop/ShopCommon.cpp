@@ -85,8 +85,8 @@ void sendBuyEvent(const char* action, const char* label) {
 bool answerPopups(BasePopup* self, int kind, int popupKind, int event, int value) {
     if (popupKind == Popup::KIND) {
         Popup* popup = PopupManager::mPopup;
-        if (event == 0 && popup != nullptr && popup->isPopup(kTypeNoGold) && PopupManager::mCoinShop != nullptr &&
-            PopupManager::mCoinShop != self)
+        if (event == 0 && popup != nullptr && popup->isPopup(kTypeNoGold) &&
+            PopupManager::mCoinShop != nullptr && PopupManager::mCoinShop != self)
             PopupManager::mCoinShop->openPopup(self);
         return true;
     }

@@ -3,9 +3,9 @@
 #include "front/PopupManager.h"
 #include "front/shop/BallShopPopup.h"
 #include "front/shop/CaddiePopup.h"
-#include "front/shop/GolferPopup.h"
 #include "front/shop/ClubShopPopup.h"
 #include "front/shop/CoinShop.h"
+#include "front/shop/GolferPopup.h"
 #include "front/shop/ItemShopPopup.h"
 #include "front/shop/OptionPopup.h"
 

@@ -38,7 +38,7 @@ constexpr uint32_t kCharPrice[ShopTables::CNT_SHOP][13] = {
 };
 constexpr uint32_t kRepair[5] = {S(0), S(36), S(59), S(89), S(100)};
 // Golfer 0 cannot be trained.
-constexpr uint32_t kTraining[13] = {S(0),   S(100), S(150), S(150), S(200),  S(250), S(300),
+constexpr uint32_t kTraining[13] = {S(0),   S(100), S(150), S(150), S(200), S(250), S(300),
                                     S(300), S(400), S(500), S(500), S(600), S(600)};
 
 // The counts follow the offer pictures; pages 1-3 list twice the price, halved by the divisor.
