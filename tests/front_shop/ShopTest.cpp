@@ -372,6 +372,18 @@ TEST_F(ShopTest, GoodsAboveTheirCapAreRefusedAndNothingIsCharged) {
     }
 }
 
+TEST_F(ShopTest, CoinsAboveTheirCapAreRefusedAndNoDiaIsTaken) {
+    data->setCoins(999999500);
+    data->setDias(100);
+    auto* coins = static_cast<CoinShop*>(PopupManager::mCoinShop);
+    open(coins);
+    ASSERT_TRUE(tap(coins->getBuyButton(0)));  // 1,000 coins for 10 dia
+    ASSERT_TRUE(yes());
+    EXPECT_TRUE(PopupManager::mPopup->isOpenPopup(coins, 4));
+    EXPECT_EQ(data->getDias(), 100);
+    EXPECT_EQ(data->getCoins(), 999999500);
+}
+
 TEST_F(ShopTest, UsedUpVideoCountDimsTheButtonAndRefusesIt) {
     while (data->chkVideoAD()) data->addCntVideoAD(-1);
     open(itemShop(), 0);
