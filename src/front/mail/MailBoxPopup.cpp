@@ -50,7 +50,7 @@ void MailBoxPopup::createSprites(eng::Node* parent) {
     eng::Node* panel = createSpritePopup(parent, "mailbox_popup.png");
     if (panel == nullptr) return;
     mSpriteClose = SpriteManager::createSprite(panel, "ui_btn_close_popup3.png", 326.f, 395.f, false);
-    mSpriteCount = SpriteManager::createTextSpriteBMPFont(panel, "0", 180.f, 392.f, 50.f, 30.f, 28.f,
+    mSpriteCount = SpriteManager::createTextSpriteBMPFont(panel, "0", 180.f + 25.f, 392.f, 0.f, 30.f, 28.f,
                                                           kTextCount, 2, true, 0);
     SpriteManager::createTextSprite(panel, MailTables::getMessagesWord(language()), 275.f, 392.f, 135.f, 30.f,
                                     24.f, kTextCount, 0, true, false);

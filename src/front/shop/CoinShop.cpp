@@ -30,15 +30,21 @@ void CoinShop::createSpriteTitle() {
 void CoinShop::createSpriteItem(float x, int index) {
     mSpriteItems[index] = SpriteManager::createSprite(mSpritePopup, kOffers[index], x, 162.f, true);
     JString count(getItemCnt(index), true);
-    SpriteManager::createTextSpriteBMPFont(mSpriteItems[index], count.getChars(), 95.f, 180.f, 120.f, 40.f,
-                                           28.f, 0xFFFFFF00u, 1, true);
+    // Bitmap labels wrap at their width in font units: 0 keeps the number on one line.
+    eng::Node* number = SpriteManager::createTextSpriteBMPFont(mSpriteItems[index], count.getChars(), 95.f,
+                                                               180.f, 0.f, 40.f, 28.f, 0xFFFFFF00u, 1, true);
+    if (number == nullptr) return;
+    const float width = SpriteManager::getSpriteWidth(number) * number->getScaleX();
+    if (eng::Node* coin = SpriteManager::createSprite(mSpriteItems[index], "item_coin.png",
+                                                      95.f - width / 2.f - 12.f, 180.f, true))
+        coin->setScale(0.4f);
 }
 
 void CoinShop::createSpriteBuyBtn(float x, int index) {
     mSpriteBuyBtns[index] =
         SpriteManager::createSprite(mSpritePopup, "shop_pop_btn_price_dia.png", x, 64.f, true);
     JString price(getItemPrice(index), true);
-    SpriteManager::createTextSpriteBMPFont(mSpriteBuyBtns[index], price.getChars(), 60.f, 22.f, 120.f, 28.f,
+    SpriteManager::createTextSpriteBMPFont(mSpriteBuyBtns[index], price.getChars(), 60.f, 22.f, 0.f, 28.f,
                                            20.f, 0xFFFFFF00u, 1, true);
 }
 

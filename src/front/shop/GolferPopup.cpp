@@ -179,7 +179,7 @@ bool GolferPopup::actSecond() {
                 gain.addString(mGain, false);
                 SpriteManager::createTextSpriteBMPFont(mSpriteEffect, gain.getChars(),
                                                        SpriteManager::getSpriteWidth(mSpriteEffect) / 2.f,
-                                                       20.f, 120.f, 40.f, 36.f, 0xFFFFFF00u, 1, true);
+                                                       20.f, 0.f, 40.f, 36.f, 0xFFFFFF00u, 1, true);
             }
         }
         return true;

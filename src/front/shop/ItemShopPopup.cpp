@@ -52,8 +52,8 @@ void ItemShopPopup::createSpriteBuyBtn(float x, int index) {
     const char* const frames[2] = {"shop_pop_btn_price_dia.png", "shop_pop_btn_price_coin.png"};
     mSpriteBuyBtns[index] =
         SpriteManager::createTiledSprite(mSpritePopup, frames, 2, x, 72.f, true, false, 0, 0);
-    mSpritePrices[index] = SpriteManager::createTextSpriteBMPFont(mSpriteBuyBtns[index], "", 65.f, 22.f,
-                                                                  120.f, 28.f, 20.f, 0xFFFFFF00u, 1, true);
+    mSpritePrices[index] = SpriteManager::createTextSpriteBMPFont(mSpriteBuyBtns[index], "", 65.f, 22.f, 0.f,
+                                                                  28.f, 20.f, 0xFFFFFF00u, 1, true);
 }
 
 void ItemShopPopup::openPopup(PopupOwner* owner) {
