@@ -64,7 +64,9 @@ void CharBasePopup::createSprites(eng::Node* parent) {
         createCardPicture(c, i);
         c.name = SpriteManager::createTextSprite(c.node, getItemName(i), 75.f, 182.f, 140.f, 20.f, 16.f,
                                                  kTextDark, 1, true, false);
-        c.buttons[BTN_BUY] = SpriteManager::createSprite(c.node, "char_pop_btn_buy.png", 75.f, 28.f, false);
+        // Frame 0 for a price in dia, 1 in coins.
+        const char* const buy[2] = {"char_pop_btn_buy_dia.png", "char_pop_btn_buy.png"};
+        c.buttons[BTN_BUY] = SpriteManager::createTiledSprite(c.node, buy, 2, 75.f, 28.f, false, false, 0, 0);
         c.price = SpriteManager::createTextSprite(c.buttons[BTN_BUY], "", 80.f, 25.f, 76.f, 20.f, 18.f,
                                                   kTextWhite, 1, true, false);
         c.buttons[BTN_SELECT] =
@@ -191,6 +193,8 @@ void CharBasePopup::refreshCard(int id) {
     if (c.eventTag) c.eventTag->setVisible(!owned && event);
     ShopCommon::priceText(mText, getItemPrice(id), getItemPriceType(id));
     SpriteManager::changeText(c.price, mText.getChars());
+    const bool coins = (getItemPriceType(id) & 0xFF) == ShopTables::PRICE_COINS;
+    SpriteManager::setTileIndex(c.buttons[BTN_BUY], coins ? 1 : 0);
     const bool second = hasSecond(id);
     if (c.buttons[BTN_SECOND]) c.buttons[BTN_SECOND]->setVisible(second);
     if (second && c.secondPrice) {
