@@ -15,6 +15,7 @@
 
 #include "scene/SceneBase.h"
 
+class BasePopup;
 class BallDirectGuide;
 class BallFlyTail;
 class Caddie;
@@ -1046,6 +1047,9 @@ class SceneField : public SceneBase, public b2ContactListener {
     // The roulette closed: its prize mail popup opens (true), else false.
     bool closeRoulette();
     void callbackPopup(int kind, int event, int value, int extra1, int extra2) override;
+    // SceneFieldShops.cpp: a shared shop (`arg`: item-shop page, club-shop repair flag); its events.
+    void openShopPopup(BasePopup* shop, int arg);
+    bool callbackPopupShops(int kind, int event);
     void createRoulette();
     void clearUIEvents();
     // Per frame while the roulette or an event popup is open: true (the round waits).

@@ -275,6 +275,7 @@ bool SceneField::isOpenRoulette() {
 }
 
 void SceneField::callbackPopup(int kind, int event, int value, int extra1, int extra2) {
+    if (callbackPopupShops(kind, event)) return;
     if (kind == Roulette::KIND) {
         if (event == Roulette::EVENT_RESULT) {
             // The prize travels by mail; its popup opens when the wheel is closed.

@@ -116,9 +116,6 @@ void centreOf(eng::Node* node, float& x, float& y) {
     y = (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
 }
 
-void openShop(BasePopup* shop, PopupOwner* owner) {
-    if (shop != nullptr) shop->openPopup(owner);
-}
 
 }  // namespace
 
@@ -349,7 +346,7 @@ eng::Node* SceneField::touchUpItemsUI(eng::Node* node, int group) {
     if (node == nullptr) return nullptr;
     if (node == mSpriteNoticePopBtnHeal) {
         closeNoticePop();
-        openShop(PopupManager::mClubShopPopup, this);
+        openShopPopup(PopupManager::mClubShopPopup, 1);
         return node;
     }
     if (group >= TAG_TOUCH_ITEM && group < TAG_TOUCH_ITEM + CNT_ITEM_INSTANT) {
@@ -367,7 +364,7 @@ eng::Node* SceneField::touchUpItemsUI(eng::Node* node, int group) {
     }
     if (group == TAG_TOUCH_TICKET) {
         ++mCntItemShopOpened;
-        openShop(PopupManager::mItemShopPopup, this);
+        openShopPopup(PopupManager::mItemShopPopup, 0);
         return node;
     }
     if (node == mSpriteTestRetryHole || node == mSpriteTestNextHole || node == mSpriteTestFinishHole ||
@@ -414,12 +411,12 @@ bool SceneField::chkIsUseItem(int row, int id, bool openShopWhenOut) {
     if (data->getItemCnt(row, itemID) > 0) return true;
     if (openShopWhenOut) {
         if (row == Item::KIND_CLUB) {
-            openShop(PopupManager::mClubShopPopup, this);
+            openShopPopup(PopupManager::mClubShopPopup, 0);
         } else if (row == Item::KIND_BALL) {
-            openShop(PopupManager::mBallShopPopup, this);
+            openShopPopup(PopupManager::mBallShopPopup, 0);
         } else {
             ++mCntItemShopOpened;
-            openShop(PopupManager::mItemShopPopup, this);
+            openShopPopup(PopupManager::mItemShopPopup, itemID + 1);
         }
     }
     return false;
@@ -902,7 +899,7 @@ bool SceneField::useTicket(int state) {
         if (getTicket() <= 0) {
             // No ticket: the item shop's ticket page, and the round stays where it is.
             ++mCntItemShopOpened;
-            openShop(PopupManager::mItemShopPopup, this);
+            openShopPopup(PopupManager::mItemShopPopup, 0);
             return false;
         }
         addTicket(-1);

@@ -7,7 +7,9 @@
 #include "front/GetItemPopup.h"
 #include "front/Popup.h"
 #include "front/PopupMini.h"
+#include "front/shop/ShopPopups.h"
 #include "scene/Layer.h"
+#include "sprite/RectSprite.h"
 #include "sprite/SpriteManager.h"
 
 Popup* PopupManager::mPopup = nullptr;
@@ -49,6 +51,7 @@ namespace {
 void createStep(int step, eng::Node* layer) {
     switch (step) {
         case 0:
+            ShopPopups::install();
             if (!PopupManager::mPopGetItem) PopupManager::mPopGetItem = new GetItemPopup();
             PopupManager::mPopGetItem->createSprites(layer);
             break;
@@ -113,8 +116,21 @@ bool PopupManager::createPopupsSeq(eng::Node* parent) {
     return mCreateStep < STEP_COUNT;
 }
 
+namespace {
+BasePopup* const* sharedPopups(int& n);
+}  // namespace
+
 void PopupManager::reorderPopups(eng::Node* root) {
     if (!mLayer || !root) return;
+    // A scene change leaves no shop or option popup open over the next scene; the owner that
+    // opened it may be gone, so nothing is reported.
+    int n = 0;
+    BasePopup* const* list = sharedPopups(n);
+    for (int i = 0; i < n; ++i) {
+        if (list[i] == mPopGetItem || !list[i]->isOpenPopup(nullptr)) continue;
+        if (RectSprite* dim = list[i]->getSpriteDim()) dim->setVisible(false);
+        list[i]->getSpritePopup()->setVisible(false);
+    }
     if (mLayer->getParent() == root) {
         root->reorderChild(mLayer, LAYER_Z);
         return;

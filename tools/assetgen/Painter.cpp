@@ -990,7 +990,8 @@ std::unique_ptr<Canvas> Painter::paint(const FrameSpec& spec, const std::string&
             drawText(cr, caption, w / 2, h / 2 - 1, spec.number("size", std::min(h * 0.45, 30.0)), kWhite,
                      w - 14, &outlineInk, 3);
         } else {
-            symbol(cr, spec.option("sym", "dot"), w / 2, h / 2 - 1, m * 0.62, kWhite);
+            // symx moves the symbol aside (a fraction of the width) to leave room for a price.
+            symbol(cr, spec.option("sym", "dot"), w * spec.number("symx", 0.5), h / 2 - 1, m * 0.62, kWhite);
         }
     } else if (st == "icon") {
         symbol(cr, spec.option("sym", "dot"), w / 2, h / 2, m * 0.92, color(spec, "color", "white"));

@@ -212,6 +212,7 @@ void AutoPlayer::update(SceneBase* scene) {
         return;
     }
     mPauseFrames = 0;
+    if (shopPopups(round)) return;
     if (eventPopups(round, state)) return;
 
     switch (state) {

@@ -142,6 +142,8 @@ class AutoPlayer {
     void followUpPopup(SceneField* round);
     // The hole event's popups, the roulette and its prize popup; true while one is open.
     bool eventPopups(SceneField* round, int state);
+    // AutoPlayerShops.cpp: a shared shop open over the round; true while one is.
+    bool shopPopups(SceneField* round);
     void recordShot();
     ShotPlan computerPlan(SceneField* round, Player* p);
     // The last shot has come to rest at `restLie`: its result and penalty are taken.
@@ -187,6 +189,8 @@ class AutoPlayer {
     int mRestartTaps = 0;        // taps on the pause popup's retry button
     long long mPauseFrames = 0;  // frames the pause popup has been open during play
     long long mEventFrames = 0;  // frames an event popup or the roulette has been open
+    long long mShopFrames = 0;   // frames since the last press in a shop
+    int mShopTries = 0;          // purchases tried in the shop open now
 
     bool mPlanned = false;
     ShotPlan mPlan;

@@ -1,0 +1,29 @@
+#pragma once
+// The world map's mailbox and attendance card: made once (the map's loading), opened, and given
+// the map's touches, back key and frames before the map itself. The instances live for the run.
+struct TOUCH_DATA;
+class AttendancePopup;
+class GameData;
+class MailBoxPopup;
+class PopupOwner;
+
+namespace eng {
+class Node;
+}
+
+namespace MailPopups {
+// Loads the world map's popup sheets of the current language and makes both popups on `parent`
+// (the popup manager's layer when null). Once; later calls only hand over `data`.
+void createSprites(eng::Node* parent, GameData* data);
+MailBoxPopup* getMailBox();
+AttendancePopup* getAttendance();
+void openMailBox(PopupOwner* owner);
+// `index` from GameData::chkAttendance (-1: nothing today, the card is not asked again this run).
+void openAttendance(PopupOwner* owner, int index);
+// True when an open one took the touch or the key.
+bool onTouch(TOUCH_DATA& touch);
+bool keyBack();
+void doAction(PopupOwner* owner);
+// Deletes the instances (the nodes stay with the scene graph).
+void destroy();
+}  // namespace MailPopups

@@ -1,0 +1,195 @@
+#include "front/shop/GolferPopup.h"
+
+#include <cstdio>
+
+#include "core/GameUtil.h"
+#include "data/GameData.h"
+#include "data/GolferData.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/Node.h"
+#include "front/PopupManager.h"
+#include "front/PopupMini.h"
+#include "front/shop/ShopCommon.h"
+#include "front/shop/ShopTables.h"
+#include "scene/SceneData.h"
+#include "sprite/JSprite.h"
+#include "sprite/SpriteManager.h"
+
+namespace {
+constexpr int kMiniTraining = 2;
+constexpr int kReasonTraining = 20;
+constexpr int kShotFrames = 9;
+constexpr int kTagBounce = 0x5302;
+
+// Golfer id to the number in its picture names (there is no figure 9).
+int figure(int id) {
+    return id < 9 ? id : id + 1;
+}
+}  // namespace
+
+GolferPopup::GolferPopup() {
+    mPopupKind = KIND;
+}
+
+int GolferPopup::getShop() const {
+    return ShopTables::SHOP_GOLFER;
+}
+
+int GolferPopup::getEntryCount() const {
+    return GolferData::CNT_GOLFER;
+}
+
+const char* GolferPopup::getItemName(int id) const {
+    return GolferData::getGolferName(id, ShopCommon::language());
+}
+
+bool GolferPopup::isOwned(int id) const {
+    GameData* d = data();
+    return d != nullptr && d->getStateGolfer(id) != GolferData::STATE_NONE;
+}
+
+bool GolferPopup::isSelected(int id) const {
+    GameData* d = data();
+    return d != nullptr && d->getUseGolferID() == id;
+}
+
+void GolferPopup::selectItem(int id) {
+    if (GameData* d = data()) d->setUseGolferID(id);
+}
+
+void GolferPopup::giveItem(int id) {
+    if (GameData* d = data()) d->buyGolfer(id, 0);
+}
+
+bool GolferPopup::isRestricted(int id) const {
+    GameData* d = data();
+    return d != nullptr && GameData::getGolferRestrictLevel(id) > d->getLevel();
+}
+
+void GolferPopup::createCardPicture(Card& card, int id) {
+    char names[kShotFrames][32];
+    const char* list[kShotFrames];
+    for (int i = 0; i < kShotFrames; ++i) {
+        std::snprintf(names[i], sizeof names[i], "golfer%d_shot%02d.png", figure(id), i);
+        list[i] = names[i];
+    }
+    card.picture =
+        SpriteManager::createTiledSprite(card.node, list, kShotFrames, 75.f, 110.f, true, false, 0, 0);
+    if (card.picture) card.picture->setScale(0.8f);
+    card.marker = SpriteManager::createSprite(card.node, "char_pop_marker.png", 130.f, 185.f, false);
+    card.gaugeTxt = SpriteManager::createTextSprite(card.node, "", 75.f, 56.f, 140.f, 18.f, 14.f, 0xFF1F3253u,
+                                                    1, true, false);
+    card.buttons[BTN_SECOND] =
+        SpriteManager::createSprite(card.node, "char_pop_btn_training.png", 75.f, -30.f, false);
+    card.secondPrice = SpriteManager::createTextSprite(card.buttons[BTN_SECOND], "", 80.f, 25.f, 76.f, 20.f,
+                                                       18.f, 0xFFFFFFFFu, 1, true, false);
+}
+
+void GolferPopup::refreshCard(int id) {
+    CharBasePopup::refreshCard(id);
+    Card& c = mCards[id];
+    GameData* d = data();
+    if (d == nullptr) return;
+    const bool owned = isOwned(id);
+    if (c.picture) SpriteManager::setGray(c.picture, !owned);
+    const bool fresh = !owned && GameData::getGolferRestrictLevel(id) == d->getLevel();
+    if (c.marker) {
+        c.marker->setVisible(fresh);
+        if (fresh && c.marker->getActionByTag(kTagBounce) == nullptr) {
+            eng::Action* bounce = eng::RepeatForever::create(
+                eng::Sequence::create(eng::MoveBy::create(0.3f, eng::Vec2(0.f, 8.f)),
+                                      eng::MoveBy::create(0.3f, eng::Vec2(0.f, -8.f))));
+            bounce->setTag(kTagBounce);
+            c.marker->runAction(bounce);
+        }
+    }
+    if (c.gaugeTxt) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%d / %d / %d", d->getGolferPower(id), d->getGolferSpin(id),
+                      d->getGolferAccuracy(id));
+        SpriteManager::changeText(c.gaugeTxt, text);
+    }
+}
+
+long long GolferPopup::getTrainingPrice(int id) const {
+    GameData* d = data();
+    if (d == nullptr) return 0;
+    const int done = d->getGolferCntTraining(id);
+    return static_cast<long long>(ShopTables::getTrainingBasePrice(id)) << (done < 0 ? 0 : done);
+}
+
+int GolferPopup::getTrainingGain(int percent) {
+    if (percent <= 10) return 4;
+    if (percent <= 30) return 3;
+    if (percent <= 60) return 2;
+    return 1;
+}
+
+bool GolferPopup::hasSecond(int id) const {
+    GameData* d = data();
+    return d != nullptr && isOwned(id) && !d->isMaxGolferTraining(id);
+}
+
+void GolferPopup::openSecond(int id) {
+    PopupMini* mini = PopupManager::mPopupMini;
+    if (!hasSecond(id) || mini == nullptr || !mini->isCreateSprites()) return;
+    mPending = PENDING_SECOND;
+    mPendingID = id;
+    mPendingPrice = getTrainingPrice(id);
+    JString price(mPendingPrice, true, 0);
+    mini->openPopup(kMiniTraining, this, price.getChars());
+}
+
+void GolferPopup::startSecond(int id) {
+    mTimer = 0.f;
+    mGain = 0;
+    setSelectItem(id);
+    if (mCards[id].picture)
+        SpriteManager::startAnimate(mCards[id].picture, TRAINING_SWING * 1000.f / kShotFrames, false);
+}
+
+bool GolferPopup::actSecond() {
+    const int id = mPendingID;
+    mTimer += SceneData::DURATION;
+    if (mGain == 0 && mTimer < TRAINING_SWING) return true;
+    if (mGain == 0) {
+        mGain = getTrainingGain(GameUtil::getRandomPercent());
+        GameData* d = data();
+        if (d != nullptr &&
+            ShopCommon::pay(ShopTables::PRICE_COINS, mPendingPrice, kReasonTraining, getLogKind(), id)) {
+            d->applyGolferTraining(id, mGain);
+            tell(ShopCommon::EVENT_COINS, static_cast<int>(-mPendingPrice));
+        } else {
+            mGain = -1;  // nothing paid, nothing trained
+        }
+        Card& c = mCards[id];
+        if (c.node != nullptr && mGain > 0) {
+            mSpriteEffect = SpriteManager::createSprite(
+                c.node, mGain >= 3 ? "char_pop_training_big.png" : "char_pop_training_normal.png", 75.f,
+                110.f, true);
+            if (mSpriteEffect != nullptr) {
+                eng::Node* light = SpriteManager::createSprite(
+                    mSpriteEffect, "char_pop_light.png", SpriteManager::getSpriteWidth(mSpriteEffect) / 2.f,
+                    SpriteManager::getSpriteHeight(mSpriteEffect) / 2.f, true);
+                if (light != nullptr) {
+                    light->runAction(eng::RotateBy::create(TRAINING_EFFECT, 720.f));
+                    light->runAction(eng::FadeOut::create(TRAINING_EFFECT));
+                }
+                JString gain("+");
+                gain.addString(mGain, false);
+                SpriteManager::createTextSpriteBMPFont(mSpriteEffect, gain.getChars(),
+                                                       SpriteManager::getSpriteWidth(mSpriteEffect) / 2.f,
+                                                       20.f, 0.f, 40.f, 36.f, 0xFFFFFF00u, 1, true);
+            }
+        }
+        return true;
+    }
+    if (mTimer < TRAINING_SWING + TRAINING_EFFECT && mGain > 0) return true;
+    if (mSpriteEffect != nullptr) {
+        mSpriteEffect->removeFromParentAndCleanup(true);
+        mSpriteEffect = nullptr;
+    }
+    if (mCards[id].picture) SpriteManager::setTileIndex(mCards[id].picture, 0);
+    if (mGain > 0) tell(EVENT_TRAINED, id);
+    return false;
+}
