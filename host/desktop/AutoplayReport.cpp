@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/JourneyPlayer.h"
+
 namespace {
 
 std::string signedScore(int score) {
@@ -15,6 +17,22 @@ std::string signedScore(int score) {
 
 double rounded(double v, double unit) {
     return static_cast<double>(static_cast<long long>(v / unit + (v < 0 ? -0.5 : 0.5))) * unit;
+}
+
+template <typename Writer>
+void writeProfile(Writer& w, const JourneyPlayer::Profile& p) {
+    w.StartObject();
+    w.Key("coins");
+    w.Int64(p.coins);
+    w.Key("dia");
+    w.Int64(p.dias);
+    w.Key("tickets");
+    w.Int(p.tickets);
+    w.Key("experience");
+    w.Int(p.exp);
+    w.Key("level");
+    w.Int(p.level);
+    w.EndObject();
 }
 
 }  // namespace
@@ -40,6 +58,17 @@ std::string AutoplayReport::summary(const AutoPlayer& p, const AutoplayRun& run)
     if (p.ticketWaits() > 0)
         s += "waited " + std::to_string(p.ticketWaits()) + " time(s) for a ticket to refill\n";
     if (!p.isComplete()) s += "stopped: " + p.stopReason() + "\n";
+    if (const JourneyPlayer* j = run.journey) {
+        s += "scenes";
+        for (int id : j->scenes()) s += " " + std::to_string(id);
+        const JourneyPlayer::Profile& a = j->before();
+        const JourneyPlayer::Profile& b = j->after();
+        s += "\nprofile coins " + std::to_string(a.coins) + " -> " + std::to_string(b.coins) + ", dia " +
+             std::to_string(a.dias) + " -> " + std::to_string(b.dias) + ", tickets " + std::to_string(a.tickets) +
+             " -> " + std::to_string(b.tickets) + ", experience " + std::to_string(a.exp) + " -> " +
+             std::to_string(b.exp) + "\n";
+        if (!j->isComplete()) s += "journey stopped: " + j->stopReason() + "\n";
+    }
     return s;
 }
 
@@ -109,10 +138,24 @@ std::string AutoplayReport::toJson(const AutoPlayer& p, const AutoplayRun& run) 
     w.Key("score");
     w.Int(p.totalScore());
     w.EndObject();
+    const JourneyPlayer* j = run.journey;
     w.Key("complete");
-    w.Bool(p.isComplete());
+    w.Bool(j != nullptr ? j->isComplete() : p.isComplete());
     w.Key("stopReason");
-    w.String(p.stopReason().c_str());
+    w.String(j != nullptr && !j->isComplete() ? j->stopReason().c_str() : p.stopReason().c_str());
+    if (j != nullptr) {
+        w.Key("scenes");
+        w.StartArray();
+        for (int id : j->scenes()) w.Int(id);
+        w.EndArray();
+        w.Key("profile");
+        w.StartObject();
+        w.Key("before");
+        writeProfile(w, j->before());
+        w.Key("after");
+        writeProfile(w, j->after());
+        w.EndObject();
+    }
     w.Key("ticketWaits");
     w.Int(p.ticketWaits());
     w.Key("headless");

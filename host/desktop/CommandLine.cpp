@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/desktop/DesktopHost.h"
+
 namespace {
 
 bool toInt(const char* s, long long lo, long long hi, long long& out) {
@@ -51,6 +53,7 @@ std::string CommandLine::usage() {
            "            [--start title|worldmap|field|tutorial|match --course C --hole H --mission M] "
            "[--help]\n"
            "       golf --autoplay [--course C] [--holes A-B] [--seed N] [--report FILE] [--headless]\n"
+           "       golf --autoplay --start title [--holes 1-B] [--seed N] [--report FILE] [--login MODE]\n"
            "\n"
            "  --headless         no window: the null renderer (also used when there is no display)\n"
            "  --frames N         run N frames, then close as the host would (headless default 600)\n"
@@ -66,7 +69,11 @@ std::string CommandLine::usage() {
            "                     prints a scorecard per hole (in a window at normal speed; headless as\n"
            "                     fast as the machine allows, on a virtual clock)\n"
            "  --holes A-B        holes to autoplay, 1-18 as on the scorecard (default 1-18)\n"
-           "  --report FILE      write the autoplay's JSON report (holes, shots, totals, frames, time)\n"
+           "  --report FILE      write the autoplay's JSON report (holes, shots, totals, frames, time;\n"
+           "                     with --start title also the scenes shown and the profile before/after)\n"
+           "  --login MODE       how the desktop host answers the login: ok, login-error, profile-error,\n"
+           "                     account-N (the account login's result N: 0 server, 5 blocked, ...),\n"
+           "                     friends-error, no-friends (the friend list never arrives)\n"
            "\n"
            "Mouse: left button is a finger, right button a second finger, the wheel pinches;\n"
            "Escape is the back key, F1 the menu key.\n";
@@ -143,6 +150,11 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
         } else if (a == "--report") {
             if (!value(v)) return false;
             out.report = v;
+        } else if (a == "--login") {
+            if (!value(v)) return false;
+            if (!DesktopHost::isLoginMode(v))
+                return error = "bad --login value (" + DesktopHost::loginModes() + "): " + std::string(v), false;
+            out.login = v;
         } else {
             error = "unknown option: " + a;
             return false;
@@ -150,7 +162,9 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
     }
     if (out.autoplay) {
         if (out.start.empty()) out.start = "field";
-        if (out.start != "field") return error = "--autoplay plays a course round (--start field)", false;
+        // --start title: the whole visit from the title through the world map to the round and back.
+        if (out.start != "field" && out.start != "title")
+            return error = "--autoplay plays a course round (--start field) or a visit (--start title)", false;
         if (out.mission >= 0) return error = "--autoplay plays a course round, not a mission", false;
         out.hole = out.firstHole;
     }

@@ -23,6 +23,7 @@ struct DesktopOptions {
     int firstHole = 0;      // --holes A-B as round holes, 0-based, inclusive
     int lastHole = 17;
     std::string report;  // JSON report of the autoplay ("" none)
+    std::string login;   // how the desktop host answers the login (DesktopHost::LoginMode names; "" ok)
 
     static constexpr int DEFAULT_HEADLESS_FRAMES = 600;
 };

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/HostBridge.h"
+#include "app/JourneyPlayer.h"
 #include "app/NativeEntries.h"
 #include "core/GameUtil.h"
 #include "data/GameData.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
             if (line.rfind("vibrate", 0) != 0) std::cout << "[host] " << line << std::endl;
         };
     DesktopHost host(saveDir, hostLog);
+    host.setLoginMode(options.login);
     HostBridge::setInstance(&host);
 
     bool window = !options.headless && hasDisplay();
@@ -171,7 +173,15 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<AutoPlayer> autoplay;
-    if (options.autoplay) {
+    std::unique_ptr<JourneyPlayer> journey;
+    if (options.autoplay && options.start == "title") {
+        JourneyPlayer::Options jo;
+        jo.round.firstHole = options.firstHole;
+        jo.round.lastHole = options.lastHole;
+        journey = std::make_unique<JourneyPlayer>(jo);
+        std::cout << "golf: autoplay of a visit from the title, holes " << options.firstHole + 1 << "-"
+                  << options.lastHole + 1 << "\n";
+    } else if (options.autoplay) {
         AutoPlayer::Options ao;
         ao.firstHole = options.firstHole;
         ao.lastHole = options.lastHole;
@@ -186,11 +196,22 @@ int main(int argc, char** argv) {
 
     const int limit = options.frames >= 0
                           ? options.frames
-                          : (window || autoplay ? -1 : DesktopOptions::DEFAULT_HEADLESS_FRAMES);
+                          : (window || autoplay || journey ? -1 : DesktopOptions::DEFAULT_HEADLESS_FRAMES);
     eng::Director* director = eng::Director::getInstance();
     bool pictured = false;
     auto last = std::chrono::steady_clock::now();
+    size_t holesShown = 0;
     for (int frame = 0; limit < 0 || frame < limit; ++frame) {
+        if (journey) {
+            SceneManager* manager = SceneManager::getInstance();
+            journey->update(manager != nullptr ? manager->getCurrentScene() : nullptr);
+            for (; holesShown < journey->round().holes().size(); ++holesShown)
+                std::cout << AutoplayReport::scorecardLine(journey->round().holes()[holesShown]) << std::endl;
+            if (journey->isFinished()) break;
+            if (journey->isWaitingForTicket() && SceneBase::sGameData != nullptr && virtualClock)
+                virtualUS += (SceneBase::sGameData->getRemainTicketTime() + 1) * 1000000LL;
+            if (virtualClock) virtualUS += 16667;
+        }
         if (autoplay) {
             // Between frames, where a window's touches arrive.
             SceneManager* manager = SceneManager::getInstance();
@@ -249,6 +270,26 @@ int main(int argc, char** argv) {
     }
 
     int status = !options.screenshot.empty() && !pictured ? 1 : 0;
+    if (journey) {
+        AutoplayRun run;
+        run.course = 0;
+        run.seed = options.seed;
+        run.hasSeed = options.hasSeed;
+        run.headless = !window;
+        run.journey = journey.get();
+        run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (!journey->isFinished()) std::cout << "golf: the frame limit ended the autoplay\n";
+        std::cout << AutoplayReport::summary(journey->round(), run);
+        if (!options.report.empty()) {
+            if (AutoplayReport::writeJson(options.report, journey->round(), run)) {
+                std::cout << "golf: wrote " << options.report << "\n";
+            } else {
+                std::cerr << "golf: cannot write the report " << options.report << "\n";
+                status = 1;
+            }
+        }
+        if (!journey->isComplete()) status = 1;
+    }
     if (autoplay) {
         AutoplayRun run;
         run.course = options.course;
