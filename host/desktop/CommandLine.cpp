@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/desktop/DesktopHost.h"
+#include "host/desktop/LoginMode.h"
 
 namespace {
 
@@ -152,8 +152,8 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
             out.report = v;
         } else if (a == "--login") {
             if (!value(v)) return false;
-            if (!DesktopHost::isLoginMode(v))
-                return error = "bad --login value (" + DesktopHost::loginModes() + "): " + std::string(v), false;
+            if (!LoginMode::isValid(v))
+                return error = "bad --login value (" + std::string(LoginMode::names()) + "): " + std::string(v), false;
             out.login = v;
         } else {
             error = "unknown option: " + a;

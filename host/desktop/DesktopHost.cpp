@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "app/NativeEntries.h"
+#include "host/desktop/LoginMode.h"
 
 namespace {
 
@@ -285,41 +286,9 @@ std::string DesktopHost::friendListJson(int which) const {
     return s + "]";
 }
 
-namespace {
-bool parseLoginMode(const std::string& mode, int& answer, int& account) {
-    static const char* const kNames[] = {"ok", "login-error", "profile-error", "", "friends-error", "no-friends"};
-    account = 1;
-    if (mode.empty()) {
-        answer = 0;
-        return true;
-    }
-    for (int i = 0; i < 6; ++i)
-        if (kNames[i][0] != '\0' && mode == kNames[i]) {
-            answer = i;
-            return true;
-        }
-    const std::string prefix = "account-";
-    if (mode.rfind(prefix, 0) != 0 || mode.size() == prefix.size() || mode.size() > prefix.size() + 6) return false;
-    for (size_t i = prefix.size(); i < mode.size(); ++i)
-        if (mode[i] < '0' || mode[i] > '9') return false;
-    answer = 3;
-    account = std::atoi(mode.c_str() + prefix.size());
-    return true;
-}
-}  // namespace
-
-bool DesktopHost::isLoginMode(const std::string& mode) {
-    int answer = 0, account = 0;
-    return parseLoginMode(mode, answer, account);
-}
-
-std::string DesktopHost::loginModes() {
-    return "ok, login-error, profile-error, account-N, friends-error, no-friends";
-}
-
 bool DesktopHost::setLoginMode(const std::string& mode) {
     int answer = 0, account = 0;
-    if (!parseLoginMode(mode, answer, account)) return false;
+    if (!LoginMode::parse(mode, answer, account)) return false;
     mLoginAnswer = answer;
     mAccountResult = account;
     return true;
@@ -331,7 +300,7 @@ void DesktopHost::friendService(const HostCall& call) {
     if (m == "golfFriend_do_check") {
         later(ANSWER_DELAY_FRAMES, [] { NativeEntries::golfFriendChckRslt(0, "local"); });
     } else if (m == "golfFriend_do_login") {
-        if (mLoginAnswer == LOGIN_ERROR) {
+        if (mLoginAnswer == LoginMode::LOGIN_ERROR) {
             say("friend service: login refused (--login login-error)");
             later(ANSWER_DELAY_FRAMES,
                   [] { NativeEntries::golfFriendLogin(1, "The friend service refused the login."); });
@@ -341,7 +310,7 @@ void DesktopHost::friendService(const HostCall& call) {
         const long long me = static_cast<long long>(std::strtoull(mMe.usrNo.c_str(), nullptr, 10));
         const long long account = static_cast<long long>(std::strtoull(mAccountNo.c_str(), nullptr, 10));
         const bool newUser = mFriendsCreated;
-        const int result = mLoginAnswer == ACCOUNT_RESULT ? mAccountResult : 1;
+        const int result = mLoginAnswer == LoginMode::ACCOUNT_RESULT ? mAccountResult : 1;
         if (result != 1) say("account login answers result " + std::to_string(result) + " (--login)");
         later(ANSWER_DELAY_FRAMES, [me, account, newUser, result] {
             NativeEntries::ssoAuthLogin(me, account, "", result, newUser);
@@ -351,7 +320,7 @@ void DesktopHost::friendService(const HostCall& call) {
         later(ANSWER_DELAY_FRAMES, [] { NativeEntries::golfFriendLogout(0, ""); });
     } else if (m == "golfFriend_do_friendProfile") {
         const uint32_t wanted = static_cast<uint32_t>(intArg(call, 0));
-        if (low32(mMe.usrNo) == wanted && mLoginAnswer == PROFILE_ERROR) {
+        if (low32(mMe.usrNo) == wanted && mLoginAnswer == LoginMode::PROFILE_ERROR) {
             later(ANSWER_DELAY_FRAMES,
                   [] { NativeEntries::golfFriendMyProfile(1, "The own profile could not be read."); });
             return;
@@ -373,11 +342,11 @@ void DesktopHost::friendService(const HostCall& call) {
     } else if (m == "golfFriend_do_friendListAll" || m == "golfFriend_do_friendListApp" ||
                m == "golfFriend_do_friendListNoApp") {
         const int which = m == "golfFriend_do_friendListAll" ? 0 : m == "golfFriend_do_friendListApp" ? 1 : 2;
-        if (mLoginAnswer == NO_FRIENDS) {
+        if (mLoginAnswer == LoginMode::NO_FRIENDS) {
             say("friend list: no answer (--login no-friends)");
             return;
         }
-        if (mLoginAnswer == FRIENDS_ERROR) {
+        if (mLoginAnswer == LoginMode::FRIENDS_ERROR) {
             later(ANSWER_DELAY_FRAMES, [which] {
                 const char* text = "The friend list could not be read.";
                 if (which == 0)

@@ -24,13 +24,7 @@ class DesktopHost : public HostBridge {
 
     void callHost(const HostCall& call) override;
 
-    // How the login is answered, so that every path of the title can be reached from the desktop:
-    // "ok" (or ""), "login-error" (the friend service refuses), "profile-error" (the own profile
-    // request fails), "account-N" (the account login answers result N; 1 is success),
-    // "friends-error" (the friend list fails), "no-friends" (the friend list never arrives).
-    static bool isLoginMode(const std::string& mode);
-    static std::string loginModes();
-    // False (nothing changed) for an unknown mode.
+    // How the login is answered (LoginMode.h names). False (nothing changed) for an unknown mode.
     bool setLoginMode(const std::string& mode);
 
     // Delivers the answers that are due; call once before each frame.
@@ -64,8 +58,7 @@ class DesktopHost : public HostBridge {
         std::string usrNo, usrId, nickName, nickImageUrl;
         bool app = true;
     };
-    enum LoginAnswer : int { LOGIN_OK, LOGIN_ERROR, PROFILE_ERROR, ACCOUNT_RESULT, FRIENDS_ERROR, NO_FRIENDS };
-    int mLoginAnswer = LOGIN_OK;
+    int mLoginAnswer = 0;  // LoginMode::Answer
     int mAccountResult = 1;
     bool mFriendsLoaded = false;
     bool mFriendsCreated = false;  // the file was made by this run: a new account

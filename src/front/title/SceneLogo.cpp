@@ -480,7 +480,13 @@ void SceneLogo::tryAuthLogin() {
 void SceneLogo::sso_AuthLogin(int64_t friendUserNo, int64_t accountUserNo, const char* token, int result,
                               bool newUser) {
     SceneBase::sso_AuthLogin(friendUserNo, accountUserNo, token, result, newUser);
-    // The host may answer before the friend login has finished here: the answer waits for state 20.
+    // A refused account ends the login whatever step it is at (the own profile cannot be read
+    // without it); an accepted one that arrives before the friend login has finished waits for
+    // state 20.
+    if (result != 1 && (isState(STATE_LOGIN) || isState(STATE_MYPROFILE) || isState(STATE_AUTH))) {
+        applyAuth(friendUserNo, accountUserNo, result, newUser);
+        return;
+    }
     if (isState(STATE_LOGIN) || isState(STATE_MYPROFILE)) {
         mHasAuth = true;
         mAuthFriendNo = friendUserNo;
@@ -566,12 +572,18 @@ void SceneLogo::goMain() {
 }
 
 void SceneLogo::chkChangeScene() {
-    if (isChangeScene()) preloadSNDAll();
+    if (isChangeScene()) {
+        preloadSNDAll();
+    }
     SceneBase::chkChangeScene();
 }
 
 void SceneLogo::unloadResources() {
     clearFramePopTxts();
+    // Every later scene draws from the shared popups' sheets: a title left early (a start request
+    // of the host) still makes them.
+    if (PopupManager::mLayer == nullptr && mLayer != nullptr && mLayer->getParent() != nullptr)
+        PopupManager::createPopups(mLayer->getParent());
     SceneBase::unloadResources();
     SpriteManager::clearSpriteFrameNTextures(kSheets, kSheetsReleased);
     initTitleData();

@@ -55,9 +55,9 @@ void SceneWorldMap::createTopBar() {
     mSpriteTicketTime =
         SpriteManager::createTextSpriteBMPFont(mSpriteTopBar, "00:00", 204.f, 14.f, 100.f, 20.f, 18.f, 0xFFFFFFFFu, 1, false);
     mSpriteCoins =
-        SpriteManager::createTextSpriteBMPFont(mSpriteTopBar, "0", 380.f, 36.f, 120.f, 30.f, 26.f, 0xFFFFE040u, 2, true);
+        SpriteManager::createTextSpriteBMPFont(mSpriteTopBar, "0", 370.f, 36.f, 120.f, 30.f, 26.f, 0xFFFFE040u, 2, true);
     mSpriteDias =
-        SpriteManager::createTextSpriteBMPFont(mSpriteTopBar, "0", 640.f, 36.f, 120.f, 30.f, 26.f, 0xFF80E0FFu, 2, true);
+        SpriteManager::createTextSpriteBMPFont(mSpriteTopBar, "0", 622.f, 36.f, 120.f, 30.f, 26.f, 0xFF80E0FFu, 2, true);
     const float addX[2] = {453.f, 708.f};
     for (int i = 0; i < 2; ++i) {
         mSpriteAdd[i] = SpriteManager::createEgSprite(mSpriteTopBar, "ui_btn_add.png", addX[i], 36.f, true);

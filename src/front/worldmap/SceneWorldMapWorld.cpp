@@ -44,6 +44,13 @@ void blinkForever(eng::Node* node, uint8_t low, float seconds, int tag) {
     SpriteAnimater::runAction(node, eng::RepeatForever::create(seq), tag);
 }
 
+// A field page's pictures are placed in a 1700-point frame centred on the page picture, the frame
+// of the stage table (the golfer's place on the world node follows the same frame).
+eng::Vec2 framePos(eng::Node* pic, float x, float y) {
+    const eng::Size size = pic->getContentSize();
+    return eng::Vec2(size.width / 2 + x - WorldMapTables::STAGE_ORIGIN, size.height / 2 + y - WorldMapTables::STAGE_ORIGIN);
+}
+
 char* frameName(char* buf, size_t n, const char* pattern, int value) {
     std::snprintf(buf, n, pattern, value);
     return buf;
@@ -118,7 +125,8 @@ void SceneWorldMap::createPage(int page) {
         return;
     }
     if (page == CNT_PAGE - 1) {
-        SpriteManager::createEgSprite(pic, "world_field_build_notice.png", 862.f, 675.f, true);
+        const eng::Vec2 at = framePos(pic, 862.f, 675.f);
+        SpriteManager::createEgSprite(pic, "world_field_build_notice.png", at.x, at.y, true);
         SpriteManager::setSpriteColor(pic, 0xFF5A5A5Au);
         return;
     }
@@ -137,11 +145,13 @@ void SceneWorldMap::createPage(int page) {
                                                          ox + static_cast<float>(x) + 70.f, oy + static_cast<float>(y17) + 40.f,
                                                          false);
     if (mSpriteTrophy[field] != nullptr) mSpriteTouch.addSprite(mSpriteTrophy[field], GROUP_TROPHY | field);
-    mSpriteLock[field] = SpriteManager::createEgSprite(pic, "icon_lock3.png", 862.f, 750.f, false);
+    const eng::Vec2 lock = framePos(pic, 862.f, 750.f);
+    mSpriteLock[field] = SpriteManager::createEgSprite(pic, "icon_lock3.png", lock.x, lock.y, false);
     if (mSpriteLock[field] != nullptr) mSpriteLock[field]->setTag(TAG_LOCK);
-    mSpriteNew[field] = SpriteManager::createEgSprite(pic, "icon_new.png", 135.f, 250.f, false);
+    // The new mark sits by the lock's place (the frame's own corner lies outside the screen).
+    mSpriteNew[field] = SpriteManager::createEgSprite(pic, "icon_new.png", lock.x - 110.f, lock.y + 50.f, false);
     if (mSpriteNew[field] != nullptr) mSpriteNew[field]->setTag(TAG_NEW);
-    mSpritePrice[field] = SpriteManager::createEgNode(pic, 862.f, 680.f, 55.f, 55.f, false);
+    mSpritePrice[field] = SpriteManager::createEgNode(pic, lock.x, lock.y - 70.f, 55.f, 55.f, false);
     refreshPage(page);
 }
 
