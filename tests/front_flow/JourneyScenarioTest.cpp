@@ -63,14 +63,20 @@ TEST_F(Journey, ANewPlayerPlaysTheTutorialStandInFirst) {
     EXPECT_TRUE(SceneBase::sGameData->isMissionState(0, 0, Mission::STATE_OPEN));
 }
 
-// The first mission played from its stage marker: stars, the next stage opening, the golfer's walk.
+// The second mission (a stroke limit) played from its stage marker: its stars, the next stage
+// opening, the golfer's walk.
 TEST_F(Journey, AMissionStageEndsInTheProgressAnimation) {
-    enterMap(tutorialDone);
+    enterMap([](GameData& g) {
+        tutorialDone(g);
+        g.setMissionState(0, 0, Mission::STATE_OPEN | Mission::STATE_CLEAR);
+        g.getMission(0, 0)->setStar(1);
+        g.setMissionState(0, 1, Mission::STATE_OPEN);
+    });
     map()->setCenterWorldField(1, false);
     step(20);
-    ASSERT_TRUE(tap(map()->getStageMarker(0, 0)));
+    ASSERT_TRUE(tap(map()->getStageMarker(0, 1)));
     ASSERT_TRUE(map()->isOpenPopMission());
-    EXPECT_EQ(map()->getMissionSlot(), 0);
+    EXPECT_EQ(map()->getMissionSlot(), 1);
     step(40);
     ASSERT_TRUE(tap(map()->getStartButton()));
     ASSERT_TRUE(stepUntil([this] { return game->sceneID() == SceneManager::SCENE_FIELD; }, 120));
@@ -81,19 +87,20 @@ TEST_F(Journey, AMissionStageEndsInTheProgressAnimation) {
         step();
         round.update(game->scene());
     }
-    ASSERT_TRUE(round.isComplete()) << round.stopReason();
+    ASSERT_TRUE(round.isComplete()) << "stopped: " << round.stopReason() << " frames " << round.frames();
     ASSERT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
     GameData* g = SceneBase::sGameData;
-    const int stars = g->getMission(0, 0)->getStar();
+    const int stars = g->getMission(0, 1)->getStar();
     ASSERT_GT(stars, 0) << "the autoplayed mission earned no star with this seed";
     ASSERT_TRUE(stepUntil([this] { return map()->isState(SceneWorldMap::STATE_PROGRESS); }, 30));
-    EXPECT_EQ(g->getMissionState(0, 1), Mission::STATE_NEW_OPEN);
+    EXPECT_EQ(g->getMissionState(0, 2), Mission::STATE_NEW_OPEN);
+    EXPECT_FALSE(shown(map()->getStageMarker(0, 2)) && SpriteManager::getSpriteAlpha(map()->getStageMarker(0, 2)) > 0);
     ASSERT_TRUE(stepUntil([this] { return mapIdle(); }, 60 * 10));
     // The next stage is open and new, the golfer stands on it.
-    EXPECT_EQ(g->getMissionState(0, 1), Mission::STATE_NEW | Mission::STATE_OPEN);
-    EXPECT_TRUE(shown(map()->getStageMarker(0, 1)));
+    EXPECT_EQ(g->getMissionState(0, 2), Mission::STATE_NEW | Mission::STATE_OPEN);
+    EXPECT_TRUE(shown(map()->getStageMarker(0, 2)));
     const eng::Vec2 golfer = map()->getGolfer()->getPosition();
-    const eng::Vec2 marker = SpriteManager::getSpriteAbsPos(map()->getStageMarker(0, 1));
+    const eng::Vec2 marker = SpriteManager::getSpriteAbsPos(map()->getStageMarker(0, 2));
     const eng::Vec2 golferAbs = SpriteManager::getSpriteAbsPos(map()->getGolfer());
     EXPECT_NEAR(golferAbs.x, marker.x, 40.f) << golfer.x;
 }

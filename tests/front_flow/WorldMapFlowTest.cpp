@@ -111,7 +111,7 @@ TEST_F(MapFlow, TheContinueCheckAsksOnlyForARoundInProgress) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state * 10 + c.holes);
         enterMap(tutorialDone);
-        FieldResult* r = SceneBase::sGameData->getFieldResult(false);
+        FieldResult* r = SceneBase::sGameData->getFieldResultCourse(0);
         r->setFIeldID(0);
         r->setStateField(c.state);
         r->setIndexHole(c.holes, true);

@@ -139,6 +139,8 @@ void AutoPlayer::update(SceneBase* scene) {
         } else if (round->getRoundState() == SceneField::STATE_HOLE_RESULT &&
                    idleFrames() > 3 * kRetryFrames) {
             pressMain();  // the tap was not taken
+        } else if (round->getRoundState() == SceneField::STATE_MISSION_FINISH && idleFrames() > 3 * kRetryFrames) {
+            tap(firstShown(SceneField::mSpriteMissionBtnSelMission, 2));
         }
         return;
     }
@@ -210,6 +212,9 @@ void AutoPlayer::update(SceneBase* scene) {
             break;
         case SceneField::STATE_HOLE_RESULT:
             holeResult(round);
+            break;
+        case SceneField::STATE_MISSION_FINISH:
+            missionResult(round);
             break;
         default:
             break;
@@ -364,6 +369,40 @@ void AutoPlayer::holeResult(SceneField* round) {
     if (noTicket) return;
     if (!pressNextHole(round) && mResultFrames > kButtonMissingFrames)
         stop("the hole result shows no next-hole button", false);
+}
+
+void AutoPlayer::missionResult(SceneField* round) {
+    // A mission ends on its own result: the hole is recorded and the mission list is chosen.
+    if (!SceneField::mIsMissionResultOpen) return;
+    if (!mHoleRecorded) {
+        mHoleRecorded = true;
+        mResultFrames = 0;
+        HoleResult* h = round->getHoleResult();
+        mHole.courseHole = SceneField::mHoleInfo.holeIndex;
+        if (h != nullptr) {
+            mHole.par = h->getPar();
+            mHole.strokes = h->getShots();
+            mHole.score = h->getScore();
+            mHole.doublePar = h->isDoublePar();
+            mHole.seconds = h->getTimes();
+        }
+        mHole.holed = SceneField::mCurPlayer->groundState == Player::LIE_CUP;
+        mHoles.push_back(mHole);
+        if (mOnHole) mOnHole(mHoles.back());
+    }
+    // A level-up, trophy or course-clear popup over the result answers first.
+    if (round->isOpenChallengePop() || SceneField::mIsTrophyPopOpen || SceneField::mIsLvUpPopOpen ||
+        SceneField::mIsReviewPopOpen || SceneField::mIsFieldClearPopOpen) {
+        followUpPopup(round);
+        return;
+    }
+    if (mFinger.down || ++mResultFrames < kButtonReadFrames || idleFrames() < kRetryFrames) return;
+    if (tap(firstShown(SceneField::mSpriteMissionBtnSelMission, 2))) {
+        mLeaving = true;
+        mWaitFrames = 0;
+    } else if (mResultFrames > kButtonMissingFrames) {
+        stop("the mission result shows no mission-list button", false);
+    }
 }
 
 void AutoPlayer::followUpPopup(SceneField* round) {

@@ -44,14 +44,15 @@ void SceneWorldMap::openStrokePlayPop(int field) {
 
 bool SceneWorldMap::chkContinueField() {
     if (sGameData == nullptr || mGameMode != MODE_STROKE) return false;
-    FieldResult* r = sGameData->getFieldResult(false);
-    if (r == nullptr || r->getFIeldID() != mCurField) return false;
+    FieldResult* r = sGameData->getFieldResultCourse(mCurField);
+    if (r == nullptr) return false;
     const int state = r->getStateField();
     return state != 1 && state != 3 && r->getIndexHole() > 0;
 }
 
 void SceneWorldMap::resetFieldHoles() {
     if (sGameData == nullptr) return;
+    GameData::mPlayFieldID = mCurField;
     sGameData->getFieldResult(mGameMode != MODE_STROKE)->initHoleResultAll();
 }
 
@@ -62,7 +63,7 @@ void SceneWorldMap::chckPlayField(bool checked) {
         return;
     }
     if (!checked && chkContinueField() && PopupManager::mPopup != nullptr) {
-        FieldResult* r = sGameData->getFieldResult(false);
+        FieldResult* r = sGameData->getFieldResultCourse(mCurField);
         const int lang = TextTables::getLanguage();
         JString time;
         SpriteManager::getTxtTime(time, static_cast<int>(r->getFieldTime()), false, false, false);
@@ -80,6 +81,7 @@ void SceneWorldMap::chckPlayField(bool checked) {
 
 void SceneWorldMap::startRound(bool reset) {
     const bool special = mGameMode != MODE_STROKE;
+    GameData::mPlayFieldID = mCurField;  // the stroke record is the course's own
     if (reset) {
         sGameData->setFieldID(special, mCurField);
         sGameData->initHoleDatas(special);
