@@ -126,6 +126,7 @@ void SceneWorldMap::unloadResources() {
     mSpriteMailNew = mSpriteGGPPop = nullptr;
     mSpriteMissionLayer = mSpritePlayerPanel = mSpriteNickName = mSpriteExpClip = mSpriteExpBar = nullptr;
     mSpriteExpText = mSpritePopGolfer = mSpritePopCaddie = mSpritePopTraining = mSpritePopGGP = nullptr;
+    mSpritePopGolferPic = mSpritePopCaddiePic = nullptr;
     mSpritePopLevel = nullptr;
     mSpriteCoursePlate = mSpritePlateStarText = mSpritePlateStroke = nullptr;
     mSpritePlateFlag = mSpritePlateName = mSpritePlateStar = nullptr;

@@ -299,6 +299,8 @@ class SceneWorldMap : public SceneBase {
     eng::Node* mSpriteExpText = nullptr;
     eng::Node* mSpritePopGolfer = nullptr;
     eng::Node* mSpritePopCaddie = nullptr;
+    eng::Node* mSpritePopGolferPic = nullptr;  // the portraits inside the two nodes
+    eng::Node* mSpritePopCaddiePic = nullptr;
     eng::Node* mSpritePopTraining = nullptr;
     eng::Node* mSpritePopGGP = nullptr;
     eng::Node* mSpriteCoursePlate = nullptr;

@@ -89,6 +89,7 @@ void SceneWorldMap::createMissionPop() {
         mSpritePopGolfer = SpriteManager::createEgNode(p, 129.f, 103.f, 233.f, 253.f, true);
         if (mSpritePopGolfer != nullptr) {
             mSpritePopGolfer->setAnchorPoint(eng::Vec2(0.5f, 0.162f));
+            mSpritePopGolferPic = SpriteManager::createEgNode(mSpritePopGolfer, 116.f, 110.f, 110.f, 110.f, true);
             mSpriteTouch.addSprite(mSpritePopGolfer, GROUP_POP | POP_GOLFER);
         }
         mSpritePopTraining = SpriteManager::createEgSprite(p, "char_pop_btn_training.png", 212.f, 89.f, true);
@@ -96,6 +97,7 @@ void SceneWorldMap::createMissionPop() {
         mSpritePopCaddie = SpriteManager::createEgNode(p, 316.f, 195.f, 129.f, 139.f, true);
         if (mSpritePopCaddie != nullptr) {
             mSpritePopCaddie->setAnchorPoint(eng::Vec2(0.5f, 0.1367f));
+            mSpritePopCaddiePic = SpriteManager::createEgNode(mSpritePopCaddie, 64.f, 60.f, 70.f, 70.f, true);
             mSpriteTouch.addSprite(mSpritePopCaddie, GROUP_POP | POP_CADDIE);
         }
         mSpritePopGGP = SpriteManager::createEgSprite(p, "ui_btn_ggp.png", 316.f, 117.f, true);
@@ -252,10 +254,11 @@ void SceneWorldMap::openPopPlayerInfo(int course, int slot) {
     if (mPlateCard != nullptr) mPlateCard->setVisible(withMission && mPlateCard->setMission(course, slot, sGameData));
     if (mSpritePlateStroke != nullptr) mSpritePlateStroke->setVisible(!withMission);
     if (mSpriteNickName != nullptr) SpriteManager::changeText(mSpriteNickName, GameData::getUserNickName(0, 10));
-    if (mSpritePopGolfer != nullptr && sGameData != nullptr)
-        Item::createRWDItemSprite(4, sGameData->getUseGolferID(), 0, mSpritePopGolfer);
-    if (mSpritePopCaddie != nullptr && sGameData != nullptr)
-        Item::createRWDItemSprite(5, sGameData->getUseCaddieID(), 0, mSpritePopCaddie);
+    // The golfer and the caddie in use show as their portraits.
+    if (sGameData != nullptr) {
+        Item::createRWDItemSprite(4, sGameData->getUseGolferID(), 0, mSpritePopGolferPic);
+        Item::createRWDItemSprite(5, sGameData->getUseCaddieID(), 0, mSpritePopCaddiePic);
+    }
     if (mSpriteBtnBack != nullptr) mSpriteBtnBack->setVisible(true);
     setMissionPopPlayerExpGauge();
     if (mSpriteMissionLayer != nullptr) mSpriteMissionLayer->setVisible(true);
