@@ -60,7 +60,8 @@ void BM_WorldMapIdleFrame(benchmark::State& state) {
         game.step();
         ++frames;
     }
-    state.counters["allocs/frame"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] =
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_WorldMapIdleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -64,9 +64,9 @@ std::string AutoplayReport::summary(const AutoPlayer& p, const AutoplayRun& run)
         const JourneyPlayer::Profile& a = j->before();
         const JourneyPlayer::Profile& b = j->after();
         s += "\nprofile coins " + std::to_string(a.coins) + " -> " + std::to_string(b.coins) + ", dia " +
-             std::to_string(a.dias) + " -> " + std::to_string(b.dias) + ", tickets " + std::to_string(a.tickets) +
-             " -> " + std::to_string(b.tickets) + ", experience " + std::to_string(a.exp) + " -> " +
-             std::to_string(b.exp) + "\n";
+             std::to_string(a.dias) + " -> " + std::to_string(b.dias) + ", tickets " +
+             std::to_string(a.tickets) + " -> " + std::to_string(b.tickets) + ", experience " +
+             std::to_string(a.exp) + " -> " + std::to_string(b.exp) + "\n";
         if (!j->isComplete()) s += "journey stopped: " + j->stopReason() + "\n";
     }
     return s;

@@ -153,7 +153,9 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
         } else if (a == "--login") {
             if (!value(v)) return false;
             if (!LoginMode::isValid(v))
-                return error = "bad --login value (" + std::string(LoginMode::names()) + "): " + std::string(v), false;
+                return error =
+                           "bad --login value (" + std::string(LoginMode::names()) + "): " + std::string(v),
+                       false;
             out.login = v;
         } else {
             error = "unknown option: " + a;
@@ -164,7 +166,8 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
         if (out.start.empty()) out.start = "field";
         // --start title: the whole visit from the title through the world map to the round and back.
         if (out.start != "field" && out.start != "title")
-            return error = "--autoplay plays a course round (--start field) or a visit (--start title)", false;
+            return error = "--autoplay plays a course round (--start field) or a visit (--start title)",
+                   false;
         if (out.mission >= 0) return error = "--autoplay plays a course round, not a mission", false;
         out.hole = out.firstHole;
     }

@@ -12,7 +12,8 @@ struct LoginMode {
     // "" or "ok", "login-error", "profile-error", "account-N" (the account login's result N; 1 is
     // success), "friends-error", "no-friends". False for anything else.
     static bool parse(const std::string& mode, int& answer, int& account) {
-        static const char* const kNames[] = {"ok", "login-error", "profile-error", "", "friends-error", "no-friends"};
+        static const char* const kNames[] = {"ok", "login-error",   "profile-error",
+                                             "",   "friends-error", "no-friends"};
         account = 1;
         answer = OK;
         if (mode.empty()) return true;
@@ -22,7 +23,8 @@ struct LoginMode {
                 return true;
             }
         const std::string prefix = "account-";
-        if (mode.rfind(prefix, 0) != 0 || mode.size() == prefix.size() || mode.size() > prefix.size() + 6) return false;
+        if (mode.rfind(prefix, 0) != 0 || mode.size() == prefix.size() || mode.size() > prefix.size() + 6)
+            return false;
         for (size_t i = prefix.size(); i < mode.size(); ++i)
             if (mode[i] < '0' || mode[i] > '9') return false;
         answer = ACCOUNT_RESULT;
@@ -33,5 +35,7 @@ struct LoginMode {
         int answer = 0, account = 0;
         return parse(mode, answer, account);
     }
-    static const char* names() { return "ok, login-error, profile-error, account-N, friends-error, no-friends"; }
+    static const char* names() {
+        return "ok, login-error, profile-error, account-N, friends-error, no-friends";
+    }
 };

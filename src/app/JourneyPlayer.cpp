@@ -138,9 +138,10 @@ void JourneyPlayer::map(SceneBase* scene) {
         tapAt(SceneData::CAMERA_W / 2, SceneData::CAMERA_H / 2);
         return;
     }
-    const bool idle = map->isState(SceneWorldMap::STATE_PLACE_GOLFER) && map->getSubState() == 1 &&
-                      !map->isProgressAnimation() && !map->isScrolling() &&
-                      SpriteManager::getSpritePosX(map->getWorld()) == SceneWorldMap::getPageX(map->getCurPage());
+    const bool idle =
+        map->isState(SceneWorldMap::STATE_PLACE_GOLFER) && map->getSubState() == 1 &&
+        !map->isProgressAnimation() && !map->isScrolling() &&
+        SpriteManager::getSpritePosX(map->getWorld()) == SceneWorldMap::getPageX(map->getCurPage());
     if (!idle) return;
     if (mPhase == PHASE_BACK) {
         stop("", true);

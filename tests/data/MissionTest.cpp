@@ -67,11 +67,11 @@ TEST_F(Missions, TableHoldsItsMixOfTypesStarKindsAndRewards) {
     EXPECT_GT(starKinds[6], 0);
     EXPECT_EQ(starKinds[0] + starKinds[6] + starKinds[7], 5);
     EXPECT_EQ(starKinds[1] + starKinds[3] + starKinds[4] + starKinds[5], 0);
-    EXPECT_EQ(rewards[1], 40);      // coins
-    EXPECT_EQ(rewards[0], 21);      // dia
-    EXPECT_EQ(rewards[2], 17);      // tickets
-    EXPECT_EQ(rewards[8], 15);      // consumables
-    EXPECT_EQ(rewards[6 + 1], 2);   // balls
+    EXPECT_EQ(rewards[1], 40);     // coins
+    EXPECT_EQ(rewards[0], 21);     // dia
+    EXPECT_EQ(rewards[2], 17);     // tickets
+    EXPECT_EQ(rewards[8], 15);     // consumables
+    EXPECT_EQ(rewards[6 + 1], 2);  // balls
     // Kind 7 rates match play: only matches carry it.
     for (int c = 0; c < 5; ++c)
         for (int m = 0; m < 19; ++m) {

@@ -14,12 +14,12 @@
 #include "core/IOUtilBinary.h"
 #include "data/GameData.h"
 #include "data/OptionDatas.h"
+#include "engine/base/FileUtils.h"
+#include "engine/scene/Label.h"
 #include "front/Popup.h"
 #include "front/PopupManager.h"
 #include "front/PopupMini.h"
 #include "front/worldmap/SceneWorldMap.h"
-#include "engine/base/FileUtils.h"
-#include "engine/scene/Label.h"
 #include "host/desktop/DesktopHost.h"
 #include "scene/SceneBase.h"
 #include "sprite/SpriteManager.h"
@@ -104,8 +104,10 @@ class FlowTest : public ::testing::Test {
     // A tap at the centre of the node on the screen; false when it is not shown.
     bool tap(eng::Node* node) {
         if (!shown(node)) return false;
-        const float x = (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
-        const float y = (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
+        const float x =
+            (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
+        const float y =
+            (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
         game->touchDown(x, y);
         step();
         game->touchUp(x, y);

@@ -94,7 +94,8 @@ TEST_F(Journey, AMissionStageEndsInTheProgressAnimation) {
     ASSERT_GT(stars, 0) << "the autoplayed mission earned no star with this seed";
     ASSERT_TRUE(stepUntil([this] { return map()->isState(SceneWorldMap::STATE_PROGRESS); }, 30));
     EXPECT_EQ(g->getMissionState(0, 2), Mission::STATE_NEW_OPEN);
-    EXPECT_FALSE(shown(map()->getStageMarker(0, 2)) && SpriteManager::getSpriteAlpha(map()->getStageMarker(0, 2)) > 0);
+    EXPECT_FALSE(shown(map()->getStageMarker(0, 2)) &&
+                 SpriteManager::getSpriteAlpha(map()->getStageMarker(0, 2)) > 0);
     ASSERT_TRUE(stepUntil([this] { return mapIdle(); }, 60 * 10));
     // The next stage is open and new, the golfer stands on it.
     EXPECT_EQ(g->getMissionState(0, 2), Mission::STATE_NEW | Mission::STATE_OPEN);

@@ -18,7 +18,11 @@ class TitleFlow : public FlowTest {
     SceneLogo* logo() { return dynamic_cast<SceneLogo*>(game->scene()); }
     // Confirms the language popup (with `lang` chosen first, -1 keeps it).
     void confirmLanguage(int lang) {
-        ASSERT_TRUE(stepUntil([this] { return logo() != nullptr && logo()->isOpenLangPop() && game->scene()->isApplyIOEvent(); }, 300));
+        ASSERT_TRUE(stepUntil(
+            [this] {
+                return logo() != nullptr && logo()->isOpenLangPop() && game->scene()->isApplyIOEvent();
+            },
+            300));
         step(20);
         if (lang >= 0) {
             ASSERT_TRUE(tap(logo()->getLangPopFlag(lang)));
@@ -75,8 +79,8 @@ TEST_F(TitleFlow, EachLoginAnswerReachesItsPath) {
         bool reachPrompt;  // the touch prompt is reached
     };
     const Case cases[] = {
-        {"ok", -1, true},          {"account-0", 20, false},   {"account-5", 22, false},
-        {"account-3", 23, false},  {"friends-error", -1, true}, {"no-friends", -1, true},
+        {"ok", -1, true},         {"account-0", 20, false},    {"account-5", 22, false},
+        {"account-3", 23, false}, {"friends-error", -1, true}, {"no-friends", -1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);

@@ -123,7 +123,8 @@ TEST_F(MapFlow, TheContinueCheckAsksOnlyForARoundInProgress) {
         Popup* p = PopupManager::mPopup;
         EXPECT_EQ(p->isOpenPopup() && p->isPopup(16), c.asks);
         if (c.asks) {
-            EXPECT_NE(std::string(p->getText()).find("Hole : 3\nPlaytime:  "), std::string::npos) << p->getText();
+            EXPECT_NE(std::string(p->getText()).find("Hole : 3\nPlaytime:  "), std::string::npos)
+                << p->getText();
             EXPECT_EQ(SceneBase::sGameData->getTickets(), tickets);
             ASSERT_TRUE(waitPopupReady());
             ASSERT_TRUE(tap(p->getSpriteBtn(2)));  // continue

@@ -139,7 +139,8 @@ void AutoPlayer::update(SceneBase* scene) {
         } else if (round->getRoundState() == SceneField::STATE_HOLE_RESULT &&
                    idleFrames() > 3 * kRetryFrames) {
             pressMain();  // the tap was not taken
-        } else if (round->getRoundState() == SceneField::STATE_MISSION_FINISH && idleFrames() > 3 * kRetryFrames) {
+        } else if (round->getRoundState() == SceneField::STATE_MISSION_FINISH &&
+                   idleFrames() > 3 * kRetryFrames) {
             tap(firstShown(SceneField::mSpriteMissionBtnSelMission, 2));
         }
         return;

@@ -18,7 +18,8 @@ const char* const kFrame = "popup_mission_frame.png";
 constexpr float kLockScale = 0.65f;
 }  // namespace
 
-SpriteMissionInfo* SpriteMissionInfo::createSprite(eng::Node* parent, float x, float y, bool visible, bool uiPos) {
+SpriteMissionInfo* SpriteMissionInfo::createSprite(eng::Node* parent, float x, float y, bool visible,
+                                                   bool uiPos) {
     eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(kFrame);
     if (frame == nullptr) return nullptr;
     auto* card = new SpriteMissionInfo();
@@ -39,20 +40,24 @@ void SpriteMissionInfo::createSprites() {
     mContent = SpriteManager::createEgNode(this, 196.f, 55.f, 376.f, 116.f, false);
     const char* starFrames[2] = {"popup_mission_star0.png", "popup_mission_star1.png"};
     for (int i = 0; i < 3; ++i)
-        mStars[i] = SpriteManager::createTiledSprite(mContent, starFrames, 2, 146.f + 36.f * static_cast<float>(i), 29.f,
-                                                     true, false, 0, 0);
-    mTitle = SpriteManager::createTextSprite(this, "", 175.f, 90.f, 360.f, 35.f, 24.f, 0xFFFFFFFFu, 1, false, false);
+        mStars[i] = SpriteManager::createTiledSprite(
+            mContent, starFrames, 2, 146.f + 36.f * static_cast<float>(i), 29.f, true, false, 0, 0);
+    mTitle = SpriteManager::createTextSprite(this, "", 175.f, 90.f, 360.f, 35.f, 24.f, 0xFFFFFFFFu, 1, false,
+                                             false);
     if (mTitle != nullptr) mTitle->setScaleX(0.8f);
-    mDesc = SpriteManager::createTextSprite(this, "", 180.f, 58.f, 250.f, 30.f, 18.f, 0xFF000000u, 1, false, false);
+    mDesc = SpriteManager::createTextSprite(this, "", 180.f, 58.f, 250.f, 30.f, 18.f, 0xFF000000u, 1, false,
+                                            false);
     if (mDesc != nullptr) mDesc->setScaleX(0.8f);
     mGrayFrame = SpriteManager::createGraySprite(this, kFrame, 196.f, 55.f, true, false);
     mReward = SpriteManager::createEgNode(this, 344.f, 46.f, 55.f, 55.f, true);
     mRewardDone = SpriteManager::createEgSprite(this, "popup_mission_rwrd_done.png", 342.f, 58.f, false);
-    mLevelPlate = SpriteManager::createGraySprite(this, "popup_mission_level_bg.png", 40.f, 59.f, false, true);
+    mLevelPlate =
+        SpriteManager::createGraySprite(this, "popup_mission_level_bg.png", 40.f, 59.f, false, true);
     if (mLevelPlate != nullptr) {
         mLevelPlate->setScale(0.75f);
-        mLevelNumber = SpriteManager::createNumberSprite(mLevelPlate, SpriteManager::getNumData(4), 46.f, 31.f, 70.f,
-                                                         24.f, 3, 1, 0xFFFFFFFFu, 41, true, 0, false, false, 0, -1);
+        mLevelNumber =
+            SpriteManager::createNumberSprite(mLevelPlate, SpriteManager::getNumData(4), 46.f, 31.f, 70.f,
+                                              24.f, 3, 1, 0xFFFFFFFFu, 41, true, 0, false, false, 0, -1);
     }
     mNewIcon = SpriteManager::createEgSprite(this, "icon_new1.png", 30.f, 100.f, false);
     if (mNewIcon != nullptr) mNewIcon->setRotation(-45.f);
@@ -95,7 +100,8 @@ bool SpriteMissionInfo::setMission(int course, int slot, GameData* gameData) {
         if (mLevelPlate != nullptr) SpriteManager::setGray(mLevelPlate, true);
     }
     const MISSION_DATA_* record = MissionData::getMISSION_DATA(course, slot);
-    if (record != nullptr) Item::createRWDItemSprite(record->rwdKind, record->rwdID, MissionData::getRWDValue(record), mReward);
+    if (record != nullptr)
+        Item::createRWDItemSprite(record->rwdKind, record->rwdID, MissionData::getRWDValue(record), mReward);
     mUnlockStep = UNLOCK_IDLE;
     return true;
 }
@@ -121,9 +127,9 @@ void SpriteMissionInfo::setStar(int count, bool animate) {
         SpriteManager::setTileIndex(s, lit ? 1 : 0);
         if (animate && lit) {
             s->setScale(0.f);
-            auto* seq = eng::Sequence::create(eng::DelayTime::create(0.2f * static_cast<float>(i)),
-                                              eng::ScaleTo::create(0.2f, 1.5f), eng::ScaleTo::create(0.1f, 0.8f),
-                                              eng::ScaleTo::create(0.1f, 1.f));
+            auto* seq = eng::Sequence::create(
+                eng::DelayTime::create(0.2f * static_cast<float>(i)), eng::ScaleTo::create(0.2f, 1.5f),
+                eng::ScaleTo::create(0.1f, 0.8f), eng::ScaleTo::create(0.1f, 1.f));
             SpriteAnimater::runAction(s, seq, TAG_ANI);
         }
     }

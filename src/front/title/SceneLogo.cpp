@@ -103,20 +103,22 @@ void SceneLogo::loadResources() {
     if (mLayer == nullptr) return;
     SpriteManager::mIsReorderChild = false;
     eng::Node* root = mLayer;
-    for (eng::Node*& logo : mSpriteLogos) logo = SpriteManager::createEgSprite(root, "logo.png", W() / 2, H() / 2, false);
+    for (eng::Node*& logo : mSpriteLogos)
+        logo = SpriteManager::createEgSprite(root, "logo.png", W() / 2, H() / 2, false);
     mSpriteTitle = SpriteManager::createBGFitEgSprite(root, false, "title.png", false);
     mSpriteLoadingBar = SpriteManager::createEgSprite(root, "title_load_bg.png", W() / 2, 30.f, false);
     if (mSpriteLoadingBar != nullptr) {
         mSpriteSpinner = SpriteManager::createEgSprite(mSpriteLoadingBar, "loading.png", 20.f, 25.f, true);
         if (mSpriteSpinner != nullptr) mSpriteSpinner->setScale(0.2f);
-        mSpriteLoadingText = SpriteManager::createTextSprite(mSpriteLoadingBar, "", 200.f, 25.f, 400.f, 50.f, 24.f,
-                                                             0xFFFFFFFFu, 1, true, false);
+        mSpriteLoadingText = SpriteManager::createTextSprite(mSpriteLoadingBar, "", 200.f, 25.f, 400.f, 50.f,
+                                                             24.f, 0xFFFFFFFFu, 1, true, false);
     }
     mSpriteVersion = SpriteManager::createTextSprite(root, GAME_VER_CODE.getChars(), W() - 90.f, 15.f, 150.f,
                                                      40.f, 30.f, 0xFF000000u, 2, false, false);
     mSpriteBtnLogin = SpriteManager::createEgNode(root, W() / 2, 135.f, 150.f, 120.f, false);
     if (mSpriteBtnLogin != nullptr) {
-        mSpriteBtnLoginPic = SpriteManager::createEgSprite(mSpriteBtnLogin, "title_btn_login.png", 75.f, 60.f, true);
+        mSpriteBtnLoginPic =
+            SpriteManager::createEgSprite(mSpriteBtnLogin, "title_btn_login.png", 75.f, 60.f, true);
         pulse(mSpriteBtnLoginPic, 0.8f, 1.f);
         mSpriteTouch.addSprite(mSpriteBtnLogin, GROUP_BUTTON);
     }
@@ -127,8 +129,9 @@ void SceneLogo::loadResources() {
 
 void SceneLogo::createLangControl() {
     const int lang = TextTables::normalize(TextTables::getLanguage());
-    mSpriteLangText = SpriteManager::createTextSprite(mLayer, SceneLogoTexts::getLanguageWord(lang), W() - 180.f, 30.f,
-                                                      200.f, 30.f, 24.f, 0xFFFFFFFFu, 2, true, false);
+    mSpriteLangText =
+        SpriteManager::createTextSprite(mLayer, SceneLogoTexts::getLanguageWord(lang), W() - 180.f, 30.f,
+                                        200.f, 30.f, 24.f, 0xFFFFFFFFu, 2, true, false);
     const char* flags[7];
     for (int i = 0; i < 7; ++i) flags[i] = SceneLogoTexts::getFlagFrame(i);
     eng::Node* holder = mSpriteLangText != nullptr ? mSpriteLangText : mLayer;
@@ -143,14 +146,18 @@ void SceneLogo::createLangPop() {
     mSpriteLangPop = SpriteManager::createEgSprite(mLayer, "popup_bg.png", W() / 2, H() / 2, false);
     if (mSpriteLangPop == nullptr) return;
     const int lang = TextTables::normalize(TextTables::getLanguage());
-    mSpriteLangPopText = SpriteManager::createTextSprite(mSpriteLangPop, SceneLogoTexts::getLanguageWord(lang), 247.f,
-                                                         140.f, 200.f, 40.f, 36.f, 0xFF000000u, 1, true, false);
+    mSpriteLangPopText =
+        SpriteManager::createTextSprite(mSpriteLangPop, SceneLogoTexts::getLanguageWord(lang), 247.f, 140.f,
+                                        200.f, 40.f, 36.f, 0xFF000000u, 1, true, false);
     for (int i = 0; i < LANG_COUNT; ++i) {
-        mSpriteLangPopFlags[i] = SpriteManager::createEgSprite(mSpriteLangPop, SceneLogoTexts::getFlagFrame(i),
-                                                               142.f + 70.f * static_cast<float>(i), 95.f, true);
-        if (mSpriteLangPopFlags[i] != nullptr) mSpriteTouch.addSprite(mSpriteLangPopFlags[i], GROUP_LANG_FLAG | i);
+        mSpriteLangPopFlags[i] =
+            SpriteManager::createEgSprite(mSpriteLangPop, SceneLogoTexts::getFlagFrame(i),
+                                          142.f + 70.f * static_cast<float>(i), 95.f, true);
+        if (mSpriteLangPopFlags[i] != nullptr)
+            mSpriteTouch.addSprite(mSpriteLangPopFlags[i], GROUP_LANG_FLAG | i);
     }
-    mSpriteLangPopSelect = SpriteManager::createEgSprite(mSpriteLangPop, "flag10_select.png", 37.f, 95.f, true);
+    mSpriteLangPopSelect =
+        SpriteManager::createEgSprite(mSpriteLangPop, "flag10_select.png", 37.f, 95.f, true);
 }
 
 bool SceneLogo::isOpenLangPop() const {
@@ -160,7 +167,8 @@ bool SceneLogo::isOpenLangPop() const {
 void SceneLogo::openLangPop() {
     if (mSpriteLangPop == nullptr) return;
     if (mSpriteLangPopOK == nullptr) {
-        mSpriteLangPopOK = SpriteManager::createEgSprite(mSpriteLangPop, "popup_btn_ok.png", 247.f, 35.f, true);
+        mSpriteLangPopOK =
+            SpriteManager::createEgSprite(mSpriteLangPop, "popup_btn_ok.png", 247.f, 35.f, true);
         if (mSpriteLangPopOK != nullptr) mSpriteTouch.addSprite(mSpriteLangPopOK, GROUP_LANG_OK);
     }
     selectLangPop(TextTables::normalize(TextTables::getLanguage()));
@@ -176,7 +184,8 @@ void SceneLogo::selectLangPop(int lang) {
     if (lang < 0 || lang >= LANG_COUNT) return;
     sLangChosen = lang;
     if (mSpriteLangPopSelect != nullptr && mSpriteLangPopFlags[lang] != nullptr)
-        SpriteManager::setSpritePosX(mSpriteLangPopSelect, SpriteManager::getSpritePosX(mSpriteLangPopFlags[lang]));
+        SpriteManager::setSpritePosX(mSpriteLangPopSelect,
+                                     SpriteManager::getSpritePosX(mSpriteLangPopFlags[lang]));
 }
 
 int SceneLogo::getLangFlagFrame() const {
@@ -217,8 +226,10 @@ void SceneLogo::setLanguage() {
 // ---------------------------------------------------------------- generic popup of the title
 
 void SceneLogo::clearFramePopTxts() {
-    if (PopupManager::mPopup != nullptr && PopupManager::mLayer == nullptr) PopupManager::mPopup->clearSprites(true);
-    if (sLangPopTxt >= 0) SpriteManager::clearSpriteFrameNTexture(SceneLogoTexts::getPopupTextSheet(sLangPopTxt));
+    if (PopupManager::mPopup != nullptr && PopupManager::mLayer == nullptr)
+        PopupManager::mPopup->clearSprites(true);
+    if (sLangPopTxt >= 0)
+        SpriteManager::clearSpriteFrameNTexture(SceneLogoTexts::getPopupTextSheet(sLangPopTxt));
     sLangPopTxt = -1;
 }
 
@@ -270,8 +281,8 @@ void SceneLogo::actionScene() {
                 fade(mSpriteLogos[1], true, 0.5f);
                 fade(mSpriteLogos[2], false, 0.5f);
             }
-            if (mSpriteLogos[2] == nullptr || (mSpriteLogos[2]->isVisible() &&
-                                               SpriteAnimater::isFinishAction(mSpriteLogos[2], kTag))) {
+            if (mSpriteLogos[2] == nullptr ||
+                (mSpriteLogos[2]->isVisible() && SpriteAnimater::isFinishAction(mSpriteLogos[2], kTag))) {
                 if (t > 2.0) setState(STATE_TITLE);
             }
             break;
@@ -306,8 +317,9 @@ void SceneLogo::actionScene() {
             break;
         case STATE_LOGGED_IN:
             if (t > 1.0) {
-                setLoadingMssg(SceneLogoTexts::getMessage(SceneLogoTexts::MSG_CHECKING, TextTables::getLanguage()),
-                               true);
+                setLoadingMssg(
+                    SceneLogoTexts::getMessage(SceneLogoTexts::MSG_CHECKING, TextTables::getLanguage()),
+                    true);
                 setState(STATE_DATA_CHECK);
             }
             break;
@@ -319,7 +331,8 @@ void SceneLogo::actionScene() {
             break;
         case STATE_LOADING:
             preloadSND(SOUND_EFFECT_COUNT - 1);
-            setLoadingMssg(SceneLogoTexts::getMessage(SceneLogoTexts::MSG_LOADING, TextTables::getLanguage()), false);
+            setLoadingMssg(SceneLogoTexts::getMessage(SceneLogoTexts::MSG_LOADING, TextTables::getLanguage()),
+                           false);
             setState(STATE_WAIT_PROMPT);
             break;
         case STATE_WAIT_PROMPT:
@@ -327,12 +340,13 @@ void SceneLogo::actionScene() {
                 initGFDatas();
                 if (mSpriteLoadingBar != nullptr) mSpriteLoadingBar->setVisible(false);
                 if (mSpriteTouchStart == nullptr) {
-                    mSpriteTouchStart =
-                        SpriteManager::createEgSprite(mLayer, "title_txt_touch_start.png", W() / 2, 30.f, true);
+                    mSpriteTouchStart = SpriteManager::createEgSprite(mLayer, "title_txt_touch_start.png",
+                                                                      W() / 2, 30.f, true);
                     if (mSpriteTouchStart != nullptr) {
                         auto* seq = eng::Sequence::create(eng::ScaleTo::create(0.5f, 0.75f),
                                                           eng::ScaleTo::create(0.5f, 1.25f));
-                        SpriteAnimater::runAction(mSpriteTouchStart, eng::RepeatForever::create(seq), kTagPulse);
+                        SpriteAnimater::runAction(mSpriteTouchStart, eng::RepeatForever::create(seq),
+                                                  kTagPulse);
                     }
                 }
                 setState(STATE_TOUCH_START);
@@ -375,10 +389,10 @@ void SceneLogo::actStateTitle() {
         fade(mSpriteLogos[2], true, 0.5f);
         fade(mSpriteTitle, false, 0.5f);
         const int lang = TextTables::getLanguage();
-        mSpriteTitleText = SpriteManager::createEgSpriteFile(mLayer, SceneLogoTexts::getTitleTextFile(lang), 230.f,
-                                                             H() - 140.f, true);
-        mSpriteBtnStart = SpriteManager::createEgSpriteFile(mLayer, SceneLogoTexts::getStartButtonFile(lang), W() / 2,
-                                                            H() / 2, false);
+        mSpriteTitleText = SpriteManager::createEgSpriteFile(mLayer, SceneLogoTexts::getTitleTextFile(lang),
+                                                             230.f, H() - 140.f, true);
+        mSpriteBtnStart = SpriteManager::createEgSpriteFile(mLayer, SceneLogoTexts::getStartButtonFile(lang),
+                                                            W() / 2, H() / 2, false);
         if (mSpriteBtnStart != nullptr) mSpriteTouch.addSprite(mSpriteBtnStart, GROUP_BUTTON);
         if (mSpriteTitleText != nullptr) SpriteAnimater::appearPop(mSpriteTitleText, false, false);
         if (mSpriteLangText != nullptr) mSpriteLangText->setVisible(false);
@@ -423,7 +437,8 @@ void SceneLogo::tryGFLogin(bool preload) {
         mIsStateEntered = false;
     }
     if (preload) preloadSND(64);
-    setLoadingMssg(SceneLogoTexts::getMessage(SceneLogoTexts::MSG_CONNECTING, TextTables::getLanguage()), true);
+    setLoadingMssg(SceneLogoTexts::getMessage(SceneLogoTexts::MSG_CONNECTING, TextTables::getLanguage()),
+                   true);
     ++sLoginTries;
     sLoginSent = false;
 }
@@ -633,7 +648,8 @@ eng::Node* SceneLogo::callbackTouchUp(eng::Node* node, int group, int, float, fl
     if (node == nullptr) return nullptr;
     SpriteManager::touchUpBtnSprite(node, 0, 1.f, 0.1f);
     if (node == mSpriteLangFlag) {
-        if (!isOpenLangPop() && !isState(STATE_TITLE) && mSpriteLangText != nullptr && mSpriteLangText->isVisible())
+        if (!isOpenLangPop() && !isState(STATE_TITLE) && mSpriteLangText != nullptr &&
+            mSpriteLangText->isVisible())
             openLangPop();
     } else if (node == mSpriteBtnLogin) {
         tryGFLogin(false);

@@ -51,8 +51,8 @@ class SceneLogo : public SceneBase {
 
     // Process-wide values of the title (kept across a re-entry).
     static int sVersionResult;
-    static int sLangChosen;     // language selected in the popup, -1 none
-    static int sLangPopTxt;     // language whose generic-popup text sheet is loaded, -1 none
+    static int sLangChosen;  // language selected in the popup, -1 none
+    static int sLangPopTxt;  // language whose generic-popup text sheet is loaded, -1 none
     static int sLoginTries;
     static bool sLoginSent;
 

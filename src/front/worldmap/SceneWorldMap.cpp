@@ -21,8 +21,14 @@
 
 namespace {
 
-const char* const kSheets[] = {"dummy",           "worldmap_pop",     "worldmap0",        "worldmap1",
-                               "worldmap_field00", "worldmap_field10", "worldmap_field20", "worldmap_field30",
+const char* const kSheets[] = {"dummy",
+                               "worldmap_pop",
+                               "worldmap0",
+                               "worldmap1",
+                               "worldmap_field00",
+                               "worldmap_field10",
+                               "worldmap_field20",
+                               "worldmap_field30",
                                "worldmap_field40"};
 constexpr int kCntSheets = 9;
 const char* const kTextSheets[4][4] = {
@@ -91,8 +97,8 @@ void SceneWorldMap::loadResources() {
     createMenu();
     createMissionPop();
     createGGPPop();
-    mSpriteFirstPlay = SpriteManager::createEgSprite(mLayer, "event_pop_1st_play.png", SceneData::CAMERA_W / 2,
-                                                     SceneData::CAMERA_H / 2, false);
+    mSpriteFirstPlay = SpriteManager::createEgSprite(mLayer, "event_pop_1st_play.png",
+                                                     SceneData::CAMERA_W / 2, SceneData::CAMERA_H / 2, false);
     mSpriteTicketFly = SpriteManager::createEgSprite(mLayer, "item_ticket.png", 0.f, 0.f, false);
     mSpriteTicketMinus = SpriteManager::createTextSpriteBMPFont(mLayer, "-1", 0.f, 0.f, 80.f, 40.f, 32.f,
                                                                 0xFFFF4040u, 1, false);
@@ -111,7 +117,8 @@ void SceneWorldMap::unloadResources() {
     for (int p = 0; p < CNT_PAGE; ++p) mSpritePages[p] = mSpritePagePics[p] = mSpriteDots[p] = nullptr;
     mSpriteDotCur = nullptr;
     for (int f = 0; f < CNT_FIELD; ++f) {
-        for (int s = 0; s < CNT_STAGE; ++s) mSpriteStages[f][s] = mSpriteStageOn[f][s] = mSpriteStageStars[f][s] = nullptr;
+        for (int s = 0; s < CNT_STAGE; ++s)
+            mSpriteStages[f][s] = mSpriteStageOn[f][s] = mSpriteStageStars[f][s] = nullptr;
         mSpriteTrophy[f] = mSpriteLock[f] = mSpriteNew[f] = mSpritePrice[f] = nullptr;
         mSpriteStatus[f] = mSpriteStatusText[f] = mSpriteStatusStars[f] = mSpriteStatusStarText[f] = nullptr;
         mSpriteTestBtn[f] = nullptr;
@@ -247,7 +254,8 @@ void SceneWorldMap::touchUp(TOUCH_DATA&) {
     if (mIsListDrag) {
         mIsListDrag = false;
         mIsListTouch = false;
-        if (mSpriteMissionList != nullptr && !setScrollMissionList(SpriteManager::getSpritePosY(mSpriteMissionList), true))
+        if (mSpriteMissionList != nullptr &&
+            !setScrollMissionList(SpriteManager::getSpritePosY(mSpriteMissionList), true))
             SpriteTouchManager::startFastScrolling();
     }
 }

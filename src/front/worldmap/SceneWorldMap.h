@@ -33,11 +33,11 @@ class SceneWorldMap : public SceneBase {
     enum Panel : int { PANEL_TUTORIAL = 1, PANEL_MISSION = 16, PANEL_STROKE = 80 };
     // Touch groups.
     enum : int {
-        GROUP_PAGE = 0x1010000,      // OR page
-        GROUP_STAGE = 0x1200000,     // OR (field << 8) OR slot
-        GROUP_TROPHY = 0x1400000,    // OR field
-        GROUP_TEST = 0x1800000,      // OR field
-        GROUP_MENU = 0x3004000,      // OR n: 1 leaderboard, 2 mailbox
+        GROUP_PAGE = 0x1010000,    // OR page
+        GROUP_STAGE = 0x1200000,   // OR (field << 8) OR slot
+        GROUP_TROPHY = 0x1400000,  // OR field
+        GROUP_TEST = 0x1800000,    // OR field
+        GROUP_MENU = 0x3004000,    // OR n: 1 leaderboard, 2 mailbox
         GROUP_OPTION = static_cast<int>(0xFF004000u),
         GROUP_ADD = static_cast<int>(0xFF000000u),  // OR 0 coins, 1 tickets
         GROUP_STROKE = 0x3008000,
@@ -176,7 +176,9 @@ class SceneWorldMap : public SceneBase {
     eng::Node* getStrokeButton() const { return mSpriteBtnStroke; }
     eng::Node* getStartButton() const { return mSpriteItemSelStart; }
     eng::Node* getItemSelClose() const { return mSpriteItemSelClose; }
-    eng::Node* getTicketIcon(int i) const { return i >= 0 && i < CNT_TICKET_ICON ? mSpriteTickets[i] : nullptr; }
+    eng::Node* getTicketIcon(int i) const {
+        return i >= 0 && i < CNT_TICKET_ICON ? mSpriteTickets[i] : nullptr;
+    }
     eng::Node* getTicketPlus() const { return mSpriteTicketPlus; }
     eng::Node* getTicketFly() const { return mSpriteTicketFly; }
     eng::Node* getCoinText() const { return mSpriteCoins; }
@@ -188,10 +190,14 @@ class SceneWorldMap : public SceneBase {
         return field >= 0 && field < CNT_FIELD ? mSpriteStatus[field] : nullptr;
     }
     eng::Node* getGolfer() const { return mSpriteGolfer; }
-    SpriteMissionInfo* getMissionCard(int row) const { return row >= 0 && row < CNT_CARD ? mCards[row] : nullptr; }
+    SpriteMissionInfo* getMissionCard(int row) const {
+        return row >= 0 && row < CNT_CARD ? mCards[row] : nullptr;
+    }
     SpriteMissionInfo* getPlateCard() const { return mPlateCard; }
     eng::Node* getMissionList() const { return mSpriteMissionList; }
-    eng::Node* getItemSlot(int i) const { return i >= 0 && i < CNT_CONSUMABLE ? mSpriteItemSlots[i] : nullptr; }
+    eng::Node* getItemSlot(int i) const {
+        return i >= 0 && i < CNT_CONSUMABLE ? mSpriteItemSlots[i] : nullptr;
+    }
     int getCurField() const { return mCurField; }
     int getMissionSlot() const { return mMissionSlot; }
     int getSelectedItem() const { return mSelectItem; }

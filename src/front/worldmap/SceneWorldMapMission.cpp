@@ -69,31 +69,39 @@ void SceneWorldMap::createMissionPop() {
     char buf[64];
 
     // Player panel.
-    mSpritePlayerPanel = SpriteManager::createEgSprite(root, "world_mission_player_popup.png", panelX(), panelY(), true);
+    mSpritePlayerPanel =
+        SpriteManager::createEgSprite(root, "world_mission_player_popup.png", panelX(), panelY(), true);
     if (eng::Node* p = mSpritePlayerPanel) {
-        if (eng::Node* bg = SpriteManager::createEgSprite(p, "mailbox_popup_item_bg.png", 128.f, 260.f, true)) {
+        if (eng::Node* bg =
+                SpriteManager::createEgSprite(p, "mailbox_popup_item_bg.png", 128.f, 260.f, true)) {
             SpriteManager::setSpriteAlpha(bg, 180, false);
             bg->setScale(0.5f);
         }
-        mSpriteNickName = SpriteManager::createTextSprite(p, "", 128.f, 260.f, 160.f, 30.f, 22.f, 0xFFFFFFFFu, 1, true, false);
+        mSpriteNickName = SpriteManager::createTextSprite(p, "", 128.f, 260.f, 160.f, 30.f, 22.f, 0xFFFFFFFFu,
+                                                          1, true, false);
         SpriteManager::createEgSprite(p, "ui_txt_level1.png", 35.f, 82.f, true);
-        mSpritePopLevel = SpriteManager::createNumberSprite(p, SpriteManager::getNumData(2), 35.f, 60.f, 60.f, 30.f, 2, 1,
-                                                            0xFFFFFFFFu, 28, true, 0, false, false, 0, -1);
+        mSpritePopLevel =
+            SpriteManager::createNumberSprite(p, SpriteManager::getNumData(2), 35.f, 60.f, 60.f, 30.f, 2, 1,
+                                              0xFFFFFFFFu, 28, true, 0, false, false, 0, -1);
         mSpriteExpClip = ClipSprite::spriteWithXYWH(p, 86.f + 40.f, 37.f, 80.f, 10.f, true);
         if (mSpriteExpClip != nullptr) {
-            mSpriteExpBar = SpriteManager::createEgSprite(mSpriteExpClip, "world_mission_player_exp_qauge.png", 0.f, 5.f, true);
+            mSpriteExpBar = SpriteManager::createEgSprite(
+                mSpriteExpClip, "world_mission_player_exp_qauge.png", 0.f, 5.f, true);
             if (mSpriteExpBar != nullptr) mSpriteExpBar->setAnchorPoint(eng::Vec2(1.f, 0.5f));
         }
         SpriteManager::createEgSprite(p, "ui_txt_exp.png", 36.f, 36.f, true);
-        mSpriteExpText = SpriteManager::createTextSpriteBMPFont(p, "0%", 80.f, 25.f, 80.f, 20.f, 18.f, 0xFFFFFFFFu, 1, true);
+        mSpriteExpText = SpriteManager::createTextSpriteBMPFont(p, "0%", 80.f, 25.f, 80.f, 20.f, 18.f,
+                                                                0xFFFFFFFFu, 1, true);
         mSpritePopGolfer = SpriteManager::createEgNode(p, 129.f, 103.f, 233.f, 253.f, true);
         if (mSpritePopGolfer != nullptr) {
             mSpritePopGolfer->setAnchorPoint(eng::Vec2(0.5f, 0.162f));
-            mSpritePopGolferPic = SpriteManager::createEgNode(mSpritePopGolfer, 116.f, 110.f, 110.f, 110.f, true);
+            mSpritePopGolferPic =
+                SpriteManager::createEgNode(mSpritePopGolfer, 116.f, 110.f, 110.f, 110.f, true);
             mSpriteTouch.addSprite(mSpritePopGolfer, GROUP_POP | POP_GOLFER);
         }
         mSpritePopTraining = SpriteManager::createEgSprite(p, "char_pop_btn_training.png", 212.f, 89.f, true);
-        if (mSpritePopTraining != nullptr) mSpriteTouch.addSprite(mSpritePopTraining, GROUP_POP | POP_TRAINING);
+        if (mSpritePopTraining != nullptr)
+            mSpriteTouch.addSprite(mSpritePopTraining, GROUP_POP | POP_TRAINING);
         mSpritePopCaddie = SpriteManager::createEgNode(p, 316.f, 195.f, 129.f, 139.f, true);
         if (mSpritePopCaddie != nullptr) {
             mSpritePopCaddie->setAnchorPoint(eng::Vec2(0.5f, 0.1367f));
@@ -105,7 +113,8 @@ void SceneWorldMap::createMissionPop() {
     }
 
     // Course plate.
-    mSpriteCoursePlate = SpriteManager::createEgSprite(root, "world_mission_nation_bg.png", panelX(), panelY() + 185.f, true);
+    mSpriteCoursePlate =
+        SpriteManager::createEgSprite(root, "world_mission_nation_bg.png", panelX(), panelY() + 185.f, true);
     if (eng::Node* c = mSpriteCoursePlate) {
         const char* flags[5];
         const char* names[5];
@@ -118,15 +127,16 @@ void SceneWorldMap::createMissionPop() {
         }
         mSpritePlateFlag = SpriteManager::createTiledSprite(c, flags, 5, 28.f, 24.f, true, false, 0, 0);
         mSpritePlateName = SpriteManager::createTiledSprite(c, names, 5, 165.f, 24.f, true, false, 0, 0);
-        const char* stars[4] = {"world_mission_star0.png", "world_mission_star1.png", "world_mission_star2.png",
-                                "world_mission_star3.png"};
+        const char* stars[4] = {"world_mission_star0.png", "world_mission_star1.png",
+                                "world_mission_star2.png", "world_mission_star3.png"};
         mSpritePlateStar = SpriteManager::createTiledSprite(c, stars, 4, 305.f, 24.f, true, false, 0, 0);
         if (mSpritePlateStar != nullptr)
-            mSpritePlateStarText =
-                SpriteManager::createTextSpriteBMPFont(mSpritePlateStar, "0/54", 96.f - 305.f + 20.f, 46.f - 24.f + 20.f,
-                                                       90.f, 24.f, 20.f, 0xFFFFFFFFu, 1, true);
+            mSpritePlateStarText = SpriteManager::createTextSpriteBMPFont(
+                mSpritePlateStar, "0/54", 96.f - 305.f + 20.f, 46.f - 24.f + 20.f, 90.f, 24.f, 20.f,
+                0xFFFFFFFFu, 1, true);
         mPlateCard = SpriteMissionInfo::createSprite(c, 195.f, -4.f, false, false);
-        mSpritePlateStroke = SpriteManager::createEgSprite(c, "world_btn_play_stroke.png", 335.f, 34.f, false);
+        mSpritePlateStroke =
+            SpriteManager::createEgSprite(c, "world_btn_play_stroke.png", 335.f, 34.f, false);
         if (mSpritePlateStroke != nullptr) mSpritePlateStroke->setScale(0.5f);
     }
     (void)buf;
@@ -134,17 +144,19 @@ void SceneWorldMap::createMissionPop() {
     // Mission list.
     mSpriteMissionList = SpriteManager::createEgNode(root, listX(), H() - 110.f, 393.f, 110.f, true);
     for (int row = 0; row < CNT_CARD && mSpriteMissionList != nullptr; ++row) {
-        mCards[row] = SpriteMissionInfo::createSprite(mSpriteMissionList, 196.f, 55.f - CARD_H * static_cast<float>(row),
-                                                      false, false);
+        mCards[row] = SpriteMissionInfo::createSprite(mSpriteMissionList, 196.f,
+                                                      55.f - CARD_H * static_cast<float>(row), false, false);
         if (mCards[row] != nullptr) mSpriteTouch.addSprite(mCards[row], GROUP_MISSION_CARD | row);
     }
-    mSpriteBtnBack = SpriteManager::createEgSprite(root, "world_mission_btn_back.png", 40.f, H() - 40.f, false);
+    mSpriteBtnBack =
+        SpriteManager::createEgSprite(root, "world_mission_btn_back.png", 40.f, H() - 40.f, false);
     if (mSpriteBtnBack != nullptr) mSpriteTouch.addSprite(mSpriteBtnBack, GROUP_POP | POP_BACK);
     createItemSel();
 }
 
 void SceneWorldMap::createItemSel() {
-    mSpriteItemSel = SpriteManager::createEgSprite(mSpriteMissionLayer, "world_item_sel_popup.png", listX(), itemSelY(), false);
+    mSpriteItemSel = SpriteManager::createEgSprite(mSpriteMissionLayer, "world_item_sel_popup.png", listX(),
+                                                   itemSelY(), false);
     eng::Node* p = mSpriteItemSel;
     if (p == nullptr) return;
     mSpriteItemSelClose = SpriteManager::createEgSprite(p, "ui_btn_close_popup2.png", 373.f, 296.f, true);
@@ -163,15 +175,19 @@ void SceneWorldMap::createItemSel() {
         eng::Node* slot = SpriteManager::createEgNode(p, kSlotX[i], 104.f, 79.f, 79.f, true);
         mSpriteItemSlots[i] = slot;
         if (slot == nullptr) continue;
-        if (eng::Node* pic = SpriteManager::createEgSprite(slot, kSlotPics[i], 39.5f, 39.5f, true)) pic->setScale(kSlotScales[i]);
-        mSpriteItemCounts[i] =
-            SpriteManager::createTextSpriteBMPFont(slot, "0", 64.f, 12.f, 40.f, 20.f, 18.f, 0xFFFFFFFFu, 2, true);
+        if (eng::Node* pic = SpriteManager::createEgSprite(slot, kSlotPics[i], 39.5f, 39.5f, true))
+            pic->setScale(kSlotScales[i]);
+        mSpriteItemCounts[i] = SpriteManager::createTextSpriteBMPFont(slot, "0", 64.f, 12.f, 40.f, 20.f, 18.f,
+                                                                      0xFFFFFFFFu, 2, true);
         mSpriteTouch.addSprite(slot, GROUP_ITEM_SLOT | i);
     }
     SpriteManager::createEgSprite(p, "item_coming_soon.png", 334.f, 104.f, true);
-    mSpriteItemFrame = SpriteManager::createEgSprite(p, "world_item_sel_popup_item_sel.png", kSlotX[0], 104.f, true);
-    mSpriteItemName = SpriteManager::createTextSprite(p, "", 80.f, 36.f, 124.f, 40.f, 22.f, 0xFFE40082u, 1, true, false);
-    mSpriteItemDesc = SpriteManager::createTextSprite(p, "", 260.f, 36.f, 235.f, 40.f, 22.f, 0xFF0B6067u, 1, true, false);
+    mSpriteItemFrame =
+        SpriteManager::createEgSprite(p, "world_item_sel_popup_item_sel.png", kSlotX[0], 104.f, true);
+    mSpriteItemName =
+        SpriteManager::createTextSprite(p, "", 80.f, 36.f, 124.f, 40.f, 22.f, 0xFFE40082u, 1, true, false);
+    mSpriteItemDesc =
+        SpriteManager::createTextSprite(p, "", 260.f, 36.f, 235.f, 40.f, 22.f, 0xFF0B6067u, 1, true, false);
     mSpriteItemSelStart = SpriteManager::createEgSprite(p, "world_btn_game_start.png", 196.f, -52.f, true);
     if (mSpriteItemSelStart != nullptr) mSpriteTouch.addSprite(mSpriteItemSelStart, GROUP_POP | POP_START);
 }
@@ -245,15 +261,18 @@ void SceneWorldMap::openPopPlayerInfo(int course, int slot) {
         mSpritePlateStar->setVisible(withMission);
         if (withMission) {
             char text[24];
-            std::snprintf(text, sizeof text, "%d/%d", sGameData != nullptr ? sGameData->getMissionStars(course) : 0,
+            std::snprintf(text, sizeof text, "%d/%d",
+                          sGameData != nullptr ? sGameData->getMissionStars(course) : 0,
                           MissionData::getCntMissionStarAll(course));
             SpriteManager::changeText(mSpritePlateStarText, text);
             SpriteManager::startAnimate(mSpritePlateStar, 400.f, true);
         }
     }
-    if (mPlateCard != nullptr) mPlateCard->setVisible(withMission && mPlateCard->setMission(course, slot, sGameData));
+    if (mPlateCard != nullptr)
+        mPlateCard->setVisible(withMission && mPlateCard->setMission(course, slot, sGameData));
     if (mSpritePlateStroke != nullptr) mSpritePlateStroke->setVisible(!withMission);
-    if (mSpriteNickName != nullptr) SpriteManager::changeText(mSpriteNickName, GameData::getUserNickName(0, 10));
+    if (mSpriteNickName != nullptr)
+        SpriteManager::changeText(mSpriteNickName, GameData::getUserNickName(0, 10));
     // The golfer and the caddie in use show as their portraits.
     if (sGameData != nullptr) {
         Item::createRWDItemSprite(4, sGameData->getUseGolferID(), 0, mSpritePopGolferPic);
@@ -307,10 +326,11 @@ void SceneWorldMap::openPopMissionItemSel(bool slide) {
     if (mSpriteMissionList != nullptr) {
         if (slide) {
             SpriteAnimater::stopAction(mSpriteMissionList, kTag);
-            SpriteAnimater::runAction(mSpriteMissionList,
-                                      eng::Sequence::create(eng::MoveBy::create(0.2f, eng::Vec2(slideW(), 0.f)),
-                                                            eng::CallFuncN::create([](eng::Node* n) { n->setVisible(false); })),
-                                      kTag);
+            SpriteAnimater::runAction(
+                mSpriteMissionList,
+                eng::Sequence::create(eng::MoveBy::create(0.2f, eng::Vec2(slideW(), 0.f)),
+                                      eng::CallFuncN::create([](eng::Node* n) { n->setVisible(false); })),
+                kTag);
         } else {
             mSpriteMissionList->setVisible(false);
         }
@@ -331,7 +351,8 @@ void SceneWorldMap::refreshItemSel() {
     SpriteManager::setTileIndex(mSpriteItemClubName, club == 255 ? 0 : std::min(club, 4));
     SpriteManager::setTileIndex(mSpriteItemBallName, ball == 255 ? 0 : std::min(ball, 4));
     for (int i = 0; i < CNT_CONSUMABLE; ++i)
-        SpriteManager::changeText(mSpriteItemCounts[i], sGameData->getItemCnt(Item::KIND_CONSUMABLE, i), false, false);
+        SpriteManager::changeText(mSpriteItemCounts[i], sGameData->getItemCnt(Item::KIND_CONSUMABLE, i),
+                                  false, false);
 }
 
 void SceneWorldMap::selectItemPopMissionItemSel(int slot) {
@@ -367,10 +388,12 @@ void SceneWorldMap::actMissionPop() {
             mPendingUnlock = -1;
             if (card != nullptr && mPlateCard != nullptr && mPlateCard->getSlot() == card->getSlot())
                 mPlateCard->setMission(mListCourse, card->getSlot(), sGameData);
-        } else if (SpriteAnimater::isFinishAction(mSpriteMissionList, kTag) && !card->isOnUnLock() && !card->actUnLock()) {
+        } else if (SpriteAnimater::isFinishAction(mSpriteMissionList, kTag) && !card->isOnUnLock() &&
+                   !card->actUnLock()) {
             mPendingUnlock = -1;
         }
     }
     if (mIsListDrag || mIsListTouch) return;
-    if (SpriteTouchManager::isFastScrolling()) SpriteTouchManager::actFastScrolling(SceneData::DURATION, true);
+    if (SpriteTouchManager::isFastScrolling())
+        SpriteTouchManager::actFastScrolling(SceneData::DURATION, true);
 }

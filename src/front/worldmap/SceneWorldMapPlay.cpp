@@ -24,8 +24,8 @@
 namespace {
 constexpr int kTagFly = 99;
 constexpr float kStarDelays[3] = {0.2f, 0.7f, 1.2f};
-constexpr float kStarsEnd = 1.3f;     // the last star has landed
-constexpr float kNextStage = 1.5f;    // then the next stage opens
+constexpr float kStarsEnd = 1.3f;   // the last star has landed
+constexpr float kNextStage = 1.5f;  // then the next stage opens
 constexpr float kRestAfterWalk = 0.6f;
 }  // namespace
 
@@ -105,15 +105,17 @@ void SceneWorldMap::startTicketFly() {
         mSpriteTicketFly->setPosition(fromX, fromY);
         mSpriteTicketFly->setScale(0.f);
         mSpriteTicketFly->setVisible(true);
-        SpriteAnimater::runAction(mSpriteTicketFly,
-                                  eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.f), eng::MoveTo::create(0.5f, to),
-                                                        eng::ScaleTo::create(0.2f, 0.5f)),
-                                  kTagFly);
+        SpriteAnimater::runAction(
+            mSpriteTicketFly,
+            eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.f), eng::MoveTo::create(0.5f, to),
+                                  eng::ScaleTo::create(0.2f, 0.5f)),
+            kTagFly);
     }
     if (mSpriteTicketMinus != nullptr) {
         mSpriteTicketMinus->setPosition(fromX, fromY + 40.f);
         mSpriteTicketMinus->setVisible(true);
-        SpriteAnimater::runAction(mSpriteTicketMinus, eng::MoveBy::create(0.5f, eng::Vec2(0.f, 150.f)), kTagFly);
+        SpriteAnimater::runAction(mSpriteTicketMinus, eng::MoveBy::create(0.5f, eng::Vec2(0.f, 150.f)),
+                                  kTagFly);
     }
 }
 
@@ -213,10 +215,11 @@ void SceneWorldMap::actStateProgress() {
             eng::Node* star = plate->getChildByTag(i + 1);
             if (star == nullptr) continue;
             star->setScale(5.f);
-            SpriteAnimater::runAction(star,
-                                      eng::Sequence::create(eng::DelayTime::create(kStarDelays[std::min(k, 2)]),
-                                                            eng::ScaleTo::create(0.1f, 1.f)),
-                                      TAG_MOVE);
+            SpriteAnimater::runAction(
+                star,
+                eng::Sequence::create(eng::DelayTime::create(kStarDelays[std::min(k, 2)]),
+                                      eng::ScaleTo::create(0.1f, 1.f)),
+                TAG_MOVE);
             ++k;
         }
         return;
@@ -242,9 +245,11 @@ void SceneWorldMap::actStateProgress() {
                 refreshStage(nextField, mNextSlot);
             } else {
                 // The world scrolls one page over a second; the field's unlock plays afterwards.
-                SpriteAnimater::runAction(mSpriteWorld, eng::MoveTo::create(1.f, eng::Vec2(getPageX(nextField + 1),
-                                                                                           SpriteManager::getSpritePosY(mSpriteWorld))),
-                                          TAG_MOVE);
+                SpriteAnimater::runAction(
+                    mSpriteWorld,
+                    eng::MoveTo::create(
+                        1.f, eng::Vec2(getPageX(nextField + 1), SpriteManager::getSpritePosY(mSpriteWorld))),
+                    TAG_MOVE);
                 mCurPage = -1;
                 setCurPage(nextField + 1, true);
             }

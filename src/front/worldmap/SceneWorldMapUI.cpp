@@ -43,21 +43,22 @@ void SceneWorldMap::createTopBar() {
     mSpriteTopBar = SpriteManager::createEgSprite(mLayer, "world_have_top_bg.png", W() / 2, H() - 36.f, true);
     if (mSpriteTopBar == nullptr) return;
     SpriteManager::createEgSprite(mSpriteTopBar, "ui_txt_level1.png", 30.f, 36.f, true);
-    mSpriteLevel = SpriteManager::createNumberSprite(mSpriteTopBar, SpriteManager::getNumData(2), 78.f, 36.f, 60.f, 30.f,
-                                                     2, 1, 0xFFFFFFFFu, 30, true, 0, false, false, 0, -1);
+    mSpriteLevel =
+        SpriteManager::createNumberSprite(mSpriteTopBar, SpriteManager::getNumData(2), 78.f, 36.f, 60.f, 30.f,
+                                          2, 1, 0xFFFFFFFFu, 30, true, 0, false, false, 0, -1);
     for (int i = 0; i < CNT_TICKET_ICON; ++i) {
-        mSpriteTickets[i] =
-            SpriteManager::createEgSprite(mSpriteTopBar, "item_ticket.png", 140.f + 32.f * static_cast<float>(i), 42.f, false);
+        mSpriteTickets[i] = SpriteManager::createEgSprite(mSpriteTopBar, "item_ticket.png",
+                                                          140.f + 32.f * static_cast<float>(i), 42.f, false);
         if (mSpriteTickets[i] != nullptr) mSpriteTickets[i]->setScale(0.55f);
     }
-    mSpriteTicketPlus =
-        SpriteManager::createTextSpriteBMPFont(mSpriteTopBar, "+0", 318.f, 42.f, 60.f, 30.f, 24.f, 0xFFFFFFFFu, 0, false);
-    mSpriteTicketTime =
-        SpriteManager::createTextSpriteBMPFont(mSpriteTopBar, "00:00", 204.f, 14.f, 100.f, 20.f, 18.f, 0xFFFFFFFFu, 1, false);
-    mSpriteCoins =
-        SpriteManager::createTextSpriteBMPFont(mSpriteTopBar, "0", 370.f, 36.f, 120.f, 30.f, 26.f, 0xFFFFE040u, 2, true);
-    mSpriteDias =
-        SpriteManager::createTextSpriteBMPFont(mSpriteTopBar, "0", 622.f, 36.f, 120.f, 30.f, 26.f, 0xFF80E0FFu, 2, true);
+    mSpriteTicketPlus = SpriteManager::createTextSpriteBMPFont(mSpriteTopBar, "+0", 318.f, 42.f, 60.f, 30.f,
+                                                               24.f, 0xFFFFFFFFu, 0, false);
+    mSpriteTicketTime = SpriteManager::createTextSpriteBMPFont(mSpriteTopBar, "00:00", 204.f, 14.f, 100.f,
+                                                               20.f, 18.f, 0xFFFFFFFFu, 1, false);
+    mSpriteCoins = SpriteManager::createTextSpriteBMPFont(mSpriteTopBar, "0", 370.f, 36.f, 120.f, 30.f, 26.f,
+                                                          0xFFFFE040u, 2, true);
+    mSpriteDias = SpriteManager::createTextSpriteBMPFont(mSpriteTopBar, "0", 622.f, 36.f, 120.f, 30.f, 26.f,
+                                                         0xFF80E0FFu, 2, true);
     const float addX[2] = {453.f, 708.f};
     for (int i = 0; i < 2; ++i) {
         mSpriteAdd[i] = SpriteManager::createEgSprite(mSpriteTopBar, "ui_btn_add.png", addX[i], 36.f, true);
@@ -75,16 +76,20 @@ void SceneWorldMap::createMenu() {
     mSpriteMenu[2] = SpriteManager::createEgSprite(mLayer, "ui_btn_mailbox.png", 173.f, 40.f, true);
     if (mSpriteMenu[2] != nullptr) {
         mSpriteTouch.addSprite(mSpriteMenu[2], GROUP_MENU | 2);
-        mSpriteMailNew = SpriteManager::createEgSprite(mSpriteMenu[2], "icon_new_mailbox.png", 20.f, 25.f, false);
+        mSpriteMailNew =
+            SpriteManager::createEgSprite(mSpriteMenu[2], "icon_new_mailbox.png", 20.f, 25.f, false);
     }
 }
 
 void SceneWorldMap::createGGPPop() {
     mSpriteGGPPop = SpriteManager::createEgSprite(mLayer, "popup_ggp_bg.png", W() / 2, H() / 2, false);
     if (mSpriteGGPPop == nullptr) return;
-    mSpriteGGPBtns[0] = SpriteManager::createEgSprite(mSpriteGGPPop, "pop_ggp_btn_rank.png", 180.f, 190.f, true);
-    mSpriteGGPBtns[1] = SpriteManager::createEgSprite(mSpriteGGPPop, "pop_ggp_btn_trophy.png", 180.f, 110.f, true);
-    mSpriteGGPBtns[2] = SpriteManager::createEgSprite(mSpriteGGPPop, "ui_btn_close_popup1.png", 340.f, 280.f, true);
+    mSpriteGGPBtns[0] =
+        SpriteManager::createEgSprite(mSpriteGGPPop, "pop_ggp_btn_rank.png", 180.f, 190.f, true);
+    mSpriteGGPBtns[1] =
+        SpriteManager::createEgSprite(mSpriteGGPPop, "pop_ggp_btn_trophy.png", 180.f, 110.f, true);
+    mSpriteGGPBtns[2] =
+        SpriteManager::createEgSprite(mSpriteGGPPop, "ui_btn_close_popup1.png", 340.f, 280.f, true);
     for (int i = 0; i < 3; ++i)
         if (mSpriteGGPBtns[i] != nullptr) mSpriteTouch.addSprite(mSpriteGGPBtns[i], GROUP_GGP | i);
 }
@@ -166,9 +171,10 @@ eng::Node* SceneWorldMap::callbackTouchDown(eng::Node* node, int group, int, flo
             mTouchDownX = mTouchLastX;
             mTouchDownY = mTouchLastY;
             mTouchNode = node;
-            SpriteTouchManager::setFastScrollTouchDown(mSpriteMissionList, H() - 110.f,
-                                                       (static_cast<float>(MissionData::getCntMission(mListCourse)) - 0.5f) * CARD_H,
-                                                       true, mTouchLastX, mTouchLastY);
+            SpriteTouchManager::setFastScrollTouchDown(
+                mSpriteMissionList, H() - 110.f,
+                (static_cast<float>(MissionData::getCntMission(mListCourse)) - 0.5f) * CARD_H, true,
+                mTouchLastX, mTouchLastY);
             auto* card = dynamic_cast<SpriteMissionInfo*>(node);
             if (card == nullptr || !card->isLockMission() || (DEBUG_MODE & 2) != 0)
                 SpriteManager::touchDownBtnSprite(node, 1, 1.05f, 0.1f);
@@ -188,7 +194,8 @@ eng::Node* SceneWorldMap::callbackTouchDown(eng::Node* node, int group, int, flo
         if ((group & 0xFFFF0000) == GROUP_STAGE) SpriteManager::touchDownBtnSprite(node, 1, 1.2f, 0.2f);
         return node;
     }
-    if (inGroup(group, GROUP_MISSION_CARD) || inGroup(group, GROUP_ITEM_SLOT) || inGroup(group, GROUP_POP)) return nullptr;
+    if (inGroup(group, GROUP_MISSION_CARD) || inGroup(group, GROUP_ITEM_SLOT) || inGroup(group, GROUP_POP))
+        return nullptr;
     SpriteManager::touchDownBtnSprite(node, 1, 1.2f, 0.2f);
     return node;
 }
@@ -305,7 +312,8 @@ eng::Node* SceneWorldMap::callbackTouchUp(eng::Node* node, int group, int, float
     } else if (inGroup(group, GROUP_TEST)) {
         openPopMission(group & 0xFF, 18, true);
     } else if (group == GROUP_STROKE) {
-        if (mCurPage >= 1 && mCurPage <= CNT_FIELD && !isLockField(mCurPage - 1)) openStrokePlayPop(mCurPage - 1);
+        if (mCurPage >= 1 && mCurPage <= CNT_FIELD && !isLockField(mCurPage - 1))
+            openStrokePlayPop(mCurPage - 1);
     } else if (group == GROUP_OPTION) {
         openShopHook(HOOK_OPTION, 0);
     } else if (inGroup(group, GROUP_MENU)) {

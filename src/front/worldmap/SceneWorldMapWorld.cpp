@@ -16,8 +16,8 @@
 #include "front/PopupMini.h"
 #include "front/worldmap/SceneWorldMap.h"
 #include "front/worldmap/WorldMapTables.h"
-#include "scene/SceneBase.h"
 #include "scene/BaseLayer.h"
+#include "scene/SceneBase.h"
 #include "scene/SceneData.h"
 #include "sprite/ActionFade.h"
 #include "sprite/JSprite.h"
@@ -33,10 +33,9 @@ float H() {
     return SceneData::CAMERA_H;
 }
 
-const char* const kPagePics[SceneWorldMap::CNT_PAGE] = {"world1_field_tutorial.png", "world_field0.png",
-                                                        "world_field1.png",          "world_field2.png",
-                                                        "world_field3.png",          "world_field4.png",
-                                                        "world_field4.png"};
+const char* const kPagePics[SceneWorldMap::CNT_PAGE] = {
+    "world1_field_tutorial.png", "world_field0.png", "world_field1.png", "world_field2.png",
+    "world_field3.png",          "world_field4.png", "world_field4.png"};
 
 void blinkForever(eng::Node* node, uint8_t low, float seconds, int tag) {
     if (node == nullptr) return;
@@ -48,7 +47,8 @@ void blinkForever(eng::Node* node, uint8_t low, float seconds, int tag) {
 // of the stage table (the golfer's place on the world node follows the same frame).
 eng::Vec2 framePos(eng::Node* pic, float x, float y) {
     const eng::Size size = pic->getContentSize();
-    return eng::Vec2(size.width / 2 + x - WorldMapTables::STAGE_ORIGIN, size.height / 2 + y - WorldMapTables::STAGE_ORIGIN);
+    return eng::Vec2(size.width / 2 + x - WorldMapTables::STAGE_ORIGIN,
+                     size.height / 2 + y - WorldMapTables::STAGE_ORIGIN);
 }
 
 char* frameName(char* buf, size_t n, const char* pattern, int value) {
@@ -99,11 +99,13 @@ void SceneWorldMap::createWorld() {
     if (mSpriteGolfer != nullptr && sGameData != nullptr)
         Item::createRWDItemSprite(4, sGameData->getUseGolferID(), 0, mSpriteGolfer);
     for (int p = 0; p < CNT_PAGE; ++p) {
-        mSpriteDots[p] = SpriteManager::createEgSprite(mLayer, "world1_field_navi0.png",
-                                                       W() / 2 - 90.f + 30.f * static_cast<float>(p), 12.f, true);
+        mSpriteDots[p] = SpriteManager::createEgSprite(
+            mLayer, "world1_field_navi0.png", W() / 2 - 90.f + 30.f * static_cast<float>(p), 12.f, true);
     }
-    mSpriteDotCur = SpriteManager::createEgSprite(mLayer, "world1_field_navi1.png", W() / 2 - 90.f, 12.f, true);
-    mSpriteBtnStroke = SpriteManager::createEgSprite(mLayer, "world_btn_stroke.png", W() - 100.f, -120.f, true);
+    mSpriteDotCur =
+        SpriteManager::createEgSprite(mLayer, "world1_field_navi1.png", W() / 2 - 90.f, 12.f, true);
+    mSpriteBtnStroke =
+        SpriteManager::createEgSprite(mLayer, "world_btn_stroke.png", W() - 100.f, -120.f, true);
     if (mSpriteBtnStroke != nullptr) {
         mSpriteBtnStroke->setAnchorPoint(eng::Vec2(0.5f, 0.f));
         mSpriteTouch.addSprite(mSpriteBtnStroke, GROUP_STROKE);
@@ -111,7 +113,8 @@ void SceneWorldMap::createWorld() {
 }
 
 void SceneWorldMap::createPage(int page) {
-    eng::Node* node = SpriteManager::createEgNode(mSpriteWorld, static_cast<float>(page) * PAGE_W, 0.f, PAGE_W, H(), true);
+    eng::Node* node =
+        SpriteManager::createEgNode(mSpriteWorld, static_cast<float>(page) * PAGE_W, 0.f, PAGE_W, H(), true);
     mSpritePages[page] = node;
     if (node == nullptr) return;
     mSpriteTouch.addSprite(node, GROUP_PAGE | page);
@@ -141,15 +144,16 @@ void SceneWorldMap::createPage(int page) {
     WorldMapTables::getStagePos(field, 17, x, y17);
     const float ox = size.width / 2 - WorldMapTables::STAGE_ORIGIN;
     const float oy = size.height / 2 - WorldMapTables::STAGE_ORIGIN;
-    mSpriteTrophy[field] = SpriteManager::createEgSprite(pic, frameName(buf, sizeof buf, "world_field%d_trophy.png", field),
-                                                         ox + static_cast<float>(x) + 70.f, oy + static_cast<float>(y17) + 40.f,
-                                                         false);
+    mSpriteTrophy[field] = SpriteManager::createEgSprite(
+        pic, frameName(buf, sizeof buf, "world_field%d_trophy.png", field), ox + static_cast<float>(x) + 70.f,
+        oy + static_cast<float>(y17) + 40.f, false);
     if (mSpriteTrophy[field] != nullptr) mSpriteTouch.addSprite(mSpriteTrophy[field], GROUP_TROPHY | field);
     const eng::Vec2 lock = framePos(pic, 862.f, 750.f);
     mSpriteLock[field] = SpriteManager::createEgSprite(pic, "icon_lock3.png", lock.x, lock.y, false);
     if (mSpriteLock[field] != nullptr) mSpriteLock[field]->setTag(TAG_LOCK);
     // The new mark sits by the lock's place (the frame's own corner lies outside the screen).
-    mSpriteNew[field] = SpriteManager::createEgSprite(pic, "icon_new.png", lock.x - 110.f, lock.y + 50.f, false);
+    mSpriteNew[field] =
+        SpriteManager::createEgSprite(pic, "icon_new.png", lock.x - 110.f, lock.y + 50.f, false);
     if (mSpriteNew[field] != nullptr) mSpriteNew[field]->setTag(TAG_NEW);
     mSpritePrice[field] = SpriteManager::createEgNode(pic, lock.x, lock.y - 70.f, 55.f, 55.f, false);
     refreshPage(page);
@@ -159,16 +163,19 @@ void SceneWorldMap::createStageMarkers(int field, eng::Node* pic) {
     const eng::Size size = pic->getContentSize();
     const float ox = size.width / 2 - WorldMapTables::STAGE_ORIGIN;
     const float oy = size.height / 2 - WorldMapTables::STAGE_ORIGIN;
-    const char* stars[3] = {"world_field_stage_star0.png", "world_field_stage_star1.png", "world_field_stage_star2.png"};
+    const char* stars[3] = {"world_field_stage_star0.png", "world_field_stage_star1.png",
+                            "world_field_stage_star2.png"};
     for (int s = 0; s < CNT_STAGE; ++s) {
         int x = 0, y = 0;
         WorldMapTables::getStagePos(field, s, x, y);
-        eng::Node* marker =
-            SpriteManager::createEgNode(pic, ox + static_cast<float>(x), oy + static_cast<float>(y), 50.f, 50.f, false);
+        eng::Node* marker = SpriteManager::createEgNode(pic, ox + static_cast<float>(x),
+                                                        oy + static_cast<float>(y), 50.f, 50.f, false);
         mSpriteStages[field][s] = marker;
         if (marker == nullptr) continue;
-        mSpriteStageOn[field][s] = SpriteManager::createEgSprite(marker, "world_field_stage_on.png", 25.f, 25.f, true);
-        eng::Node* plate = SpriteManager::createEgSprite(marker, "world_field_stage_star_bg.png", 24.f, 42.f, false);
+        mSpriteStageOn[field][s] =
+            SpriteManager::createEgSprite(marker, "world_field_stage_on.png", 25.f, 25.f, true);
+        eng::Node* plate =
+            SpriteManager::createEgSprite(marker, "world_field_stage_star_bg.png", 24.f, 42.f, false);
         mSpriteStageStars[field][s] = plate;
         if (plate != nullptr)
             for (int i = 0; i < 3; ++i) {
@@ -182,20 +189,23 @@ void SceneWorldMap::createStageMarkers(int field, eng::Node* pic) {
 void SceneWorldMap::createStatusPlates() {
     char buf[64];
     for (int f = 0; f < CNT_FIELD; ++f) {
-        eng::Node* plate = SpriteManager::createEgSprite(mLayer, "world1_field_nation_bg.png", W() - 140.f, 22.f, false);
+        eng::Node* plate =
+            SpriteManager::createEgSprite(mLayer, "world1_field_nation_bg.png", W() - 140.f, 22.f, false);
         mSpriteStatus[f] = plate;
         if (plate == nullptr) continue;
-        SpriteManager::createEgSprite(plate, frameName(buf, sizeof buf, "world_mission_nation_flag%d.png", f), 45.f, 21.f,
-                                      true);
-        SpriteManager::createEgSprite(plate, frameName(buf, sizeof buf, "world_mission_nation_name%d.png", f), 105.f, 22.f,
-                                      true);
-        mSpriteStatusText[f] =
-            SpriteManager::createTextSpriteBMPFont(plate, "1/18", 214.f, 22.f, 80.f, 30.f, 22.f, 0xFFFFFFFFu, 1, true);
-        mSpriteStatusStars[f] = SpriteManager::createEgSprite(plate, "world_next_field_star_bg.png", 198.f, 85.f, false);
+        SpriteManager::createEgSprite(plate, frameName(buf, sizeof buf, "world_mission_nation_flag%d.png", f),
+                                      45.f, 21.f, true);
+        SpriteManager::createEgSprite(plate, frameName(buf, sizeof buf, "world_mission_nation_name%d.png", f),
+                                      105.f, 22.f, true);
+        mSpriteStatusText[f] = SpriteManager::createTextSpriteBMPFont(plate, "1/18", 214.f, 22.f, 80.f, 30.f,
+                                                                      22.f, 0xFFFFFFFFu, 1, true);
+        mSpriteStatusStars[f] =
+            SpriteManager::createEgSprite(plate, "world_next_field_star_bg.png", 198.f, 85.f, false);
         if (mSpriteStatusStars[f] != nullptr)
-            mSpriteStatusStarText[f] = SpriteManager::createTextSpriteBMPFont(mSpriteStatusStars[f], "0/27", 100.f, 22.f,
-                                                                              110.f, 30.f, 22.f, 0xFFFFFFFFu, 1, true);
-        mSpriteTestBtn[f] = SpriteManager::createEgSprite(plate, "world_field_btn_test.png", 158.f, 85.f, false);
+            mSpriteStatusStarText[f] = SpriteManager::createTextSpriteBMPFont(
+                mSpriteStatusStars[f], "0/27", 100.f, 22.f, 110.f, 30.f, 22.f, 0xFFFFFFFFu, 1, true);
+        mSpriteTestBtn[f] =
+            SpriteManager::createEgSprite(plate, "world_field_btn_test.png", 158.f, 85.f, false);
         if (mSpriteTestBtn[f] != nullptr) mSpriteTouch.addSprite(mSpriteTestBtn[f], GROUP_TEST | f);
         refreshStatus(f);
     }
@@ -223,20 +233,24 @@ void SceneWorldMap::refreshPage(int page) {
         mSpritePrice[field]->setVisible(locked && price > 0);
         if (locked && price > 0) Item::createRWDItemSprite(0, 0, price, mSpritePrice[field]);
     }
-    const bool fresh = sGameData != nullptr && sGameData->isMissionState(field, 0, Mission::STATE_NEW | Mission::STATE_OPEN);
+    const bool fresh =
+        sGameData != nullptr && sGameData->isMissionState(field, 0, Mission::STATE_NEW | Mission::STATE_OPEN);
     if (mSpriteNew[field] != nullptr) {
         mSpriteNew[field]->setVisible(fresh);
         if (fresh && SpriteAnimater::getAction(mSpriteNew[field], TAG_BLINK) == nullptr) {
-            auto* seq = eng::Sequence::create(eng::ScaleTo::create(0.3f, 0.75f), eng::ScaleTo::create(0.3f, 1.f));
+            auto* seq =
+                eng::Sequence::create(eng::ScaleTo::create(0.3f, 0.75f), eng::ScaleTo::create(0.3f, 1.f));
             SpriteAnimater::runAction(mSpriteNew[field], eng::RepeatForever::create(seq), TAG_BLINK);
         }
     }
     for (int s = 0; s < CNT_STAGE; ++s) refreshStage(field, s);
-    const bool stage17 = sGameData != nullptr && sGameData->isMissionState(field, 17, Mission::STATE_OPEN | Mission::STATE_CLEAR);
+    const bool stage17 = sGameData != nullptr &&
+                         sGameData->isMissionState(field, 17, Mission::STATE_OPEN | Mission::STATE_CLEAR);
     eng::Node* trophy = mSpriteTrophy[field];
     if (trophy != nullptr) {
         trophy->setVisible(stage17 && !sGameData->isMissionState(field, 18, Mission::STATE_FINAL_REACHED));
-        if (stage17 && SpriteAnimater::getAction(trophy, TAG_BLINK) == nullptr) blinkForever(trophy, 128, 0.5f, TAG_BLINK);
+        if (stage17 && SpriteAnimater::getAction(trophy, TAG_BLINK) == nullptr)
+            blinkForever(trophy, 128, 0.5f, TAG_BLINK);
     }
     refreshStatus(field);
 }
@@ -277,7 +291,8 @@ void SceneWorldMap::refreshStatus(int field) {
     SpriteManager::changeText(mSpriteStatusText[field], text);
     const bool waiting = sGameData->getMissionState(field, 18) == 0;
     if (mSpriteStatusStars[field] != nullptr) mSpriteStatusStars[field]->setVisible(waiting);
-    std::snprintf(text, sizeof text, "%d/%d", sGameData->getMissionStars(field), MissionData::getCntStarPassField(field));
+    std::snprintf(text, sizeof text, "%d/%d", sGameData->getMissionStars(field),
+                  MissionData::getCntStarPassField(field));
     SpriteManager::changeText(mSpriteStatusStarText[field], text);
     const int test = sGameData->getMissionState(field, 18);
     const bool testShown = test == Mission::STATE_NEW_OPEN ||
@@ -328,7 +343,8 @@ void SceneWorldMap::endScrollWorldField(bool animate, float seconds) {
         SpriteAnimater::runAction(mSpriteWorld, eng::MoveTo::create(seconds, to), TAG_MOVE);
     else
         mSpriteWorld->setPosition(to);
-    if (mSpriteWorldLayer != nullptr) SpriteAnimater::runAction(mSpriteWorldLayer, eng::ScaleTo::create(0.3f, 1.f), TAG_MOVE);
+    if (mSpriteWorldLayer != nullptr)
+        SpriteAnimater::runAction(mSpriteWorldLayer, eng::ScaleTo::create(0.3f, 1.f), TAG_MOVE);
 }
 
 void SceneWorldMap::setCenterWorldField(int page, bool animate) {
@@ -357,11 +373,11 @@ void SceneWorldMap::setCurPage(int page, bool animate) {
         if (old >= 1 && old <= CNT_FIELD && mSpriteStatus[old - 1] != nullptr) {
             eng::Node* plate = mSpriteStatus[old - 1];
             if (animate)
-                SpriteAnimater::runAction(plate, eng::Sequence::create(ActionFade::create(0.2f, true),
-                                                                       eng::CallFuncN::create([](eng::Node* n) {
-                                                                           n->setVisible(false);
-                                                                       })),
-                                          TAG_MOVE);
+                SpriteAnimater::runAction(
+                    plate,
+                    eng::Sequence::create(ActionFade::create(0.2f, true),
+                                          eng::CallFuncN::create([](eng::Node* n) { n->setVisible(false); })),
+                    TAG_MOVE);
             else
                 plate->setVisible(false);
         }
@@ -465,21 +481,24 @@ void SceneWorldMap::openFieldLock(int page) {
     if (mSpriteNew[field] != nullptr) {
         SpriteManager::setSpriteAlpha(mSpriteNew[field], 0, false);
         mSpriteNew[field]->setVisible(true);
-        SpriteAnimater::runAction(mSpriteNew[field],
-                                  eng::Sequence::create(eng::DelayTime::create(1.f), eng::FadeIn::create(1.f)), TAG_MOVE);
+        SpriteAnimater::runAction(
+            mSpriteNew[field], eng::Sequence::create(eng::DelayTime::create(1.f), eng::FadeIn::create(1.f)),
+            TAG_MOVE);
         auto* seq = eng::Sequence::create(eng::ScaleTo::create(0.3f, 0.75f), eng::ScaleTo::create(0.3f, 1.f));
         SpriteAnimater::runAction(mSpriteNew[field], eng::RepeatForever::create(seq), TAG_BLINK);
     }
     if (mSpriteLock[field] != nullptr)
-        SpriteAnimater::runAction(mSpriteLock[field],
-                                  eng::Sequence::create(eng::DelayTime::create(0.5f), eng::FadeOut::create(0.5f),
-                                                        eng::CallFuncN::create([](eng::Node* n) { n->setVisible(false); })),
-                                  TAG_MOVE);
+        SpriteAnimater::runAction(
+            mSpriteLock[field],
+            eng::Sequence::create(eng::DelayTime::create(0.5f), eng::FadeOut::create(0.5f),
+                                  eng::CallFuncN::create([](eng::Node* n) { n->setVisible(false); })),
+            TAG_MOVE);
     if (mSpritePrice[field] != nullptr) mSpritePrice[field]->setVisible(false);
     if (mSpritePagePics[page] != nullptr)
-        SpriteAnimater::runAction(mSpritePagePics[page],
-                                  eng::Sequence::create(eng::DelayTime::create(1.f), eng::TintTo::create(1.f, 255, 255, 255)),
-                                  TAG_MOVE);
+        SpriteAnimater::runAction(
+            mSpritePagePics[page],
+            eng::Sequence::create(eng::DelayTime::create(1.f), eng::TintTo::create(1.f, 255, 255, 255)),
+            TAG_MOVE);
     for (int s = 0; s < CNT_STAGE; ++s) refreshStage(field, s);
     refreshStatus(field);
     setState(STATE_FIELD_UNLOCK);
