@@ -144,6 +144,8 @@ void JourneyPlayer::map(SceneBase* scene) {
         SpriteManager::getSpritePosX(map->getWorld()) == SceneWorldMap::getPageX(map->getCurPage());
     if (!idle) return;
     if (mPhase == PHASE_BACK) {
+        // Settled for a moment: a tutorial the map opens when idle would have shown by now.
+        if (mIdle < 2 * kReadFrames) return;
         stop("", true);
         return;
     }

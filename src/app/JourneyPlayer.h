@@ -2,7 +2,8 @@
 // Plays a whole visit by itself, the way a finger would: from the title (it confirms the language,
 // passes the logos and the login, starts from the touch prompt) to the world map, where it opens
 // the stroke-play popup of the first field (a swipe to its page, a tap on the stroke button) and
-// starts the round with the start button; the round is played by an `AutoPlayer`; the visit ends
+// starts the round with the start button (the map's tutorial, when it shows, is read through with
+// its next button); the round is played by an `AutoPlayer`; the visit ends
 // on the world map once the round has returned there and the map has settled. While the first
 // field is still locked (the tutorial not yet played) it taps the tutorial page and leaves the
 // tutorial's stand-in with a tap first.

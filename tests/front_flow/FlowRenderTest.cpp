@@ -20,8 +20,10 @@ class FlowRender : public OffscreenRoundTest {
   protected:
     void tapNode(eng::Node* node) {
         ASSERT_NE(node, nullptr);
-        const float x = (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
-        const float y = (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
+        const float x =
+            (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
+        const float y =
+            (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
         float vx = 0.f, vy = 0.f;
         SceneData::designToView(x, y, vx, vy);
         eng::Director::getInstance()->handleTouch(0, 0, vx, vy);

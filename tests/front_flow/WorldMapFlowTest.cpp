@@ -13,6 +13,7 @@
 #include "front_flow/FlowFixture.h"
 #include "scene/SceneData.h"
 #include "scene/SceneManager.h"
+#include "sprite/SpriteAnimater.h"
 
 namespace {
 
@@ -204,6 +205,64 @@ TEST_F(MapFlow, TheBackKeyClosesTheOpenPanelFirstThenAsksToQuit) {
     ASSERT_TRUE(tap(PopupManager::mPopup->getSpriteBtn(0)));  // yes: the game closes, saved
     EXPECT_TRUE(map()->isState(SceneBase::STATE_CLOSE));
     EXPECT_TRUE(game->fileExists("game.sav"));
+}
+
+// The map's tutorial (a new profile has both of its marks; this one has none): part 1 when the
+// map is first idle, part 2 when the mission popup rests.
+TEST_F(MapFlow, TheTutorialWalksThroughTheMapThenAMissionCard) {
+    enterMap([](GameData& g) { g.setClearTutorial(0); });
+    GameData* g = SceneBase::sGameData;
+    ASSERT_TRUE(map()->isOpenTutorial());
+    EXPECT_EQ(map()->getTutorialStep(), 0);
+    EXPECT_EQ(map()->getTopPanel(), SceneWorldMap::PANEL_TUTORIAL);
+    // Nothing else takes a touch, the back key neither.
+    game->tap(100.f, 300.f);
+    game->pressBack();
+    step(2);
+    EXPECT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
+    EXPECT_FALSE(PopupManager::mPopup->isOpenPopup());
+    EXPECT_EQ(map()->getTutorialStep(), 0);
+    const struct {
+        int step;
+        int sel;  // the highlight that blinks, -1 none
+    } steps[] = {{1, -1},
+                 {2, SceneWorldMap::SEL_TOP},
+                 {3, SceneWorldMap::SEL_GGP},
+                 {4, SceneWorldMap::SEL_MAILBOX},
+                 {5, SceneWorldMap::SEL_PAGE0},
+                 {6, SceneWorldMap::SEL_PAGE1},
+                 {7, SceneWorldMap::SEL_STROKE}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        ASSERT_TRUE(tap(map()->getTutorialNext()));
+        EXPECT_EQ(map()->getTutorialStep(), s.step);
+        if (s.sel >= 0) {
+            ASSERT_NE(map()->getTutorialSel(s.sel), nullptr);
+            EXPECT_GT(map()->getTutorialSel(s.sel)->getNumberOfRunningActions(), 0);  // it blinks
+        }
+        if (s.step == 6) {
+            EXPECT_EQ(map()->getCurPage(), 1);
+        }
+    }
+    EXPECT_FALSE(g->isClearTutorial(SceneWorldMap::TUTORIAL_BIT_MAP));
+    ASSERT_TRUE(tap(map()->getTutorialNext()));
+    EXPECT_FALSE(map()->isOpenTutorial());
+    EXPECT_TRUE(g->isClearTutorial(SceneWorldMap::TUTORIAL_BIT_MAP));
+    EXPECT_EQ(map()->getTopPanel(), 0);
+
+    // Part 2 when the mission popup rests.
+    g->setMissionState(0, 0, 2);
+    map()->openPopMission(0, 0, false);
+    ASSERT_TRUE(stepUntil([this] { return map()->isOpenTutorial(); }, 60));
+    EXPECT_EQ(map()->getTutorialStep(), 8);
+    ASSERT_TRUE(tap(map()->getTutorialNext()));
+    ASSERT_TRUE(tap(map()->getTutorialNext()));
+    EXPECT_EQ(map()->getTutorialStep(), 10);
+    EXPECT_TRUE(shown(map()->getTutorialHand()));
+    ASSERT_TRUE(tap(map()->getTutorialNext()));
+    EXPECT_FALSE(map()->isOpenTutorial());
+    EXPECT_TRUE(g->isClearTutorial(SceneWorldMap::TUTORIAL_BIT_MISSION));
+    EXPECT_TRUE(map()->isOpenPopMission());
 }
 
 }  // namespace

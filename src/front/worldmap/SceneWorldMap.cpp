@@ -59,6 +59,14 @@ void SceneWorldMap::laodSpriteFrames() {
     SpriteManager::createSpriteFrames(kSheets, kCntSheets);
     const int lang = TextTables::normalize(TextTables::getLanguage());
     SpriteManager::createSpriteFrames(kTextSheets[lang], 4);
+    mHasTutorial =
+        sGameData != nullptr && !sGameData->isClearTutorial(TUTORIAL_BIT_MAP | TUTORIAL_BIT_MISSION);
+    if (mHasTutorial) {
+        SpriteManager::createSpriteFrame("worldmap_tutorial");
+        // Korean has its own text sheet; every other language reads the English one.
+        SpriteManager::createSpriteFrame(TextTables::getLanguage() == 0 ? "worldmap_tutorial_txt"
+                                                                        : "worldmap_tutorial_txt_eng");
+    }
 }
 
 void SceneWorldMap::init(eng::Scene* scene) {
@@ -102,6 +110,7 @@ void SceneWorldMap::loadResources() {
     mSpriteTicketFly = SpriteManager::createEgSprite(mLayer, "item_ticket.png", 0.f, 0.f, false);
     mSpriteTicketMinus = SpriteManager::createTextSpriteBMPFont(mLayer, "-1", 0.f, 0.f, 80.f, 40.f, 32.f,
                                                                 0xFFFF4040u, 1, false);
+    if (mHasTutorial) createTutorial();
     setCenterWorldField(getInitPage(), false);
     refreshTopBar();
 }
@@ -112,6 +121,13 @@ void SceneWorldMap::unloadResources() {
     SceneBase::unloadResources();
     SpriteManager::clearSpriteFrameNTextures(kSheets, kCntSheets);
     for (const auto& row : kTextSheets) SpriteManager::clearSpriteFrameNTextures(row, 4);
+    if (mHasTutorial) {
+        const char* tutorial[3] = {"worldmap_tutorial", "worldmap_tutorial_txt", "worldmap_tutorial_txt_eng"};
+        SpriteManager::clearSpriteFrameNTextures(tutorial, 3);
+    }
+    mSpriteTutCard = mSpriteTutNext = mSpriteTutHand = nullptr;
+    mSpriteTutText = nullptr;
+    for (eng::Node*& n : mSpriteTutSel) n = nullptr;
     // Every node pointer is the scene graph's: forget them with the layer.
     mSpriteSky = mSpriteWorldLayer = mSpriteWorld = nullptr;
     for (int p = 0; p < CNT_PAGE; ++p) mSpritePages[p] = mSpritePagePics[p] = mSpriteDots[p] = nullptr;
@@ -200,6 +216,10 @@ void SceneWorldMap::actionScene() {
             break;
     }
     if (PopupManager::isOpenAnyPopup()) return;
+    // While the tutorial card is open the map's own work waits.
+    if (isOpenTutorial()) return;
+    chkStartTutorial();
+    if (isOpenTutorial()) return;
     if (mIsTicketAni) {
         actTicketFly();
         return;
@@ -225,6 +245,7 @@ void SceneWorldMap::onTouchEvent(TOUCH_DATA& data) {
         return;
     }
     if (mSpriteTouch.onTouchEvent(data)) return;
+    if (isOpenTutorial()) return;
     SceneBase::onTouchEvent(data);
 }
 

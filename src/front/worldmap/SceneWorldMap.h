@@ -143,6 +143,29 @@ class SceneWorldMap : public SceneBase {
     void closeGGPPop();
     bool isOpenGGPPop() const;
 
+    // ---- world-map tutorial (profile tutorial bits 1 and 2) ----
+    enum : int { TUTORIAL_BIT_MAP = 1, TUTORIAL_BIT_MISSION = 2, GROUP_TUTORIAL = 0x80000 };
+    enum TutorialSel : int {
+        SEL_TOP = 0,
+        SEL_OPTION,
+        SEL_GGP,
+        SEL_MAILBOX,
+        SEL_PAGE0,
+        SEL_PAGE1,
+        SEL_STROKE,
+        SEL_MISSION,
+        CNT_SEL
+    };
+    void openTutorial();
+    void nextTutorial(bool tap);
+    void closeTutorial();
+    bool isOpenTutorial() const;
+    int getTutorialStep() const { return mTutStep; }
+    eng::Node* getTutorialCard() const { return mSpriteTutCard; }
+    eng::Node* getTutorialNext() const { return mSpriteTutNext; }
+    eng::Node* getTutorialSel(int i) const { return i >= 0 && i < CNT_SEL ? mSpriteTutSel[i] : nullptr; }
+    eng::Node* getTutorialHand() const { return mSpriteTutHand; }
+
     // ---- panel stack ----
     void pushPanel(int code);
     void popPanel();
@@ -218,6 +241,9 @@ class SceneWorldMap : public SceneBase {
     void createGGPPop();
     void createMissionPop();
     void createItemSel();
+    void createTutorial();
+    void setTutorialSel(int sel, bool on);
+    void chkStartTutorial();
     void refreshPage(int page);
     void refreshStage(int field, int slot);
     void refreshStatus(int field);
@@ -363,4 +389,13 @@ class SceneWorldMap : public SceneBase {
     int mPlayedSlot = -1;
     int mPlayedStars = 0;
     int mNextSlot = -1;
+
+    // World-map tutorial.
+    bool mHasTutorial = false;  // its sheets were loaded with the scene
+    int mTutStep = -1;          // -1 in a new process
+    eng::Node* mSpriteTutCard = nullptr;
+    JSprite* mSpriteTutText = nullptr;
+    eng::Node* mSpriteTutNext = nullptr;
+    eng::Node* mSpriteTutHand = nullptr;
+    eng::Node* mSpriteTutSel[CNT_SEL] = {};
 };

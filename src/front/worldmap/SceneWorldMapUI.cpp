@@ -156,6 +156,12 @@ void SceneWorldMap::addTickets(int n) {
 
 eng::Node* SceneWorldMap::callbackTouchDown(eng::Node* node, int group, int, float, float) {
     if (node == nullptr || mIsTicketAni || isProgressAnimation()) return nullptr;
+    if (isOpenTutorial()) {
+        if (group != GROUP_TUTORIAL) return nullptr;
+        if (node == mSpriteTutNext) SpriteManager::touchDownBtnSprite(node, 1, 1.2f, 0.2f);
+        return node;
+    }
+    if (group == GROUP_TUTORIAL) return nullptr;
     if (isOpenGGPPop()) {
         if (!inGroup(group, GROUP_GGP)) return nullptr;
         SpriteManager::touchDownBtnSprite(node, 1, 1.2f, 0.2f);
@@ -231,6 +237,10 @@ eng::Node* SceneWorldMap::callbackTouchUp(eng::Node* node, int group, int, float
     if (node == nullptr) return nullptr;
     SpriteManager::touchUpBtnSprite(node, 0, 1.f, 0.1f);
     mIsWorldTouch = false;
+    if (group == GROUP_TUTORIAL) {
+        if (isOpenTutorial()) nextTutorial(true);
+        return node;
+    }
     if (inGroup(group, GROUP_GGP)) {
         const int n = group & 0xFF;
         if (n == 0) {
