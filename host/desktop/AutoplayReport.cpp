@@ -57,7 +57,9 @@ std::string AutoplayReport::summary(const AutoPlayer& p, const AutoplayRun& run)
     std::string s = line;
     if (p.ticketWaits() > 0)
         s += "waited " + std::to_string(p.ticketWaits()) + " time(s) for a ticket to refill\n";
-    if (!p.isComplete()) s += "stopped: " + p.stopReason() + "\n";
+    // A visit that never reached its round reports why through the journey's line below.
+    if (!p.isComplete() && (run.journey == nullptr || !p.stopReason().empty()))
+        s += "stopped: " + p.stopReason() + "\n";
     if (const JourneyPlayer* j = run.journey) {
         s += "scenes";
         for (int id : j->scenes()) s += " " + std::to_string(id);
