@@ -108,8 +108,7 @@ void SceneWorldMap::loadResources() {
     mSpriteFirstPlay = SpriteManager::createEgSprite(mLayer, "event_pop_1st_play.png",
                                                      SceneData::CAMERA_W / 2, SceneData::CAMERA_H / 2, false);
     mSpriteTicketFly = SpriteManager::createEgSprite(mLayer, "item_ticket.png", 0.f, 0.f, false);
-    mSpriteTicketMinus = SpriteManager::createTextSpriteBMPFont(mLayer, "-1", 0.f, 0.f, 80.f, 40.f, 32.f,
-                                                                0xFFFF4040u, 1, false);
+    mSpriteTicketMinus = createBMPText(mLayer, "-1", 0.f, 0.f, 80.f, 32.f, 0xFFFF4040u, 1, false);
     if (mHasTutorial) createTutorial();
     setCenterWorldField(getInitPage(), false);
     refreshTopBar();

@@ -231,6 +231,10 @@ class SceneWorldMap : public SceneBase {
     bool isProgressAnimation() const { return mState == STATE_PROGRESS || mState == STATE_FIELD_UNLOCK; }
 
   private:
+    // A bitmap-font text whose box (`w` design points; 0 none) aligns it (`align` 0 left, 1 centre,
+    // 2 right) at x; it never wraps. Numbers that change are drawn from the font's glyphs.
+    static eng::Node* createBMPText(eng::Node* parent, const char* text, float x, float y, float w,
+                                    float size, uint32_t color, int align, bool visible);
     void initMapData();
     void createWorld();
     void createPage(int page);

@@ -90,8 +90,7 @@ void SceneWorldMap::createMissionPop() {
             if (mSpriteExpBar != nullptr) mSpriteExpBar->setAnchorPoint(eng::Vec2(1.f, 0.5f));
         }
         SpriteManager::createEgSprite(p, "ui_txt_exp.png", 36.f, 36.f, true);
-        mSpriteExpText = SpriteManager::createTextSpriteBMPFont(p, "0%", 80.f, 25.f, 80.f, 20.f, 18.f,
-                                                                0xFFFFFFFFu, 1, true);
+        mSpriteExpText = createBMPText(p, "0%", 80.f, 25.f, 80.f, 18.f, 0xFFFFFFFFu, 1, true);
         mSpritePopGolfer = SpriteManager::createEgNode(p, 129.f, 103.f, 233.f, 253.f, true);
         if (mSpritePopGolfer != nullptr) {
             mSpritePopGolfer->setAnchorPoint(eng::Vec2(0.5f, 0.162f));
@@ -131,9 +130,8 @@ void SceneWorldMap::createMissionPop() {
                                 "world_mission_star2.png", "world_mission_star3.png"};
         mSpritePlateStar = SpriteManager::createTiledSprite(c, stars, 4, 305.f, 24.f, true, false, 0, 0);
         if (mSpritePlateStar != nullptr)
-            mSpritePlateStarText = SpriteManager::createTextSpriteBMPFont(
-                mSpritePlateStar, "0/54", 96.f - 305.f + 20.f, 46.f - 24.f + 20.f, 90.f, 24.f, 20.f,
-                0xFFFFFFFFu, 1, true);
+            mSpritePlateStarText = createBMPText(mSpritePlateStar, "0/54", 96.f - 305.f + 20.f,
+                                                 46.f - 24.f + 20.f, 90.f, 20.f, 0xFFFFFFFFu, 1, true);
         mPlateCard = SpriteMissionInfo::createSprite(c, 195.f, -4.f, false, false);
         mSpritePlateStroke =
             SpriteManager::createEgSprite(c, "world_btn_play_stroke.png", 335.f, 34.f, false);
@@ -177,8 +175,7 @@ void SceneWorldMap::createItemSel() {
         if (slot == nullptr) continue;
         if (eng::Node* pic = SpriteManager::createEgSprite(slot, kSlotPics[i], 39.5f, 39.5f, true))
             pic->setScale(kSlotScales[i]);
-        mSpriteItemCounts[i] = SpriteManager::createTextSpriteBMPFont(slot, "0", 64.f, 12.f, 40.f, 20.f, 18.f,
-                                                                      0xFFFFFFFFu, 2, true);
+        mSpriteItemCounts[i] = createBMPText(slot, "0", 64.f, 12.f, 40.f, 18.f, 0xFFFFFFFFu, 2, true);
         mSpriteTouch.addSprite(slot, GROUP_ITEM_SLOT | i);
     }
     SpriteManager::createEgSprite(p, "item_coming_soon.png", 334.f, 104.f, true);

@@ -39,6 +39,21 @@ bool outside(float rx, float ry) {
 
 }  // namespace
 
+eng::Node* SceneWorldMap::createBMPText(eng::Node* parent, const char* text, float x, float y, float w,
+                                        float size, uint32_t color, int align, bool visible) {
+    eng::Node* label =
+        SpriteManager::createTextSpriteBMPFont(parent, text, x, y, 0.f, 0.f, size, color, 1, visible);
+    if (label == nullptr) return nullptr;
+    if (align == 0) {
+        label->setAnchorPoint(eng::Vec2(0.f, 0.5f));
+        label->setPositionX(x - w / 2);
+    } else if (align == 2) {
+        label->setAnchorPoint(eng::Vec2(1.f, 0.5f));
+        label->setPositionX(x + w / 2);
+    }
+    return label;
+}
+
 void SceneWorldMap::createTopBar() {
     mSpriteTopBar = SpriteManager::createEgSprite(mLayer, "world_have_top_bg.png", W() / 2, H() - 36.f, true);
     if (mSpriteTopBar == nullptr) return;
@@ -51,14 +66,11 @@ void SceneWorldMap::createTopBar() {
                                                           140.f + 32.f * static_cast<float>(i), 42.f, false);
         if (mSpriteTickets[i] != nullptr) mSpriteTickets[i]->setScale(0.55f);
     }
-    mSpriteTicketPlus = SpriteManager::createTextSpriteBMPFont(mSpriteTopBar, "+0", 318.f, 42.f, 60.f, 30.f,
-                                                               24.f, 0xFFFFFFFFu, 0, false);
-    mSpriteTicketTime = SpriteManager::createTextSpriteBMPFont(mSpriteTopBar, "00:00", 204.f, 14.f, 100.f,
-                                                               20.f, 18.f, 0xFFFFFFFFu, 1, false);
-    mSpriteCoins = SpriteManager::createTextSpriteBMPFont(mSpriteTopBar, "0", 370.f, 36.f, 120.f, 30.f, 26.f,
-                                                          0xFFFFE040u, 2, true);
-    mSpriteDias = SpriteManager::createTextSpriteBMPFont(mSpriteTopBar, "0", 622.f, 36.f, 120.f, 30.f, 26.f,
-                                                         0xFF80E0FFu, 2, true);
+    mSpriteTicketPlus = createBMPText(mSpriteTopBar, "+0", 318.f, 42.f, 60.f, 24.f, 0xFFFFFFFFu, 0, false);
+    mSpriteTicketTime =
+        createBMPText(mSpriteTopBar, "00:00", 204.f, 14.f, 100.f, 18.f, 0xFFFFFFFFu, 1, false);
+    mSpriteCoins = createBMPText(mSpriteTopBar, "0", 370.f, 36.f, 120.f, 26.f, 0xFFFFE040u, 2, true);
+    mSpriteDias = createBMPText(mSpriteTopBar, "0", 622.f, 36.f, 120.f, 26.f, 0xFF80E0FFu, 2, true);
     const float addX[2] = {453.f, 708.f};
     for (int i = 0; i < 2; ++i) {
         mSpriteAdd[i] = SpriteManager::createEgSprite(mSpriteTopBar, "ui_btn_add.png", addX[i], 36.f, true);

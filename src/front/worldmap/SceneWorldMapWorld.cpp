@@ -197,13 +197,12 @@ void SceneWorldMap::createStatusPlates() {
                                       45.f, 21.f, true);
         SpriteManager::createEgSprite(plate, frameName(buf, sizeof buf, "world_mission_nation_name%d.png", f),
                                       105.f, 22.f, true);
-        mSpriteStatusText[f] = SpriteManager::createTextSpriteBMPFont(plate, "1/18", 214.f, 22.f, 80.f, 30.f,
-                                                                      22.f, 0xFFFFFFFFu, 1, true);
+        mSpriteStatusText[f] = createBMPText(plate, "1/18", 214.f, 22.f, 100.f, 18.f, 0xFFFFFFFFu, 1, true);
         mSpriteStatusStars[f] =
             SpriteManager::createEgSprite(plate, "world_next_field_star_bg.png", 198.f, 85.f, false);
         if (mSpriteStatusStars[f] != nullptr)
-            mSpriteStatusStarText[f] = SpriteManager::createTextSpriteBMPFont(
-                mSpriteStatusStars[f], "0/27", 100.f, 22.f, 110.f, 30.f, 22.f, 0xFFFFFFFFu, 1, true);
+            mSpriteStatusStarText[f] =
+                createBMPText(mSpriteStatusStars[f], "0/27", 100.f, 22.f, 110.f, 22.f, 0xFFFFFFFFu, 1, true);
         mSpriteTestBtn[f] =
             SpriteManager::createEgSprite(plate, "world_field_btn_test.png", 158.f, 85.f, false);
         if (mSpriteTestBtn[f] != nullptr) mSpriteTouch.addSprite(mSpriteTestBtn[f], GROUP_TEST | f);
