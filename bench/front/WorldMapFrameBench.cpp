@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 
+#include "data/GameData.h"
 #include "front/worldmap/SceneWorldMap.h"
 #include "scene/SceneManager.h"
 #include "support/HeadlessGame.h"
@@ -64,6 +65,29 @@ void BM_WorldMapIdleFrame(benchmark::State& state) {
         static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_WorldMapIdleFrame)->Unit(benchmark::kMicrosecond);
+
+// Idle with three tickets: the refill timer runs and its text changes once a second.
+void BM_WorldMapIdleTimerFrame(benchmark::State& state) {
+    HeadlessGame game(options());
+    SceneWorldMap* map = enterMap(game);
+    if (map == nullptr || SceneBase::sGameData == nullptr) {
+        state.SkipWithError("the world map did not open");
+        return;
+    }
+    SceneBase::sGameData->setTickets(3);
+    SceneBase::sGameData->chkUseTicketTime(3);
+    map->setTicketUI();
+    game.step(120);
+    long frames = 0;
+    const long before = gAllocations.load();
+    for (auto _ : state) {
+        game.step();
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_WorldMapIdleTimerFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_WorldMapScrollFrame(benchmark::State& state) {
     HeadlessGame game(options());

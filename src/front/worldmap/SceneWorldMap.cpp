@@ -79,6 +79,7 @@ void SceneWorldMap::init(eng::Scene* scene) {
 }
 
 void SceneWorldMap::initMapData() {
+    mLastTicketRemain = -1;
     mCntPanel = 0;
     mLastHook = HOOK_NONE;
     mIsTicketAni = false;
@@ -101,6 +102,8 @@ void SceneWorldMap::loadResources() {
     mSpriteSky = SpriteManager::createBGFitEgSprite(mLayer, false, "world_field_bg.png", true);
     createWorld();
     createStatusPlates();
+    // The stroke button is drawn above the status plate it shares its corner with.
+    if (mSpriteBtnStroke != nullptr) mSpriteBtnStroke->setLocalZOrder(10);
     createTopBar();
     createMenu();
     createMissionPop();
@@ -178,7 +181,12 @@ void SceneWorldMap::actionScene() {
     if (!chkActionScene()) return;
     if (isChangeScene() || isState(STATE_CHANGE_SCENE)) return;
     chkTicketTime();
-    setTicketTimeUI(mSpriteTicketTime);
+    // The refill timer's text changes once a second; it is rewritten only then.
+    const long long remain = sGameData != nullptr ? sGameData->getRemainTicketTime() : 0;
+    if (remain != mLastTicketRemain) {
+        mLastTicketRemain = remain;
+        setTicketTimeUI(mSpriteTicketTime);
+    }
     mTimeSubState += SceneData::DURATION;
     if (mIsFromTitle && !mIsNoticeAsked) {
         // Once per run, the host's notice with the greeting.

@@ -388,6 +388,7 @@ class SceneWorldMap : public SceneBase {
     int mProgStep = 0;
     int mUnlockPage = -1;
     bool mIsNoticeAsked = false;
+    long long mLastTicketRemain = -1;  // seconds the timer text shows
     // The stage a round was started on and its stars then (the progress animation's "new" stars).
     int mPlayedField = -1;
     int mPlayedSlot = -1;

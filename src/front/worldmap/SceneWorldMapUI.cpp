@@ -156,6 +156,7 @@ void SceneWorldMap::setTicketUI() {
     }
     // The refill timer runs while fewer tickets than the icons are held.
     if (mSpriteTicketTime != nullptr) mSpriteTicketTime->setVisible(tickets < CNT_TICKET_ICON);
+    mLastTicketRemain = -1;  // rewritten on the next frame
 }
 
 void SceneWorldMap::addTickets(int n) {
