@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/JourneyPlayer.h"
+
 namespace {
 
 std::string signedScore(int score) {
@@ -19,6 +21,16 @@ using Json = nlohmann::ordered_json;
 // the writer prints in its shortest form ("0.12", not "0.12000000000000001").
 double rounded(double v, double perUnit) {
     return static_cast<double>(static_cast<long long>(v * perUnit + (v < 0 ? -0.5 : 0.5))) / perUnit;
+}
+
+Json profileJson(const JourneyPlayer::Profile& p) {
+    Json o = Json::object();
+    o["coins"] = p.coins;
+    o["dia"] = p.dias;
+    o["tickets"] = p.tickets;
+    o["experience"] = p.exp;
+    o["level"] = p.level;
+    return o;
 }
 
 }  // namespace
@@ -53,7 +65,20 @@ std::string AutoplayReport::summary(const AutoPlayer& p, const AutoplayRun& run)
     std::string s = line;
     if (p.ticketWaits() > 0)
         s += "waited " + std::to_string(p.ticketWaits()) + " time(s) for a ticket to refill\n";
-    if (!p.isComplete()) s += "stopped: " + p.stopReason() + "\n";
+    // A visit that never reached its round reports why through the journey's line below.
+    if (!p.isComplete() && (run.journey == nullptr || !p.stopReason().empty()))
+        s += "stopped: " + p.stopReason() + "\n";
+    if (const JourneyPlayer* j = run.journey) {
+        s += "scenes";
+        for (int id : j->scenes()) s += " " + std::to_string(id);
+        const JourneyPlayer::Profile& a = j->before();
+        const JourneyPlayer::Profile& b = j->after();
+        s += "\nprofile coins " + std::to_string(a.coins) + " -> " + std::to_string(b.coins) + ", dia " +
+             std::to_string(a.dias) + " -> " + std::to_string(b.dias) + ", tickets " +
+             std::to_string(a.tickets) + " -> " + std::to_string(b.tickets) + ", experience " +
+             std::to_string(a.exp) + " -> " + std::to_string(b.exp) + "\n";
+        if (!j->isComplete()) s += "journey stopped: " + j->stopReason() + "\n";
+    }
     return s;
 }
 
@@ -91,13 +116,18 @@ std::string AutoplayReport::toJson(const AutoPlayer& p, const AutoplayRun& run) 
     totals["strokes"] = p.totalStrokes();
     totals["score"] = p.totalScore();
 
+    const JourneyPlayer* j = run.journey;
     Json doc = Json::object();
     doc["course"] = run.course;
     doc["seed"] = run.hasSeed ? Json(run.seed) : Json(nullptr);
     doc["holes"] = std::move(holes);
     doc["totals"] = std::move(totals);
-    doc["complete"] = p.isComplete();
-    doc["stopReason"] = p.stopReason();
+    doc["complete"] = j != nullptr ? j->isComplete() : p.isComplete();
+    doc["stopReason"] = j != nullptr && !j->isComplete() ? j->stopReason() : p.stopReason();
+    if (j != nullptr) {
+        doc["scenes"] = j->scenes();
+        doc["profile"] = Json{{"before", profileJson(j->before())}, {"after", profileJson(j->after())}};
+    }
     doc["ticketWaits"] = p.ticketWaits();
     doc["headless"] = run.headless;
     doc["frames"] = p.frames();

@@ -7,12 +7,17 @@
 
 #include "field/modes/AutoPlayer.h"
 
+class JourneyPlayer;
+
 struct AutoplayRun {
     int course = 0;
     long long seed = 0;
     bool hasSeed = false;
     bool headless = true;
     double wallSeconds = 0.0;  // real time the run took
+    // A visit from the title (--start title): adds the scenes shown and the profile before and
+    // after. Borrowed; null for a round alone.
+    const JourneyPlayer* journey = nullptr;
 };
 
 class AutoplayReport {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/desktop/LoginMode.h"
+
 namespace {
 
 bool toInt(const char* s, long long lo, long long hi, long long& out) {
@@ -53,6 +55,7 @@ std::string CommandLine::usage() {
            "[--help]\n"
            "       golf --autoplay [--start field|match [--mission M]] [--course C] [--holes A-B]\n"
            "            [--seed N] [--report FILE] [--headless]\n"
+           "       golf --autoplay --start title [--holes 1-B] [--seed N] [--report FILE] [--login MODE]\n"
            "       golf [--record FILE | --replay FILE] ...\n"
            "       golf --lab [--course C] [--runs N] [--levels L1,L2,...] [--report FILE] [--plot FILE]\n"
            "\n"
@@ -80,7 +83,11 @@ std::string CommandLine::usage() {
            "                     prints a scorecard per hole (in a window at normal speed; headless as\n"
            "                     fast as the machine allows, on a virtual clock)\n"
            "  --holes A-B        holes to autoplay, 1-18 as on the scorecard (default 1-18)\n"
-           "  --report FILE      write the autoplay's JSON report (holes, shots, totals, frames, time)\n"
+           "  --report FILE      write the autoplay's JSON report (holes, shots, totals, frames, time;\n"
+           "                     with --start title also the scenes shown and the profile before/after)\n"
+           "  --login MODE       how the desktop host answers the login: ok, login-error, profile-error,\n"
+           "                     account-N (the account login's result N: 0 server, 5 blocked, ...),\n"
+           "                     friends-error, no-friends (the friend list never arrives)\n"
            "  --computer-level L the autoplay shoots as a computer golfer of player level L (1-99) does\n"
            "  --lab              the course lab: every hole of --course C played --runs N times (default\n"
            "                     20) at each of --levels L1,L2,... (default 10,50,90) by the computer\n"
@@ -210,6 +217,13 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
             if (!value(v)) return false;
             if (*v == '\0') return error = a + " needs a file name", false;
             (a == "--record" ? out.record : out.replay) = v;
+        } else if (a == "--login") {
+            if (!value(v)) return false;
+            if (!LoginMode::isValid(v))
+                return error =
+                           "bad --login value (" + std::string(LoginMode::names()) + "): " + std::string(v),
+                       false;
+            out.login = v;
         } else {
             error = "unknown option: " + a;
             return false;
@@ -235,9 +249,11 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
     if (out.autoplay) {
         if (out.start.empty()) out.start = "field";
         // A match (--start match) plays against computer golfers: one outside the missions, or
-        // those of a match mission (--mission M).
-        if (out.start != "field" && out.start != "match")
-            return error = "--autoplay plays a course round or a match (--start field|match)", false;
+        // those of a match mission (--mission M); --start title: the whole visit from the title
+        // through the world map to the round and back.
+        if (out.start != "field" && out.start != "match" && out.start != "title")
+            return error = "--autoplay plays a course round, a match or a visit (--start field|match|title)",
+                   false;
         if (out.mission >= 0 && out.start != "match")
             return error = "--autoplay plays a course round, not a mission", false;
         out.hole = out.firstHole;

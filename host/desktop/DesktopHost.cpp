@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "app/NativeEntries.h"
+#include "host/desktop/LoginMode.h"
 
 namespace {
 
@@ -301,24 +303,45 @@ std::string DesktopHost::friendListJson(int which) const {
     return s + "]";
 }
 
+bool DesktopHost::setLoginMode(const std::string& mode) {
+    int answer = 0, account = 0;
+    if (!LoginMode::parse(mode, answer, account)) return false;
+    mLoginAnswer = answer;
+    mAccountResult = account;
+    return true;
+}
+
 void DesktopHost::friendService(const HostCall& call) {
     loadFriends();
     const std::string& m = call.method;
     if (m == "golfFriend_do_check") {
         later(ANSWER_DELAY_FRAMES, [] { NativeEntries::golfFriendChckRslt(0, "local"); });
     } else if (m == "golfFriend_do_login") {
+        if (mLoginAnswer == LoginMode::LOGIN_ERROR) {
+            say("friend service: login refused (--login login-error)");
+            later(ANSWER_DELAY_FRAMES,
+                  [] { NativeEntries::golfFriendLogin(1, "The friend service refused the login."); });
+            return;
+        }
         say("friend service: logged in as " + mMe.nickName + " (local, offline)");
         const long long me = static_cast<long long>(std::strtoull(mMe.usrNo.c_str(), nullptr, 10));
         const long long account = static_cast<long long>(std::strtoull(mAccountNo.c_str(), nullptr, 10));
         const bool newUser = mFriendsCreated;
-        later(ANSWER_DELAY_FRAMES, [me, account, newUser] {
-            NativeEntries::ssoAuthLogin(me, account, "", 1, newUser);
+        const int result = mLoginAnswer == LoginMode::ACCOUNT_RESULT ? mAccountResult : 1;
+        if (result != 1) say("account login answers result " + std::to_string(result) + " (--login)");
+        later(ANSWER_DELAY_FRAMES, [me, account, newUser, result] {
+            NativeEntries::ssoAuthLogin(me, account, "", result, newUser);
             NativeEntries::golfFriendLogin(0, "");
         });
     } else if (m == "golfFriend_do_logout") {
         later(ANSWER_DELAY_FRAMES, [] { NativeEntries::golfFriendLogout(0, ""); });
     } else if (m == "golfFriend_do_friendProfile") {
         const uint32_t wanted = static_cast<uint32_t>(intArg(call, 0));
+        if (low32(mMe.usrNo) == wanted && mLoginAnswer == LoginMode::PROFILE_ERROR) {
+            later(ANSWER_DELAY_FRAMES,
+                  [] { NativeEntries::golfFriendMyProfile(1, "The own profile could not be read."); });
+            return;
+        }
         if (low32(mMe.usrNo) == wanted) {
             const std::string json = friendJson(-1);
             later(ANSWER_DELAY_FRAMES, [json] { NativeEntries::golfFriendMyProfile(0, json.c_str()); });
@@ -336,6 +359,22 @@ void DesktopHost::friendService(const HostCall& call) {
     } else if (m == "golfFriend_do_friendListAll" || m == "golfFriend_do_friendListApp" ||
                m == "golfFriend_do_friendListNoApp") {
         const int which = m == "golfFriend_do_friendListAll" ? 0 : m == "golfFriend_do_friendListApp" ? 1 : 2;
+        if (mLoginAnswer == LoginMode::NO_FRIENDS) {
+            say("friend list: no answer (--login no-friends)");
+            return;
+        }
+        if (mLoginAnswer == LoginMode::FRIENDS_ERROR) {
+            later(ANSWER_DELAY_FRAMES, [which] {
+                const char* text = "The friend list could not be read.";
+                if (which == 0)
+                    NativeEntries::golfFriendFriendListAll(1, text);
+                else if (which == 1)
+                    NativeEntries::golfFriendFriendListApp(1, text);
+                else
+                    NativeEntries::golfFriendFriendListNoApp(1, text);
+            });
+            return;
+        }
         const std::string json = friendListJson(which);
         later(ANSWER_DELAY_FRAMES, [which, json] {
             if (which == 0)

@@ -24,6 +24,9 @@ class DesktopHost : public HostBridge {
 
     void callHost(const HostCall& call) override;
 
+    // How the login is answered (LoginMode.h names). False (nothing changed) for an unknown mode.
+    bool setLoginMode(const std::string& mode);
+
     // Delivers the answers that are due; call once before each frame.
     void update();
 
@@ -55,6 +58,8 @@ class DesktopHost : public HostBridge {
         std::string usrNo, usrId, nickName, nickImageUrl;
         bool app = true;
     };
+    int mLoginAnswer = 0;  // LoginMode::Answer
+    int mAccountResult = 1;
     bool mFriendsLoaded = false;
     bool mFriendsCreated = false;  // the file was made by this run: a new account
     Friend mMe;

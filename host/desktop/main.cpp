@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "app/HostBridge.h"
+#include "app/JourneyPlayer.h"
 #include "app/NativeEntries.h"
 #include "core/GameUtil.h"
 #include "data/GameData.h"
@@ -239,6 +240,7 @@ int main(int argc, char** argv) {
             if (line.rfind("vibrate", 0) != 0) std::cout << "[host] " << line << std::endl;
         };
     DesktopHost host(saveDir, hostLog);
+    host.setLoginMode(options.login);
     HostBridge::setInstance(&host);
 
     bool window = !options.headless && hasDisplay();
@@ -319,7 +321,17 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<AutoPlayer> autoplay;
     SeededShotRandom recordedRandom(static_cast<uint64_t>(options.seed));
-    if (options.autoplay) {
+    std::unique_ptr<JourneyPlayer> journey;
+    if (options.autoplay && options.start == "title") {
+        JourneyPlayer::Options jo;
+        jo.round.firstHole = options.firstHole;
+        jo.round.lastHole = options.lastHole;
+        jo.round.computerLevel = options.computerLevel;
+        jo.random = session.recording() ? &recordedRandom : nullptr;
+        journey = std::make_unique<JourneyPlayer>(jo);
+        std::cout << "golf: autoplay of a visit from the title, holes " << options.firstHole + 1 << "-"
+                  << options.lastHole + 1 << "\n";
+    } else if (options.autoplay) {
         AutoPlayer::Options ao;
         ao.firstHole = options.firstHole;
         ao.lastHole = options.lastHole;
@@ -334,7 +346,7 @@ int main(int argc, char** argv) {
     bool ticketNotice = false;
 
     int limit = options.frames >= 0 ? options.frames
-                                    : (window || autoplay ? -1 : DesktopOptions::DEFAULT_HEADLESS_FRAMES);
+                                    : (window || autoplay || journey ? -1 : DesktopOptions::DEFAULT_HEADLESS_FRAMES);
     if (session.replaying()) {
         if (session.replayFrames() >= 0) limit = static_cast<int>(session.replayFrames());
         else if (options.frames < 0) limit = -1;
@@ -357,8 +369,18 @@ int main(int argc, char** argv) {
 #else
     if (!options.pictures.empty()) std::cerr << "golf: built without the SDL backend; no pictures\n";
 #endif
+    size_t holesShown = 0;
     for (int frame = 0; limit < 0 || frame < limit; ++frame) {
         session.frameSlot(frame, 0);
+        if (journey) {
+            SceneManager* manager = SceneManager::getInstance();
+            journey->update(manager != nullptr ? manager->getCurrentScene() : nullptr);
+            for (; holesShown < journey->round().holes().size(); ++holesShown)
+                std::cout << AutoplayReport::scorecardLine(journey->round().holes()[holesShown]) << std::endl;
+            if (journey->isFinished()) break;
+            if (journey->isWaitingForTicket() && SceneBase::sGameData != nullptr && virtualClock)
+                virtualUS += (SceneBase::sGameData->getRemainTicketTime() + 1) * 1000000LL;
+        }
         if (autoplay) {
             // Between frames, where a window's touches arrive.
             SceneManager* manager = SceneManager::getInstance();
@@ -471,6 +493,27 @@ int main(int argc, char** argv) {
 
     int status = (!options.screenshot.empty() && !pictured) || picturesFailed ? 1 : 0;
     if (options.stats) std::cout << stats.report();
+    if (journey) {
+        AutoplayRun run;
+        run.course = 0;
+        run.seed = options.seed;
+        run.hasSeed = options.hasSeed;
+        run.headless = !window;
+        run.journey = journey.get();
+        run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
+        if (!journey->isFinished())
+            journey->abandon("the frame limit (--frames " + std::to_string(limit) + ") ended it");
+        std::cout << AutoplayReport::summary(journey->round(), run);
+        if (!options.report.empty()) {
+            if (AutoplayReport::writeJson(options.report, journey->round(), run)) {
+                std::cout << "golf: wrote " << options.report << "\n";
+            } else {
+                std::cerr << "golf: cannot write the report " << options.report << "\n";
+                status = 1;
+            }
+        }
+        if (!journey->isComplete()) status = 1;
+    }
     if (autoplay) {
         AutoplayRun run;
         run.course = options.course;

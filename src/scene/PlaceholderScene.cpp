@@ -1,5 +1,6 @@
 #include "scene/PlaceholderScene.h"
 
+#include "data/GameData.h"
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Label.h"
 #include "front/PopupManager.h"
@@ -90,6 +91,13 @@ void PlaceholderScene::actionScene() {
 
 void PlaceholderScene::touchUp(TOUCH_DATA&) {
     if (isChangeScene() || isState(STATE_CHANGE_SCENE)) return;
+    // The tutorial's stand-in gives what finishing the tutorial gives the player's profile: the
+    // first mission of the first course opens (without it the world map has nothing to play).
+    if (mSceneID == SceneManager::SCENE_TUTORIAL && sGameData != nullptr &&
+        sGameData->getMissionState(0, 0) == 0) {
+        sGameData->setMissionState(0, 0, 1);
+        sGameData->addClearTutorial(4);
+    }
     requestChangeScene(nextOf(mSceneID));
 }
 

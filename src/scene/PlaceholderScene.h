@@ -2,9 +2,10 @@
 
 #include "scene/SceneBase.h"
 
-// PLACEHOLDER for the title, world-map and round scenes until they are built: shows the scene's
-// name and moves on with a tap (title -> world map -> round -> world map). It keeps the save rules
-// of the scenes it stands for: the title never saves, the world map loads the profile.
+// PLACEHOLDER for the tutorial round until it is built (and for any scene in shell tests): shows
+// the scene's name and moves on with a tap (title -> world map -> round -> world map). It keeps
+// the save rules of the scenes it stands for: the title never saves, the world map loads the
+// profile; leaving the tutorial's stand-in opens the first mission as the finished tutorial does.
 class PlaceholderScene : public SceneBase {
   public:
     enum : int { STATE_SHOW = 1 };

@@ -4,6 +4,8 @@
 #include "field/SceneField.h"
 #include "field/modes/SceneFieldAI_RT.h"
 #include "front/PopupManager.h"
+#include "front/title/SceneLogo.h"
+#include "front/worldmap/SceneWorldMap.h"
 #include "scene/PlaceholderScene.h"
 #include "scene/SceneManager.h"
 #include "sprite/SpriteManager.h"
@@ -11,7 +13,9 @@
 SceneBase* SceneFactory::create(int id) {
     switch (id) {
         case SceneManager::SCENE_LOGO:
+            return new SceneLogo();
         case SceneManager::SCENE_WORLDMAP:
+            return new SceneWorldMap();
         case SceneManager::SCENE_TUTORIAL:
             return new PlaceholderScene(id);
         case SceneManager::SCENE_FIELD_AI:

@@ -41,6 +41,47 @@ TEST_F(Missions, TableShape) {
     EXPECT_EQ(p->minLevel, 70);
 }
 
+// What the whole table holds, counted from the records the game reads.
+TEST_F(Missions, TableHoldsItsMixOfTypesStarKindsAndRewards) {
+    int records = 0, type23 = 0;
+    int starKinds[10] = {};
+    int rewards[9] = {};
+    bool typesUsed[32] = {};
+    for (int c = 0; c < 5; ++c) {
+        for (int m = 0; m < 19; ++m) {
+            const MISSION_DATA_* r = MissionData::getMISSION_DATA(c, m);
+            ++records;
+            if (r->type == 23) ++type23;
+            if (r->type >= 0 && r->type < 32) typesUsed[r->type] = true;
+            if (r->starKind >= 0 && r->starKind < 10) ++starKinds[r->starKind];
+            if (r->rwdKind >= 0 && r->rwdKind < 9) ++rewards[r->rwdKind];
+        }
+    }
+    EXPECT_EQ(records, 95);
+    EXPECT_EQ(type23, 68);
+    for (int t : {4, 8, 9, 12, 13, 14, 15, 16, 17, 21, 22}) EXPECT_TRUE(typesUsed[t]) << t;
+    EXPECT_EQ(starKinds[2], 76);
+    EXPECT_EQ(starKinds[8], 14);
+    EXPECT_GT(starKinds[0], 0);
+    EXPECT_GT(starKinds[7], 0);  // the rating by holes won applies
+    EXPECT_GT(starKinds[6], 0);
+    EXPECT_EQ(starKinds[0] + starKinds[6] + starKinds[7], 5);
+    EXPECT_EQ(starKinds[1] + starKinds[3] + starKinds[4] + starKinds[5], 0);
+    EXPECT_EQ(rewards[1], 40);     // coins
+    EXPECT_EQ(rewards[0], 21);     // dia
+    EXPECT_EQ(rewards[2], 17);     // tickets
+    EXPECT_EQ(rewards[8], 15);     // consumables
+    EXPECT_EQ(rewards[6 + 1], 2);  // balls
+    // Kind 7 rates match play: only matches carry it.
+    for (int c = 0; c < 5; ++c)
+        for (int m = 0; m < 19; ++m) {
+            const MISSION_DATA_* r = MissionData::getMISSION_DATA(c, m);
+            if (r->starKind == 7) {
+                EXPECT_EQ(r->type, 9) << c << "/" << m;
+            }
+        }
+}
+
 TEST_F(Missions, ComputedStarThresholds) {
     const MISSION_DATA_* r = MissionData::getMISSION_DATA(0, 2);  // seed 5, course 0
     EXPECT_EQ(r->star1, 9999);

@@ -11,6 +11,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "front/PopupManager.h"
+#include "scene/SceneManager.h"
 #include "front/mail/AttendancePopup.h"
 #include "front/mail/MailBoxPopup.h"
 #include "front/mail/MailPopups.h"
@@ -42,6 +43,9 @@ class MailTest : public ::testing::Test {
         options.assets = std::string(build != nullptr ? build : ".") + "/assets";
         game = new HeadlessGame(options);
         game->step(70);
+        // The title makes the shared popups (and loads their sheets) once its logos have passed.
+        PopupManager::laodSpriteFrames();
+        PopupManager::createPopups(game->manager()->getRootScene());
         data = SceneBase::sGameData;
         ASSERT_NE(data, nullptr);
         data->setLoaded(true);

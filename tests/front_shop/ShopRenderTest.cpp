@@ -67,7 +67,10 @@ class ShopRender : public OffscreenRoundTest {
 };
 
 TEST_F(ShopRender, EveryShopOptionMailboxAndAttendance) {
-    frames(80);  // the shared popups are made by the first scene
+    frames(80);
+    // The title makes the shared popups once its logos have passed; the shops are needed now.
+    PopupManager::laodSpriteFrames();
+    PopupManager::createPopups(eng::Director::getInstance()->getRunningScene());
     ASSERT_NE(PopupManager::mClubShopPopup, nullptr);
     // What every scene change does: the shared layer above the scene.
     PopupManager::reorderPopups(eng::Director::getInstance()->getRunningScene());

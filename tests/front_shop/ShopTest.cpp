@@ -16,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "front/Popup.h"
 #include "front/PopupManager.h"
+#include "scene/SceneManager.h"
 #include "front/PopupMini.h"
 #include "front/shop/BallShopPopup.h"
 #include "front/shop/CaddiePopup.h"
@@ -56,7 +57,10 @@ class ShopTest : public ::testing::Test {
         const char* build = std::getenv("GOLF_BUILD_DIR");
         options.assets = std::string(build != nullptr ? build : ".") + "/assets";
         game = new HeadlessGame(options);
-        game->step(70);  // past the first second, the shared popups made
+        game->step(70);  // past the first second
+        // The title makes the shared popups once its logos have passed; the shops are needed now.
+        PopupManager::laodSpriteFrames();
+        PopupManager::createPopups(game->manager()->getRootScene());
         ASSERT_NE(PopupManager::mClubShopPopup, nullptr);
         data = SceneBase::sGameData;
         ASSERT_NE(data, nullptr);

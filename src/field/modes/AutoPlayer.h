@@ -4,7 +4,8 @@
 // the stop its `ShotPlanner` chose and taps again, then stops the accuracy marker the same way
 // (the one-stage control, the putter's: hold the button and release it at the stop); a club the
 // planner prefers to the round's own choice is taken by a vertical drag on the field; after the
-// hole result it taps the next-hole button, and the main-menu button after the last hole.
+// hole result it taps the next-hole button, and the main-menu button after the last hole; a
+// mission's result is left with its mission-list button.
 // It never moves the ball, sets a gauge value or calls the round's controls itself: every press
 // is a touch delivered through the engine's touch entry (the one a window's or a phone's touches
 // take), at the centre of the element's rectangle on the screen as the node reports it, down

@@ -1,0 +1,268 @@
+// The world map through real touches: dragging and tapping the pages, the stroke button, the
+// ticket display, the continue check, the unlock offer, a round without a ticket and the back key.
+#include <gtest/gtest.h>
+
+#include "data/FieldResult.h"
+#include "data/GameData.h"
+#include "data/Mission.h"
+#include "front/Popup.h"
+#include "front/PopupManager.h"
+#include "front/PopupMini.h"
+#include "front/worldmap/SceneWorldMap.h"
+#include "front/worldmap/WorldMapTables.h"
+#include "front_flow/FlowFixture.h"
+#include "scene/SceneData.h"
+#include "scene/SceneManager.h"
+#include "sprite/SpriteAnimater.h"
+
+namespace {
+
+class MapFlow : public FlowTest {
+  protected:
+    float worldX() { return map()->getWorldX(); }
+    // A finger down at (x, y), moved by `dx` per move `moves` times, then lifted.
+    void drag(float x, float y, float dx, int moves) {
+        game->touchDown(x, y);
+        step();
+        for (int i = 1; i <= moves; ++i) {
+            game->touchMove(x + dx * static_cast<float>(i), y);
+            step();
+        }
+        game->touchUp(x + dx * static_cast<float>(moves), y);
+        step();
+    }
+    // Opens the stroke-play popup of the current page with its button and waits for the panel.
+    void openStroke() {
+        ASSERT_TRUE(tap(map()->getStrokeButton()));
+        ASSERT_TRUE(map()->isOpenItemSel());
+        step(30);
+    }
+};
+
+TEST_F(MapFlow, ADragOfEightPointsIsATapAndTwelveScroll) {
+    enterMap();
+    ASSERT_EQ(map()->getCurPage(), 0);  // a new player starts on the tutorial page
+    // 8 points and release: the tutorial page was tapped, so the tutorial round starts.
+    drag(400.f, 200.f, 8.f, 1);
+    step(2);
+    EXPECT_EQ(game->sceneID(), SceneManager::SCENE_TUTORIAL);
+}
+
+TEST_F(MapFlow, TwelvePointsScrollAndReleaseSnapsToThePageUnderTheCentre) {
+    enterMap();
+    const float start = worldX();
+    game->touchDown(400.f, 200.f);
+    step();
+    game->touchMove(388.f, 200.f);  // 12 points: the scroll starts here
+    step();
+    EXPECT_TRUE(map()->isScrolling());
+    EXPECT_EQ(worldX(), start);
+    // Each further move shifts the world by four times the finger's move: 150 points = 600.
+    for (int i = 1; i <= 30; ++i) {
+        game->touchMove(388.f - 5.f * static_cast<float>(i), 200.f);
+        step();
+    }
+    EXPECT_FLOAT_EQ(worldX(), SceneData::CAMERA_W / 2 - 600.f);
+    EXPECT_EQ(SceneWorldMap::getPageAt(worldX()), 1);  // (600 + 542) / 1085 = 1
+    game->touchUp(238.f, 200.f);
+    step(30);
+    EXPECT_FALSE(map()->isScrolling());
+    EXPECT_EQ(map()->getCurPage(), 1);
+    EXPECT_FLOAT_EQ(worldX(), SceneWorldMap::getPageX(1));
+    EXPECT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);  // no page was tapped
+    // The current page's dot moved under page 1.
+    EXPECT_TRUE(shown(map()->getStatusPlate(0)));
+}
+
+TEST_F(MapFlow, TheStrokeButtonShowsOnlyOnUnlockedFieldPages) {
+    enterMap(tutorialDone);
+    const struct {
+        int page;
+        bool shown;
+    } cases[] = {{0, false}, {1, true}, {2, false}, {6, false}, {1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        map()->setCenterWorldField(c.page, true);
+        step(20);
+        EXPECT_EQ(SpriteManager::getSpritePosY(map()->getStrokeButton()), c.shown ? 0.f : -120.f);
+    }
+}
+
+TEST_F(MapFlow, SevenTicketsShowFiveIconsAndPlusTwo) {
+    enterMap();
+    SceneBase::sGameData->setTickets(7);
+    map()->setTicketUI();
+    for (int i = 0; i < SceneWorldMap::CNT_TICKET_ICON; ++i) EXPECT_TRUE(shown(map()->getTicketIcon(i))) << i;
+    EXPECT_TRUE(shown(map()->getTicketPlus()));
+    EXPECT_EQ(text(map()->getTicketPlus()), std::string("+2"));
+    SceneBase::sGameData->setTickets(3);
+    map()->setTicketUI();
+    EXPECT_TRUE(shown(map()->getTicketIcon(2)));
+    EXPECT_FALSE(shown(map()->getTicketIcon(3)));
+    EXPECT_FALSE(shown(map()->getTicketPlus()));
+}
+
+// A saved stroke round asks before it is continued; a finished or new one starts fresh at once.
+TEST_F(MapFlow, TheContinueCheckAsksOnlyForARoundInProgress) {
+    const struct {
+        int state;
+        int holes;
+        bool asks;
+    } cases[] = {{1, 3, false}, {3, 3, false}, {2, 3, true}, {2, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state * 10 + c.holes);
+        enterMap(tutorialDone);
+        FieldResult* r = SceneBase::sGameData->getFieldResultCourse(0);
+        r->setFIeldID(0);
+        r->setStateField(c.state);
+        r->setIndexHole(c.holes, true);
+        map()->setCenterWorldField(1, false);
+        step(20);
+        openStroke();
+        const int tickets = SceneBase::sGameData->getTickets();
+        ASSERT_TRUE(tap(map()->getStartButton()));
+        Popup* p = PopupManager::mPopup;
+        EXPECT_EQ(p->isOpenPopup() && p->isPopup(16), c.asks);
+        if (c.asks) {
+            EXPECT_NE(std::string(p->getText()).find("Hole : 3\nPlaytime:  "), std::string::npos)
+                << p->getText();
+            EXPECT_EQ(SceneBase::sGameData->getTickets(), tickets);
+            ASSERT_TRUE(waitPopupReady());
+            ASSERT_TRUE(tap(p->getSpriteBtn(2)));  // continue
+            EXPECT_EQ(r->getIndexHole(), 3);
+        } else {
+            EXPECT_EQ(r->getIndexHole(), 0);
+        }
+        EXPECT_TRUE(map()->isTicketFlying());
+        EXPECT_EQ(SceneBase::sGameData->getTickets(), tickets - 1);
+        ASSERT_TRUE(stepUntil([this] { return game->sceneID() == SceneManager::SCENE_FIELD; }, 120));
+        TearDown();
+    }
+}
+
+TEST_F(MapFlow, WithoutATicketNoRoundStarts) {
+    enterMap(tutorialDone);
+    map()->setCenterWorldField(1, false);
+    step(20);
+    SceneBase::sGameData->setTickets(0);
+    openStroke();
+    ASSERT_TRUE(tap(map()->getStartButton()));
+    EXPECT_EQ(map()->getLastHook(), SceneWorldMap::HOOK_ITEM_SHOP_TICKET);
+    EXPECT_FALSE(map()->isTicketFlying());
+    step(60);
+    EXPECT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
+}
+
+TEST_F(MapFlow, TheUnlockOfferChecksTheDiaAndOpensTheField) {
+    enterMap(tutorialDone);
+    GameData* g = SceneBase::sGameData;
+    const int price = WorldMapTables::getFieldPrice(1);
+    ASSERT_GT(price, 0);
+    map()->setCenterWorldField(2, false);
+    step(20);
+    ASSERT_TRUE(map()->isLockField(1));
+    g->setDias(price - 1);
+    game->tap(400.f, 240.f);  // the locked page
+    PopupMini* mini = PopupManager::mPopupMini;
+    ASSERT_TRUE(mini->isOpenPopup() && mini->isPopup(6));
+    ASSERT_TRUE(waitPopupReady());
+    ASSERT_TRUE(tap(mini->getSpriteBtn(0)));  // yes
+    Popup* p = PopupManager::mPopup;
+    ASSERT_TRUE(p->isOpenPopup() && p->isPopup(13));
+    EXPECT_EQ(std::string(p->getText()), "Insufficient Dia.");
+    EXPECT_TRUE(map()->isLockField(1));
+    ASSERT_TRUE(waitPopupReady());
+    ASSERT_TRUE(tap(p->getSpriteBtn(5)));
+
+    g->setDias(price + 5);
+    step(10);
+    game->tap(400.f, 240.f);
+    ASSERT_TRUE(mini->isOpenPopup());
+    ASSERT_TRUE(waitPopupReady());
+    ASSERT_TRUE(tap(mini->getSpriteBtn(0)));
+    EXPECT_EQ(g->getDias(), 5);
+    EXPECT_EQ(g->getMissionState(1, 0), Mission::STATE_NEW | Mission::STATE_OPEN);
+    EXPECT_TRUE(map()->isState(SceneWorldMap::STATE_FIELD_UNLOCK));
+    step(130);
+    EXPECT_TRUE(mapIdle());
+    EXPECT_FALSE(map()->isLockField(1));
+    EXPECT_EQ(SpriteManager::getSpritePosY(map()->getStrokeButton()), 0.f);
+}
+
+TEST_F(MapFlow, TheBackKeyClosesTheOpenPanelFirstThenAsksToQuit) {
+    enterMap(tutorialDone);
+    map()->setCenterWorldField(1, false);
+    step(20);
+    openStroke();
+    game->pressBack();
+    step();
+    EXPECT_FALSE(map()->isOpenPopMission());
+    EXPECT_FALSE(PopupManager::mPopup->isOpenPopup());
+    game->pressBack();
+    step();
+    EXPECT_TRUE(PopupManager::mPopup->isOpenPopup() && PopupManager::mPopup->isPopup(7));
+    ASSERT_TRUE(waitPopupReady());
+    ASSERT_TRUE(tap(PopupManager::mPopup->getSpriteBtn(0)));  // yes: the game closes, saved
+    EXPECT_TRUE(map()->isState(SceneBase::STATE_CLOSE));
+    EXPECT_TRUE(game->fileExists("game.sav"));
+}
+
+// The map's tutorial (a new profile has both of its marks; this one has none): part 1 when the
+// map is first idle, part 2 when the mission popup rests.
+TEST_F(MapFlow, TheTutorialWalksThroughTheMapThenAMissionCard) {
+    enterMap([](GameData& g) { g.setClearTutorial(0); });
+    GameData* g = SceneBase::sGameData;
+    ASSERT_TRUE(map()->isOpenTutorial());
+    EXPECT_EQ(map()->getTutorialStep(), 0);
+    EXPECT_EQ(map()->getTopPanel(), SceneWorldMap::PANEL_TUTORIAL);
+    // Nothing else takes a touch, the back key neither.
+    game->tap(100.f, 300.f);
+    game->pressBack();
+    step(2);
+    EXPECT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
+    EXPECT_FALSE(PopupManager::mPopup->isOpenPopup());
+    EXPECT_EQ(map()->getTutorialStep(), 0);
+    const struct {
+        int step;
+        int sel;  // the highlight that blinks, -1 none
+    } steps[] = {{1, -1},
+                 {2, SceneWorldMap::SEL_TOP},
+                 {3, SceneWorldMap::SEL_GGP},
+                 {4, SceneWorldMap::SEL_MAILBOX},
+                 {5, SceneWorldMap::SEL_PAGE0},
+                 {6, SceneWorldMap::SEL_PAGE1},
+                 {7, SceneWorldMap::SEL_STROKE}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        ASSERT_TRUE(tap(map()->getTutorialNext()));
+        EXPECT_EQ(map()->getTutorialStep(), s.step);
+        if (s.sel >= 0) {
+            ASSERT_NE(map()->getTutorialSel(s.sel), nullptr);
+            EXPECT_GT(map()->getTutorialSel(s.sel)->getNumberOfRunningActions(), 0);  // it blinks
+        }
+        if (s.step == 6) {
+            EXPECT_EQ(map()->getCurPage(), 1);
+        }
+    }
+    EXPECT_FALSE(g->isClearTutorial(SceneWorldMap::TUTORIAL_BIT_MAP));
+    ASSERT_TRUE(tap(map()->getTutorialNext()));
+    EXPECT_FALSE(map()->isOpenTutorial());
+    EXPECT_TRUE(g->isClearTutorial(SceneWorldMap::TUTORIAL_BIT_MAP));
+    EXPECT_EQ(map()->getTopPanel(), 0);
+
+    // Part 2 when the mission popup rests.
+    g->setMissionState(0, 0, 2);
+    map()->openPopMission(0, 0, false);
+    ASSERT_TRUE(stepUntil([this] { return map()->isOpenTutorial(); }, 60));
+    EXPECT_EQ(map()->getTutorialStep(), 8);
+    ASSERT_TRUE(tap(map()->getTutorialNext()));
+    ASSERT_TRUE(tap(map()->getTutorialNext()));
+    EXPECT_EQ(map()->getTutorialStep(), 10);
+    EXPECT_TRUE(shown(map()->getTutorialHand()));
+    ASSERT_TRUE(tap(map()->getTutorialNext()));
+    EXPECT_FALSE(map()->isOpenTutorial());
+    EXPECT_TRUE(g->isClearTutorial(SceneWorldMap::TUTORIAL_BIT_MISSION));
+    EXPECT_TRUE(map()->isOpenPopMission());
+}
+
+}  // namespace
