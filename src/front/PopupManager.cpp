@@ -1,5 +1,7 @@
 #include "front/PopupManager.h"
 
+#include "front/mail/MailPopups.h"
+
 #include "data/TextTables.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
@@ -7,6 +9,7 @@
 #include "front/GetItemPopup.h"
 #include "front/Popup.h"
 #include "front/PopupMini.h"
+#include "front/mail/MailPopups.h"
 #include "front/shop/ShopPopups.h"
 #include "scene/Layer.h"
 #include "sprite/RectSprite.h"
@@ -229,6 +232,8 @@ void PopupManager::doActionPopups(PopupOwner* owner) {
 }
 
 void PopupManager::destroyPopups() {
+    // The map's mailbox and attendance card live on this layer too.
+    MailPopups::destroy();
     delete mPopup;
     mPopup = nullptr;
     delete mPopupMini;

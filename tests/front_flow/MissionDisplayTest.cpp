@@ -5,7 +5,9 @@
 #include "data/GameData.h"
 #include "data/Mission.h"
 #include "data/MissionData.h"
+#include "front/PopupManager.h"
 #include "front/mission/SpriteMissionInfo.h"
+#include "front/shop/ItemShopPopup.h"
 #include "front/worldmap/SceneWorldMap.h"
 #include "front_flow/FlowFixture.h"
 #include "scene/SceneData.h"
@@ -119,6 +121,15 @@ TEST_F(MissionDisplay, ATapOnAnOpenCardOpensTheItemSelectionAndALockedCardDoesNo
     EXPECT_EQ(map()->getSelectedItem(), 1);
     ASSERT_TRUE(tap(map()->getItemSlot(1)));
     EXPECT_EQ(map()->getLastHook(), SceneWorldMap::HOOK_ITEM_SHOP_ITEM);
+    // It opens on the page of that consumable; the back key closes it again.
+    auto* shop = static_cast<ItemShopPopup*>(PopupManager::mItemShopPopup);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->isOpenPopup(map()));
+    EXPECT_EQ(shop->getPage(), 2);
+    step(30);  // once it has popped in
+    game->pressBack();
+    step(30);
+    EXPECT_FALSE(shop->isOpenPopup(map()));
     // The close button closes the whole popup.
     ASSERT_TRUE(tap(map()->getItemSelClose()));
     EXPECT_FALSE(map()->isOpenPopMission());

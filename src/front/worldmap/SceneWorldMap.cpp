@@ -1,5 +1,7 @@
 #include "front/worldmap/SceneWorldMap.h"
 
+#include <algorithm>
+
 #include "core/GameUtil.h"
 #include "data/GameData.h"
 #include "data/Mission.h"
@@ -11,7 +13,9 @@
 #include "front/Popup.h"
 #include "front/PopupManager.h"
 #include "front/PopupMini.h"
+#include "front/mail/MailPopups.h"
 #include "front/mission/SpriteMissionInfo.h"
+#include "front/shop/ShopPopups.h"
 #include "front/worldmap/WorldMapTables.h"
 #include "scene/BaseLayer.h"
 #include "scene/SceneData.h"
@@ -113,6 +117,8 @@ void SceneWorldMap::loadResources() {
     mSpriteTicketFly = SpriteManager::createEgSprite(mLayer, "item_ticket.png", 0.f, 0.f, false);
     mSpriteTicketMinus = createBMPText(mLayer, "-1", 0.f, 0.f, 80.f, 32.f, 0xFFFF4040u, 1, false);
     if (mHasTutorial) createTutorial();
+    // The mailbox and the attendance card are the map's own popups, over the shared layer.
+    MailPopups::createSprites(nullptr, sGameData);
     setCenterWorldField(getInitPage(), false);
     refreshTopBar();
 }
@@ -178,6 +184,7 @@ void SceneWorldMap::actionScene() {
     // State 0 (back from a round) moves on at once; the base does nothing in state 0.
     if (mState == STATE_RETURNED) setState(STATE_PLACE_GOLFER);
     SceneBase::actionScene();
+    MailPopups::doAction(this);
     if (!chkActionScene()) return;
     if (isChangeScene() || isState(STATE_CHANGE_SCENE)) return;
     chkTicketTime();
@@ -206,7 +213,7 @@ void SceneWorldMap::actionScene() {
             }
             return;
         case STATE_ATTENDANCE:
-            // The attendance popup is another module's; its hook records the day it would show.
+            // Today's stamp, once a run; the card takes the touches while it is open.
             if (sGameData != nullptr && sGameData->chkAttendance() >= 0) openShopHook(HOOK_ATTENDANCE, 0);
             setState(STATE_PLACE_GOLFER);
             return;
@@ -251,6 +258,7 @@ void SceneWorldMap::onTouchEvent(TOUCH_DATA& data) {
         }
         return;
     }
+    if (MailPopups::onTouch(data)) return;
     if (mSpriteTouch.onTouchEvent(data)) return;
     if (isOpenTutorial()) return;
     SceneBase::onTouchEvent(data);
@@ -305,6 +313,7 @@ void SceneWorldMap::applyKeyUp(int key) {
 }
 
 bool SceneWorldMap::keyBackPanels() {
+    if (MailPopups::keyBack()) return true;
     if (mSpriteFirstPlay != nullptr && mSpriteFirstPlay->isVisible()) {
         mSpriteFirstPlay->setVisible(false);
         GameData::mIsNewUser = false;
@@ -324,6 +333,8 @@ bool SceneWorldMap::keyBackPanels() {
 }
 
 void SceneWorldMap::callbackPopup(int kind, int event, int value, int, int) {
+    // A purchase, a reward taken or a stamp changes what the top bar shows.
+    if (kind != Popup::KIND) refreshTopBar();
     if (kind == Popup::KIND && PopupManager::mPopup != nullptr) {
         Popup* p = PopupManager::mPopup;
         if (event > 2) return;
@@ -369,8 +380,43 @@ void SceneWorldMap::popPanel() {
 }
 
 void SceneWorldMap::openShopHook(int hook, int value) {
-    // The shops, the option popup, the mailbox, the attendance and the training are built by
-    // their own modules; until they exist a button records the request and the map stays usable.
+    // The shops and the option popup are shared (the popup manager's); the mailbox and the
+    // attendance card are the map's. Each reports to the map, which then redraws its top bar.
     mLastHook = hook;
-    (void)value;
+    switch (hook) {
+        case HOOK_COIN_SHOP:
+            ShopPopups::openCoinShop(this);
+            break;
+        case HOOK_ITEM_SHOP_TICKET:
+            ShopPopups::openItemShop(this, 0);
+            break;
+        case HOOK_ITEM_SHOP_ITEM:
+            // Pages 1-3 hold the consumables of the three item slots.
+            ShopPopups::openItemShop(this, 1 + std::max(0, std::min(2, value)));
+            break;
+        case HOOK_GOLFER_SHOP:
+        case HOOK_TRAINING:  // training is a button on the golfer's card
+            ShopPopups::openGolferShop(this);
+            break;
+        case HOOK_CADDIE_SHOP:
+            ShopPopups::openCaddieShop(this);
+            break;
+        case HOOK_CLUB_SHOP:
+            ShopPopups::openClubShop(this, false);
+            break;
+        case HOOK_BALL_SHOP:
+            ShopPopups::openBallShop(this);
+            break;
+        case HOOK_OPTION:
+            ShopPopups::openOption(this);
+            break;
+        case HOOK_MAILBOX:
+            MailPopups::openMailBox(this);
+            break;
+        case HOOK_ATTENDANCE:
+            MailPopups::openAttendance(this, sGameData != nullptr ? sGameData->chkAttendance() : -1);
+            break;
+        default:
+            break;
+    }
 }
