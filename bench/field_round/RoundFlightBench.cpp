@@ -1,16 +1,55 @@
-// One engine frame of the round while a drive is in the air or rolling: the state machine, two
-// physics sub-steps with their judgement and probes, the actors and the null renderer's draw.
+// One engine frame of the round in its steady states, headless, with the heap allocations each
+// frame makes (target: none): aiming at the tee, a drive in the air or rolling (the state machine,
+// two physics sub-steps with their judgement and probes, the actors), and the hole result popup
+// open. Every frame includes the null renderer's draw.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <new>
 #include <string>
 
 #include "field/Player.h"
 #include "field/SceneField.h"
 #include "scene/SceneManager.h"
-#include "support/HeadlessGame.h"
+#include "support/RoundScreen.h"
+
+// Counts heap allocations so every benchmark can report allocations per frame.
+static std::atomic<long> gAllocations{0};
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++gAllocations;
+    void* p = std::malloc(size ? size : 1);
+    if (!p) std::abort();
+    return p;
+}
+void* operator new[](std::size_t size) {
+    ++gAllocations;
+    void* p = std::malloc(size ? size : 1);
+    if (!p) std::abort();
+    return p;
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace {
+
+std::string assetDir() {
+    const char* build = std::getenv("GOLF_BUILD_DIR");
+    return std::string(build != nullptr ? build : ".") + "/assets";
+}
 
 bool stepUntil(HeadlessGame& game, SceneField* r, int state, int limit) {
     for (int i = 0; i < limit && r->getRoundState() != state; ++i) game.step();
@@ -28,20 +67,64 @@ bool drive(HeadlessGame& game, SceneField* r) {
     return stepUntil(game, r, SceneField::STATE_FLIGHT, 300);
 }
 
+// Frames and allocations of one benchmark: `steady` counts only the frames that begin and end in
+// the measured state (a state's entry and exit build their actions once); `all` counts every frame.
+struct FrameCount {
+    long steadyFrames = 0, steadyAllocations = 0, steadyAllocating = 0;
+    long allFrames = 0, allAllocations = 0;
+};
+
+template <typename InState>
+void countedStep(HeadlessGame& game, InState inState, FrameCount& count) {
+    const bool before = inState();
+    const long start = gAllocations.load();
+    game.step();
+    const long made = gAllocations.load() - start;
+    ++count.allFrames;
+    count.allAllocations += made;
+    if (before && inState()) {
+        ++count.steadyFrames;
+        count.steadyAllocations += made;
+        if (made > 0) ++count.steadyAllocating;
+    }
+}
+
+void report(benchmark::State& state, const FrameCount& count) {
+    auto ratio = [](long a, long b) { return b > 0 ? static_cast<double>(a) / static_cast<double>(b) : 0.0; };
+    state.counters["allocs_per_frame"] = ratio(count.steadyAllocations, count.steadyFrames);
+    // Frames that allocated at all: one-off events (the ball coming to rest, coins laid, a sound
+    // the harness records) rather than every frame.
+    state.counters["allocating_frames"] = ratio(count.steadyAllocating, count.steadyFrames);
+    state.counters["allocs_per_frame_with_changes"] = ratio(count.allAllocations, count.allFrames);
+}
+
+void BM_RoundAimFrame(benchmark::State& state) {
+    RoundScreen screen(assetDir());
+    SceneField* r = screen.enter(0, -1);
+    if (r == nullptr || r->getRoundState() != SceneField::STATE_AIM) {
+        state.SkipWithError("the round did not reach the aim");
+        return;
+    }
+    HeadlessGame& game = screen.game();
+    game.step(30);  // the aim's entry actions settle
+    FrameCount count;
+    for (auto _ : state)
+        countedStep(
+            game, [r] { return r->getRoundState() == SceneField::STATE_AIM; }, count);
+    report(state, count);
+}
+BENCHMARK(BM_RoundAimFrame)->Unit(benchmark::kMicrosecond);
+
 void BM_RoundFlightFrame(benchmark::State& state) {
-    const char* build = std::getenv("GOLF_BUILD_DIR");
-    HeadlessGame::Options options;
-    options.assets = std::string(build != nullptr ? build : ".") + "/assets";
-    HeadlessGame game(options);
-    game.step(3);
-    int data[7] = {SceneManager::SCENE_FIELD, 0, -1, 0, 0, 0, 0};
-    game.manager()->changeScene(data, 7);
-    auto* r = dynamic_cast<SceneField*>(game.scene());
+    RoundScreen screen(assetDir());
+    SceneField* r = screen.enter(0, -1);
+    HeadlessGame& game = screen.game();
     if (r == nullptr || !drive(game, r)) {
         state.SkipWithError("the round did not reach a flight");
         return;
     }
     long shots = 1;
+    FrameCount count;
     for (auto _ : state) {
         if (r->getRoundState() != SceneField::STATE_FLIGHT) {
             state.PauseTiming();
@@ -54,10 +137,35 @@ void BM_RoundFlightFrame(benchmark::State& state) {
                 break;
             }
         }
-        game.step();
+        countedStep(
+            game, [r] { return r->getRoundState() == SceneField::STATE_FLIGHT; }, count);
     }
     state.counters["shots"] = static_cast<double>(shots);
+    report(state, count);
 }
 BENCHMARK(BM_RoundFlightFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_RoundResultPopupFrame(benchmark::State& state) {
+    RoundScreen screen(assetDir());
+    SceneField* r = screen.enter(0, -1);
+    if (r == nullptr) {
+        state.SkipWithError("the round did not reach the aim");
+        return;
+    }
+    HeadlessGame& game = screen.game();
+    // The board as the round shows it between holes, over the aim.
+    r->openHoleResult(false);
+    game.step(120);  // the board's pop-in comes to rest
+    if (!r->isHoleResultOpen()) {
+        state.SkipWithError("the result popup did not open");
+        return;
+    }
+    FrameCount count;
+    for (auto _ : state)
+        countedStep(
+            game, [r] { return r->isHoleResultOpen(); }, count);
+    report(state, count);
+}
+BENCHMARK(BM_RoundResultPopupFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -202,8 +202,9 @@ void SceneField::createUISigns() {
 
     // The distance above the flying ball lives on the field, under the HUD.
     if (mLayerField != nullptr) {
-        mLabelFlyDst = dynamic_cast<eng::Label*>(SpriteManager::createTextSprite(
-            nullptr, " ", 0.f, 0.f, 160.f, 0.f, 24.f, kWhite, 1, false, false));
+        // Bitmap glyphs: the text changes every frame of a flight and must not render a texture.
+        mLabelFlyDst = dynamic_cast<eng::Label*>(SpriteManager::createTextSpriteBMPFont(
+            nullptr, " ", 0.f, 0.f, 0.f, 0.f, 24.f, kWhite, 1, false, 0, 1.f, 1.f));
         if (mLabelFlyDst != nullptr) mLayerField->addChild(mLabelFlyDst, getZOrderBallSprite() + 5);
     }
 }
