@@ -1,4 +1,5 @@
 #include "field/Field.h"
+#include "field/CollisionCategory.h"
 
 #include <cmath>
 #include <string>
@@ -29,8 +30,6 @@ const char* const kCoverBase[5] = {"holecup_cover00.png", "holecup_cover01.png",
                                    "holecup_cover11.png", "holecup_cover12.png"};
 
 // Ground kinds a field object stands on (fairway, rough, bunker, green, cup floor).
-constexpr uint16_t kGroundKinds = 94;
-constexpr uint16_t kObjectMoving = 0x8000;
 
 bool addPos(float* list, float x) {
     for (int i = 0; i < Field::CNT_POS; ++i) {
@@ -99,8 +98,8 @@ bool Field::createFieldSprite(eng::Node* node, int slot, const char* pictureName
     if (body != nullptr) {
         for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
             b2Filter filter = f->GetFilterData();
-            if ((filter.categoryBits & kGroundKinds) != 0) {
-                filter.maskBits |= kObjectMoving;
+            if ((filter.categoryBits & CATEGORY_SOLID_GROUND) != 0) {
+                filter.maskBits |= CATEGORY_OBJECT_MOVING;
                 f->SetFilterData(filter);
             }
         }

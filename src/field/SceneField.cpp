@@ -1,6 +1,7 @@
 // Round lifecycle: what a round is given, the hole plan, loading, the per-frame dispatch, the
 // start of a hole and the player record.
 #include "field/SceneField.h"
+#include "data/Sound.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +126,7 @@ SceneField::SceneField() {
 }
 
 SceneField::~SceneField() {
+    mBook.reset();
     clearBalls();
     for (Player*& p : mPlayers) {
         if (p != nullptr) p->clearDatas(p->ownsGameData);
@@ -186,7 +188,7 @@ void SceneField::setSceneData(int* data, int count) {
         mMissionState = 1;
         mEndHole = static_cast<int>(mMISSION_DATA->holeCount) - 1;
         seed = mMISSION_DATA->seed;
-        if (mMissionType == 17) setDefaultEquipItem(true);
+        if (mMissionType == MISSION_LENT_EQUIPMENT) setDefaultEquipItem(true);
     }
     setHoleIndexes(seed);
     mKOItemIndex = 0;
@@ -282,7 +284,8 @@ void SceneField::setHoleIndexes(uint64_t seed) {
     if (start >= 0) {
         int hole = start;
         for (int i = 0; i <= mEndHole && i < CNT_HOLE; ++i) {
-            while (mMissionType == 20 && hole < CNT_HOLE && linkGetParCnt(hole) <= 3) ++hole;
+            while (mMissionType == MISSION_DRIVE_DISTANCE && hole < CNT_HOLE && linkGetParCnt(hole) <= 3)
+                ++hole;
             if (hole >= CNT_HOLE) break;
             mHoleIndexes[i] = hole;
             mHolePars[i] = linkGetParCnt(hole);
@@ -334,7 +337,8 @@ void SceneField::initData() {
     mIsPausePopOpen = false;
     mIsHoleResultOpen = false;
     // A round left from one of its popups must not start the next one with it open.
-    mIsMissionResultOpen = mIsLvUpPopOpen = mIsTrophyPopOpen = mIsFieldClearPopOpen = mIsReviewPopOpen = false;
+    mIsMissionResultOpen = mIsLvUpPopOpen = mIsTrophyPopOpen = mIsFieldClearPopOpen = mIsReviewPopOpen =
+        false;
     mIsShotBtnVisible = false;
     mIsSpinTimeVisible = false;
     mIsCoinTimeVisible = false;
@@ -496,13 +500,13 @@ void SceneField::actionScene() {
     linkActionField();
     if (!mIsFirstFrameDone) {
         mIsFirstFrameDone = true;
-        playSound(mFieldGubun == 1 ? 87 : 88);
+        playSound(mFieldGubun == 1 ? SND_MISSION_START : SND_ROUNDING_START);
     }
     actAmbience();
 
     if (mState == STATE_PREVIEW) return;
     if (mState == STATE_TEE_INTRO) {
-        if (mLayerField == nullptr || mLayerField->getActionByTag(100) == nullptr)
+        if (mLayerField == nullptr || mLayerField->getActionByTag(TAG_CAMERA_SCALE) == nullptr)
             setBallState(STATE_BALL_PLACING, true);
     }
 
@@ -521,7 +525,7 @@ void SceneField::actionScene() {
             mBallFlyTail->decreasePositions();
         switch (mState) {
             case STATE_VIEW_RANGE:
-                if (mLayerField == nullptr || mLayerField->getActionByTag(99) == nullptr) {
+                if (mLayerField == nullptr || mLayerField->getActionByTag(TAG_CAMERA_SCROLL) == nullptr) {
                     if (mTouchMode == TOUCH_NONE) {
                         setBallState(STATE_AIM, false);
                         setVisibleShotBtn(true);
@@ -656,9 +660,10 @@ void SceneField::initBallPosTee() {
     p->shotLie = -1;
     p->groundState = Player::LIE_TEE;
     HoleResult* hole = getHoleResult();
-    if (mMissionState == 1 && (mMissionType == 1 || mMissionType == 2) && hole != nullptr)
+    if (mMissionState == 1 && (mMissionType == MISSION_HOLE_OUT || mMissionType == MISSION_PUTT_OUT) &&
+        hole != nullptr)
         hole->setShots(hole->getPar());
-    if (mMissionState == 1 && mMissionType == 2) p->groundState = Player::LIE_GREEN;
+    if (mMissionState == 1 && mMissionType == MISSION_PUTT_OUT) p->groundState = Player::LIE_GREEN;
     if (p->ballBody != nullptr) {
         setStaticBall(p->ballBody);
         p->ballBody->SetTransform(

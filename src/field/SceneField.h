@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include "field/HudView.h"
+#include "field/RoundBook.h"
 #include "scene/SceneBase.h"
 
 class BallDirectGuide;
@@ -35,6 +37,7 @@ namespace eng {
 class Label;
 class LayerColor;
 class Node;
+class ParticleSystem;
 class Sprite;
 }  // namespace eng
 
@@ -416,12 +419,12 @@ class SceneField : public SceneBase, public b2ContactListener {
     static bool mIsLvUpPopOpen, mIsTrophyPopOpen, mIsMissionResultOpen, mIsFieldClearPopOpen;
     static bool mIsReviewPopOpen, mIsReviewFollowed;
     static int mLvUpPopLevel, mTrophyPopGroup, mTrophyPopID;
-    static int mMissionRsltBtnSet;        // 1 or 2
-    static int mCntMissionResultOpen;     // over the whole run; every seventh sends the ad cue
-    static bool mIsMissionHoleIcon;       // the mission result shows the hole's score icon
-    static JString mMissionRsltTxt;       // "Mission Complete", the earned-item text or the fail reason
-    static bool mIsMissionFlag;           // type 15: the mission's flag was raised this hole
-    static bool mIsMissionTimeOut;        // type 3 failed while the ball rested
+    static int mMissionRsltBtnSet;     // 1 or 2
+    static int mCntMissionResultOpen;  // over the whole run; every seventh sends the ad cue
+    static bool mIsMissionHoleIcon;    // the mission result shows the hole's score icon
+    static JString mMissionRsltTxt;    // "Mission Complete", the earned-item text or the fail reason
+    static bool mIsMissionFlag;        // type 15: the mission's flag was raised this hole
+    static bool mIsMissionTimeOut;     // type 3 failed while the ball rested
 
     enum : int {
         POPUP_LEVEL_UP = 0,
@@ -458,11 +461,11 @@ class SceneField : public SceneBase, public b2ContactListener {
     static constexpr int TAG_CAMERA_SCROLL = 99;
     static constexpr int TAG_CAMERA_SCALE = 100;
     static constexpr int CNT_PREVIEW_DST = 6;
-    static bool mIsBallLayerMidX, mIsBallLayerMidY;  // the flight follow centres the ball
-    static bool mIsReverseFlyBall;                   // the ball flies left (golfer faces left)
-    static bool mIsPinchCentre;                      // a pinch has remembered its field point
-    static float mPinchFieldX;                       // field x under the pinch centre
-    static float mAnchorFieldX, mAnchorFieldY;       // design points
+    static bool mIsBallLayerMidX, mIsBallLayerMidY;            // the flight follow centres the ball
+    static bool mIsReverseFlyBall;                             // the ball flies left (golfer faces left)
+    static bool mIsPinchCentre;                                // a pinch has remembered its field point
+    static float mPinchFieldX;                                 // field x under the pinch centre
+    static float mAnchorFieldX, mAnchorFieldY;                 // design points
     static eng::Sprite* mSpritePreViewDSTBg[CNT_PREVIEW_DST];  // borrowed; markers every 100 m
 
     // Gives the field layer its screen-sized content so that the anchor means design points.
@@ -633,13 +636,13 @@ class SceneField : public SceneBase, public b2ContactListener {
     static eng::Node* mSpriteRsltPopBottom;
     static eng::Node* mSpriteTxtRsltFieldtime;
     static eng::Node* mSpriteRsltCloseBtn;
-    static eng::Node* mSpriteRsltBtns1;  // next hole, retry, main (missions: mission selection)
-    static eng::Node* mSpriteRsltBtns2;  // retry, main
-    static eng::Node* mSpriteRsltBtns3;  // main, next hole
+    static eng::Node* mSpriteRsltBtns1;        // next hole, retry, main (missions: mission selection)
+    static eng::Node* mSpriteRsltBtns2;        // retry, main
+    static eng::Node* mSpriteRsltBtns3;        // main, next hole
     static eng::Node* mSpriteRsltBtnRetry[2];  // sets 1 and 2
     static eng::Node* mSpriteRsltBtnMain[3];   // sets 1 to 3
     static eng::Node* mSpriteRsltBtnNext[2];   // sets 1 and 3
-    static JSprite* mSpriteRsltIcon;  // the hole's score icon, on the root layer
+    static JSprite* mSpriteRsltIcon;           // the hole's score icon, on the root layer
     static eng::Node* mSpriteRsltScoreCells[CNT_SCORE_CELL];  // the user's row of the board
 
     // Shared between the HUD's builders and their users (defined in SceneFieldUI.cpp).
@@ -933,6 +936,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     // Built once with the HUD, hidden; the round's steps show, fill and animate them. Borrowed
     // pointers, null when a frame is missing (the step then does nothing).
     static constexpr int TAG_ACT_SIGN = 99;  // endless pulses, blinks and turns
+    static constexpr int TAG_ACT_ONCE = 99;  // a one-off animation whose end the round waits for
     static eng::Node* mSpriteGroundBallBG;   // lie sign
     static JSprite* mSpriteGroundBall;       // ten frames, by ground-text frame
     static eng::Node* mSpriteGroundBallHIOBG;
@@ -1014,9 +1018,9 @@ class SceneField : public SceneBase, public b2ContactListener {
     static constexpr int MAIL_EVENT_HIO = 4;
     static constexpr int MAIL_EVENT_ALBATROSS = 5;
     static constexpr int MAIL_ROULETTE = 6;
-    static Roulette* mRoulette;      // owned; its nodes belong to the popup layer
-    static bool mIsEventChecked;     // this hole's offer was made (or not due)
-    static bool mIsEventMulligan;    // a mulligan was used on this hole
+    static Roulette* mRoulette;    // owned; its nodes belong to the popup layer
+    static bool mIsEventChecked;   // this hole's offer was made (or not due)
+    static bool mIsEventMulligan;  // a mulligan was used on this hole
     // Stake and prize (coins) of an event on a hole of `par` with the cup `metres` away; false
     // (both 0) for a par without an event.
     static bool getEventStake(int par, float metres, int& stake, int& prize);
@@ -1200,5 +1204,9 @@ class SceneField : public SceneBase, public b2ContactListener {
     eng::Sprite* mSpriteHazard = nullptr;  // borrowed
     eng::Sprite* mSpriteOBBall = nullptr;
     eng::Label* mLabelFlyDst = nullptr;  // the distance above the flying ball
+    HudView mHudView;
+    RoundBook mBook;
+    // Keeps `tail` (retained) as the flight trail the ball's steps move.
+    void keepFlyTail(eng::ParticleSystem* tail);
     B2D_WORLD_DATA_* mWorldData = nullptr;  // owned
 };

@@ -7,6 +7,7 @@
 #include "data/HoleResult.h"
 #include "data/Item.h"
 #include "data/ShotData.h"
+#include "data/Sound.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "field/BallFlyTail.h"
 #include "field/Box2DManager.h"
+#include "field/CollisionCategory.h"
 #include "field/FieldLink.h"
 #include "field/GroundTables.h"
 #include "field/Player.h"
@@ -194,12 +196,12 @@ void SceneField::actB2DSprite(b2Body* body) {
 bool SceneField::chkContactBall(b2Contact* contact, b2Fixture*& ball, b2Fixture*& other) {
     b2Fixture* a = contact->GetFixtureA();
     b2Fixture* b = contact->GetFixtureB();
-    if (b->GetFilterData().categoryBits == 1) {
+    if (b->GetFilterData().categoryBits == CATEGORY_BALL) {
         ball = b;
         other = a;
         return true;
     }
-    if (a->GetFilterData().categoryBits == 1) {
+    if (a->GetFilterData().categoryBits == CATEGORY_BALL) {
         ball = a;
         other = b;
         return true;
@@ -219,7 +221,7 @@ void SceneField::BeginContact(b2Contact* contact) {
         linkGuideContact();
         return;
     }
-    if (other->GetFilterData().categoryBits < 0x4000) {
+    if (other->GetFilterData().categoryBits < CATEGORY_OBJECT) {
         Player* p = playerOfBall(ball);
         BeginContact(ball, other, p != mPlayers[0]);
     } else {
@@ -231,7 +233,7 @@ void SceneField::EndContact(b2Contact* contact) {
     b2Fixture* ball = nullptr;
     b2Fixture* other = nullptr;
     if (!chkContactBall(contact, ball, other) || linkIsGuideBall(ball)) return;
-    if (other->GetFilterData().categoryBits <= 0x3FFF) EndContact(ball, other);
+    if (other->GetFilterData().categoryBits <= CATEGORY_GROUND_LAST) EndContact(ball, other);
 }
 
 void SceneField::BeginContact(b2Fixture* ballFixture, b2Fixture* ground, bool quiet) {
@@ -243,23 +245,23 @@ void SceneField::BeginContact(b2Fixture* ballFixture, b2Fixture* ground, bool qu
     const int c = ground->GetFilterData().categoryBits;
     b2Vec2 v = body->GetLinearVelocity();
     const int before = p->groundState;
-    if (c == 32) {
+    if (c == CATEGORY_WATER) {
         p->groundState = Player::LIE_HAZARD;
         v.x *= 0.5f;
         body->SetLinearVelocity(v);
         body->SetLinearDamping(3.f);
         body->SetAngularDamping(3.f);
     } else {
-        if (c == 256) p->seenCategories |= 256;
+        if (c == CATEGORY_CUP_ZONE) p->seenCategories |= CATEGORY_CUP_ZONE;
         if (ground->IsSensor()) return;
         int g = Player::LIE_FAIRWAY;
-        if (c == 64)
+        if (c == CATEGORY_CUP_FLOOR)
             g = Player::LIE_CUP;
-        else if (c == 8)
+        else if (c == CATEGORY_BUNKER)
             g = Player::LIE_BUNKER;
-        else if (c == 4)
+        else if (c == CATEGORY_ROUGH)
             g = Player::LIE_ROUGH;
-        else if (c == 16)
+        else if (c == CATEGORY_GREEN)
             g = Player::LIE_GREEN;
         p->groundState = g;
         const bool greenToGreen = before == Player::LIE_GREEN && g == Player::LIE_GREEN;
@@ -380,7 +382,7 @@ bool SceneField::setDampBall_green(float& x, float& y, int contacts) {
         v.y = static_cast<float>(v.y * f);
         body->SetLinearVelocity(v);
         body->SetAngularVelocity(body->GetAngularVelocity() * 0.991f);
-        if ((p->seenCategories & 256) == 0)
+        if ((p->seenCategories & CATEGORY_CUP_ZONE) == 0)
             rest = std::fabs(x - mHoleInfo.cupX) >= 10.f && std::fabs(v.x) < 0.5f && std::fabs(v.y) < 0.5f &&
                    std::fabs(body->GetAngularVelocity()) < 1.f;
     }
@@ -413,7 +415,7 @@ void SceneField::actionBall(float x, float y, float, bool quiet) {
             sProbe.setRayCast(
                 5, b2Vec2(Box2DManager::toMetre(x), Box2DManager::toMetre(SceneData::CAMERA_H / 2.f)),
                 body->GetPosition(), nullptr);
-            const bool underSurface = sProbe.isMet(32);
+            const bool underSurface = sProbe.isMet(CATEGORY_WATER);
             const float gs = body->GetGravityScale();
             if ((gs > 0.f && v.y < 0.f && underSurface) || (gs <= 0.f && v.y > 0.f && !underSurface)) {
                 if (std::fabs(v.y) < 1.f) {
@@ -439,7 +441,7 @@ void SceneField::actionBall(float x, float y, float, bool quiet) {
         sBallFlyDst = std::fabs(p->shotStart.x - x / Box2DManager::PTM);
         if (sBallFlyDst >= 200.f && !mIsFlyDst200) {
             mIsFlyDst200 = true;
-            playSound(53);
+            playSound(SND_FLY_LONG);
         }
         if (!rest) {
             setFlyDstOnBall(x, y, true);
@@ -504,7 +506,7 @@ void SceneField::setBallRest(Player* p, bool quiet) {
         const float bx = Box2DManager::toPixel(body->GetPosition().x);
         const float by = Box2DManager::toPixel(body->GetPosition().y);
         sProbe.setRayCast(6, bx, by, nullptr);
-        if (sProbe.isMet(16)) p->groundState = Player::LIE_GREEN;
+        if (sProbe.isMet(CATEGORY_GREEN)) p->groundState = Player::LIE_GREEN;
         shown = p->groundState;
         checkResult(false, false);
     }
@@ -513,8 +515,8 @@ void SceneField::setBallRest(Player* p, bool quiet) {
     linkGolferIdle(p);
     if (quiet) return;
     setBoundGround();
-    if (shown == Player::LIE_OB) playSound(26);
-    if (p->isPutter()) playSound(31);
+    if (shown == Player::LIE_OB) playSound(SND_OB_IN);
+    if (p->isPutter()) playSound(SND_HOLEIN_FAIL_PUTT);
     setVisiblePuttChance(false);
     visibleGroundBallStat(shown, true);
     setFlyDstOnBall(0.f, 0.f, false);
@@ -576,7 +578,7 @@ void SceneField::setPosBallSprite(float x, float y, float rotation, bool visible
             ball->setScale(1.f);
         } else {
             ball->setRotation(rotation);
-            if (p->seenCategories & 256) {
+            if (p->seenCategories & CATEGORY_CUP_ZONE) {
                 const float f = (y + BALL_RADIUS - (mHoleInfo.cupY - 5.f)) / 16.f;
                 if (f <= 0.f)
                     ball->setClip(1.f, -0.0001f, true);
@@ -588,7 +590,7 @@ void SceneField::setPosBallSprite(float x, float y, float rotation, bool visible
     if (eng::Sprite* shadow = p->shadowSprite) {
         shadow->setVisible(visible);
         sProbe.setRayCast(7, x, y, nullptr);
-        if (sProbe.isHit() && !sProbe.isMet(64))
+        if (sProbe.isHit() && !sProbe.isMet(CATEGORY_CUP_FLOOR))
             shadow->setPosition(x, Box2DManager::toPixel(sProbe.getPoint().y));
         else
             shadow->setPosition(x, -100.f);
@@ -624,7 +626,7 @@ void SceneField::setBoundGround() {
     if (mIsBoundGround) return;
     mIsBoundGround = true;
     if (mLayerField != nullptr) {
-        if (auto* particle = dynamic_cast<eng::ParticleSystem*>(mLayerField->getChildByTag(65537)))
+        if (auto* particle = dynamic_cast<eng::ParticleSystem*>(mLayerField->getChildByTag(TAG_PARTICLE_FLY)))
             particle->stopSystem();
     }
     if (mIsCoinTimeVisible)

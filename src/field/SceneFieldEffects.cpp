@@ -177,10 +177,11 @@ void SceneField::actBallFly(double&) {
 
 void SceneField::actFlyBallEffects(bool midXBefore, bool midYBefore) {
     Player* p = mCurPlayer;
-    if (p != nullptr && p->ballSprite != nullptr) {
-        if (eng::ParticleSystem* tail = SpriteManager::isActiveParticle(mLayerField, TAG_PARTICLE_FLY))
-            tail->setPosition(p->ballSprite->getPosition());
-    }
+    // The trail is kept from its start: no search among the field layer's children every step.
+    eng::ParticleSystem* tail = mBook.flyTail;
+    if (p != nullptr && p->ballSprite != nullptr && tail != nullptr && tail->getParent() == mLayerField &&
+        tail->isActive())
+        tail->setPosition(p->ballSprite->getPosition());
     if (sTimerNiceShot != NICE_SHOT_WAIT) return;
     const bool started = (mIsBallLayerMidX && !midXBefore) || (mIsBallLayerMidY && !midYBefore);
     if (!started) return;
@@ -214,12 +215,16 @@ void SceneField::startNiceShotFollowUp() {
 
 void SceneField::effectFlyBallTail(float x, float y) {
     if (sTypeShotAcc != 4 || mLayerField == nullptr) return;
-    if (restartParticle(mLayerField, TAG_PARTICLE_FLY, x, y)) return;
+    if (restartParticle(mLayerField, TAG_PARTICLE_FLY, x, y)) {
+        keepFlyTail(SpriteManager::getParticle(mLayerField, TAG_PARTICLE_FLY));
+        return;
+    }
     eng::ParticleSystem* p =
         SpriteManager::createParticle(mLayerField, "effect_particle01.png", 8, x, y,
                                       eng::ParticleSystem::DURATION_INFINITY, 200.f, 0.5f, 360.f);
     if (p == nullptr) return;
     p->setTag(TAG_PARTICLE_FLY);
+    keepFlyTail(p);
     p->setStartSize(8.f);
     p->setEndSize(32.f);
     p->setTotalParticles(100);
@@ -229,6 +234,13 @@ void SceneField::effectFlyBallTail(float x, float y) {
     p->setEndColor(blue ? eng::Color4F(0.f, 0.f, 1.f, 0.f) : eng::Color4F(1.f, 0.f, 0.f, 0.f));
     p->setStartColorVar(eng::Color4F(0.f, 0.f, 0.f, 0.f));
     p->setEndColorVar(eng::Color4F(0.f, 0.f, 0.f, 0.f));
+}
+
+void SceneField::keepFlyTail(eng::ParticleSystem* tail) {
+    if (tail == mBook.flyTail) return;
+    if (tail != nullptr) tail->retain();
+    if (mBook.flyTail != nullptr) mBook.flyTail->release();
+    mBook.flyTail = tail;
 }
 
 void SceneField::effectFlyBallTail() {

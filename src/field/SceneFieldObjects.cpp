@@ -11,6 +11,7 @@
 #include "data/Item.h"
 #include "data/MissionData.h"
 #include "data/NetworkManager.h"
+#include "data/Sound.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
@@ -188,7 +189,7 @@ void SceneField::BeginContactObject(b2Fixture* ball, b2Fixture* other, bool quie
         if (o->isBoss() && o->isState(FieldObject::STATE_KO)) {
             mIsBossKO = true;
             // A boss mission's flag: its boss went down during the hole.
-            if (mMissionType == 15 && mMissionState == 1) mIsMissionFlag = true;
+            if (mMissionType == MISSION_BOSS && mMissionState == 1) mIsMissionFlag = true;
         }
     }
     if (!quiet) setBoundGround();
@@ -490,7 +491,7 @@ void SceneField::setCoin(int coins) {
 }
 
 void SceneField::effectGetCoin(float x, float y) {
-    playSound(7);
+    playSound(SND_COIN_GET);
     if (mLayerField == nullptr) return;
     eng::ParticleSystem* p = SpriteManager::getParticle(mLayerField, TAG_PARTICLE_COIN);
     if (p == nullptr) {

@@ -13,6 +13,7 @@
 #include "data/GameData.h"
 #include "data/HoleResult.h"
 #include "data/Item.h"
+#include "data/Sound.h"
 #include "data/Trophy.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/LayerColor.h"
@@ -99,7 +100,6 @@ constexpr uint32_t kWhite = 0xffffffff;
 constexpr uint32_t kBlack = 0xff000000;
 constexpr uint32_t kYellow = 0xffffff00;
 constexpr int kChannelWebView = 9;
-bool sHoleTextPending = false;  // the new hole's score text waits to pop in
 
 void setTextOf(eng::Node* node, const char* text) {
     if (node != nullptr) SpriteManager::changeText(node, text != nullptr && text[0] != '\0' ? text : " ");
@@ -108,7 +108,6 @@ void setTextOf(eng::Node* node, const char* text) {
 void pressDown(eng::Node* node) {
     SpriteManager::touchDownBtnSpriteScale(node, 0.9f, 0.05f);
 }
-bool sGaugeDirect = false;  // the finger went down on the gauge itself while aiming
 
 bool isOneOf(eng::Node* node, std::initializer_list<eng::Node*> nodes) {
     return node != nullptr && std::find(nodes.begin(), nodes.end(), node) != nodes.end();
@@ -214,15 +213,16 @@ void SceneField::createUIHoleResultScoreBoard(eng::Node* board, int row) {
                 SpriteManager::createTextSprite(board, number, x, getScorBoardPosY(0) + 40.f, 26.f, 0.f, 14.f,
                                                 0xff707070, 1, true, false);
             }
-            mSpriteRsltScoreRowCells[row][i] =
-                SpriteManager::createTextSprite(line, "-", x, 15.f, 26.f, 0.f, 18.f, 0xff202020, 1, true, false);
+            mSpriteRsltScoreRowCells[row][i] = SpriteManager::createTextSprite(
+                line, "-", x, 15.f, 26.f, 0.f, 18.f, 0xff202020, 1, true, false);
         }
-        mSpriteRsltScoreRowCells[row][CELL_FRONT_NINE] =
-            SpriteManager::createTextSprite(line, " ", 560.f, 15.f, 66.f, 0.f, 18.f, 0xff202020, 1, true, false);
-        mSpriteRsltScoreRowCells[row][CELL_BACK_NINE] =
-            SpriteManager::createTextSprite(line, " ", 628.f, 15.f, 66.f, 0.f, 18.f, 0xff202020, 1, true, false);
+        mSpriteRsltScoreRowCells[row][CELL_FRONT_NINE] = SpriteManager::createTextSprite(
+            line, " ", 560.f, 15.f, 66.f, 0.f, 18.f, 0xff202020, 1, true, false);
+        mSpriteRsltScoreRowCells[row][CELL_BACK_NINE] = SpriteManager::createTextSprite(
+            line, " ", 628.f, 15.f, 66.f, 0.f, 18.f, 0xff202020, 1, true, false);
         if (row == 0)
-            for (int c = 0; c < CNT_SCORE_CELL; ++c) mSpriteRsltScoreCells[c] = mSpriteRsltScoreRowCells[0][c];
+            for (int c = 0; c < CNT_SCORE_CELL; ++c)
+                mSpriteRsltScoreCells[c] = mSpriteRsltScoreRowCells[0][c];
         return;
     }
     // Holes 1-9 and the front-nine total above holes 10-18 and the back-nine total.
@@ -451,7 +451,6 @@ void SceneField::clearUIPopups() {
         nullptr;
     mSpriteCaddieSpeechFrame = mSpriteTxtCaddieSpeech = nullptr;
     for (eng::Node*& pop : mResultPopups) pop = nullptr;
-    sHoleTextPending = false;
 }
 
 // ---------------------------------------------------------------- texts
@@ -468,23 +467,25 @@ void SceneField::getTxtLvUpReward(JString& out, int language) {
 
 const char* SceneField::getTxtReview(int language) {
     return SceneField::pickLanguage(language, "게임을 평가하고 리뷰를 남기면 티켓 2장과 다이아 1개를 드려요!",
-                "Rate and review the game to receive 2 tickets and 1 Diamond!",
-                "ゲームを評価してレビューを書くと、チケット2枚とダイヤ1個がもらえます!",
-                "為遊戲評分並留下評論，即可獲得2張票券和1顆鑽石!");
+                                    "Rate and review the game to receive 2 tickets and 1 Diamond!",
+                                    "ゲームを評価してレビューを書くと、チケット2枚とダイヤ1個がもらえます!",
+                                    "為遊戲評分並留下評論，即可獲得2張票券和1顆鑽石!");
 }
 
 const char* SceneField::getTxtChallenge(int language) {
-    return SceneField::pickLanguage(language, "친구들에게 도전장을 보내시겠습니까?", "Would you send your friends a challenge?",
-                "友達に挑戦状を送りますか?", "要向好友發送挑戰嗎?");
+    return SceneField::pickLanguage(language, "친구들에게 도전장을 보내시겠습니까?",
+                                    "Would you send your friends a challenge?", "友達に挑戦状を送りますか?",
+                                    "要向好友發送挑戰嗎?");
 }
 
 const char* SceneField::getTxtEventOK(int language) {
-    return SceneField::pickLanguage(language, "축하합니다! 성공했어요.", "Congratulations! You made it.", "おめでとう!成功です。",
-                "恭喜！挑戰成功。");
+    return SceneField::pickLanguage(language, "축하합니다! 성공했어요.", "Congratulations! You made it.",
+                                    "おめでとう!成功です。", "恭喜！挑戰成功。");
 }
 
 const char* SceneField::getTxtEventFail(int language) {
-    return SceneField::pickLanguage(language, "다음에 다시 도전하세요!", "Try again later!", "また挑戦してね!", "下次再挑戰吧!");
+    return SceneField::pickLanguage(language, "다음에 다시 도전하세요!", "Try again later!",
+                                    "また挑戦してね!", "下次再挑戰吧!");
 }
 
 void SceneField::clearUI() {
@@ -526,7 +527,8 @@ void SceneField::clearUI() {
     clearUIItems();
     clearUIPopups();
     clearUIEvents();
-    sGaugeDirect = false;
+    mHudView.reset();
+    mBook.reset();
     mSpriteTouch.clearSprites();
 }
 
@@ -562,7 +564,7 @@ void SceneField::openPausePop(bool resumeForm) {
     if (mSpritePausePop != nullptr) mSpritePausePop->setScale(1.f);
     if (resumeForm) return;
     if (mSpritePausePop != nullptr) SpriteAnimater::appearUI(mSpritePausePop, false);
-    playSound(3);
+    playSound(SND_POPUP_OPEN1);
 }
 
 void SceneField::closePausePop() {
@@ -606,12 +608,16 @@ void SceneField::setHoleResultPopUI() {
     if (mSpriteRsltCloseBtn != nullptr) mSpriteRsltCloseBtn->setVisible(mIsRsltCloseBtn);
     if (mSpriteTxtRsltFieldtime != nullptr)
         SpriteManager::changeText(mSpriteTxtRsltFieldtime, mRsltFieldTimeTxt.getChars());
-    for (int row = 0; row < CNT_PLAYER; ++row) {
-        for (int cell = 0; cell < CNT_SCORE_CELL; ++cell) {
-            const char* t = getScoreBoardText(row, cell);
-            if (mSpriteRsltScoreRowCells[row][cell] != nullptr)
-                SpriteManager::changeText(mSpriteRsltScoreRowCells[row][cell],
-                                          t[0] != '\0' ? t : (cell < CNT_HOLE ? "-" : " "));
+    // The cells are written when the board's texts changed, not every frame the popup is open.
+    if (mHudView.scoreBoardShown != mBook.scoreBoardRevision) {
+        mHudView.scoreBoardShown = mBook.scoreBoardRevision;
+        for (int row = 0; row < CNT_PLAYER; ++row) {
+            for (int cell = 0; cell < CNT_SCORE_CELL; ++cell) {
+                const char* t = getScoreBoardText(row, cell);
+                if (mSpriteRsltScoreRowCells[row][cell] != nullptr)
+                    SpriteManager::changeText(mSpriteRsltScoreRowCells[row][cell],
+                                              t[0] != '\0' ? t : (cell < CNT_HOLE ? "-" : " "));
+            }
         }
     }
     // A final result holds the new hole's text back, then pops it in from ten times its size.
@@ -623,7 +629,7 @@ void SceneField::setHoleResultPopUI() {
         if (text == nullptr) continue;
         if (held) {
             text->setVisible(false);
-        } else if (sHoleTextPending) {
+        } else if (mBook.holeTextPending) {
             text->setVisible(true);
             text->stopActionByTag(SpriteManager::TAG_ACTION);
             text->setScale(10.f);
@@ -636,7 +642,7 @@ void SceneField::setHoleResultPopUI() {
             text->setVisible(true);
         }
     }
-    sHoleTextPending = held;
+    mBook.holeTextPending = held;
 }
 
 void SceneField::setResultPopupUI(int kind, bool show) {
@@ -708,9 +714,9 @@ void SceneField::setCaddieSpeech(const char* text) {
 
 bool SceneField::isOpenFieldPopup() const {
     auto shown = [](const eng::Node* n) { return n != nullptr && n->isVisible(); };
-    return mIsHoleResultOpen || mIsMissionResultOpen || mIsLvUpPopOpen || mIsTrophyPopOpen || mIsKOItemPopOpen ||
-           mIsFieldClearPopOpen || mIsReviewPopOpen || isOpenChallengePop() || shown(mSpriteEventPopup) ||
-           shown(mSpriteEventRsltPopup);
+    return mIsHoleResultOpen || mIsMissionResultOpen || mIsLvUpPopOpen || mIsTrophyPopOpen ||
+           mIsKOItemPopOpen || mIsFieldClearPopOpen || mIsReviewPopOpen || isOpenChallengePop() ||
+           shown(mSpriteEventPopup) || shown(mSpriteEventRsltPopup);
 }
 
 bool SceneField::isTopPopupButton(eng::Node* node) const {
@@ -780,8 +786,8 @@ eng::Node* SceneField::callbackTouchDown(eng::Node* node, int group, int multi, 
         return node;
     }
     if (node == mSpriteGauge) {
-        sGaugeDirect = mState == STATE_AIM;
-        if (sGaugeDirect)
+        mBook.gaugeDirect = mState == STATE_AIM;
+        if (mBook.gaugeDirect)
             touchGauge(std::max(0.f, std::min(1.f, rx)));
         else
             setCtrlShot(0);
@@ -802,7 +808,7 @@ eng::Node* SceneField::callbackTouchMove(eng::Node* node, int, int, float rx, fl
     if (isPausePopOpen()) return node;
     if (node == mSpriteShotBtn) {
         setCtrlShot(1);
-    } else if (node == mSpriteGauge && sGaugeDirect && mState == STATE_GAUGE_POWER) {
+    } else if (node == mSpriteGauge && mBook.gaugeDirect && mState == STATE_GAUGE_POWER) {
         touchGauge(std::max(0.f, std::min(1.f, rx)));
     }
     return node;
@@ -813,7 +819,7 @@ eng::Node* SceneField::callbackTouchUp(eng::Node* node, int group, int multi, fl
     // A finger that went down before the pause popup opened lifts without effect under it.
     if (isPausePopOpen() && !isOneOf(node, {mSpritePausePopBtnContinue, mSpritePausePopBtnRetry,
                                             mSpritePausePopBtnSelMission, mSpritePausePopBtnMain})) {
-        if (node == mSpriteGauge) sGaugeDirect = false;
+        if (node == mSpriteGauge) mBook.gaugeDirect = false;
         if (!isOneOf(node, {mSpriteShotBtn, mSpriteGauge, mSpriteRectCurtain, mSpriteRectCurtainPop}))
             SpriteManager::touchUpBtnSprite(node, 0, 1.f, 0.1f);
         return node;
@@ -823,11 +829,11 @@ eng::Node* SceneField::callbackTouchUp(eng::Node* node, int group, int multi, fl
         return node;
     }
     if (node == mSpriteGauge) {
-        if (sGaugeDirect)
+        if (mBook.gaugeDirect)
             releaseGauge();
         else
             setCtrlShot(2);
-        sGaugeDirect = false;
+        mBook.gaugeDirect = false;
         return node;
     }
     if (node == mSpriteBtnViewBound) {
@@ -873,7 +879,7 @@ eng::Node* SceneField::callbackTouchUp(eng::Node* node, int group, int multi, fl
     if (touchUpFieldPopups(node)) return node;
     if (mIsHoleResultOpen) {
         // A final result waits for its follow-up checks (level up, trophies) before moving on.
-        const bool checksDone = mState != STATE_HOLE_RESULT || sHoleFinishChk == 0x1000000;
+        const bool checksDone = mState != STATE_HOLE_RESULT || sHoleFinishChk == FINISH_CHK_DONE;
         if (node == mSpriteRsltCloseBtn) {
             closeHoleResult();
         } else if (!checksDone) {

@@ -7,6 +7,7 @@
 #include "data/HoleResult.h"
 #include "data/MissionData.h"
 #include "data/ShotData.h"
+#include "data/Sound.h"
 #include "field/Box2DManager.h"
 #include "field/ClubTables.h"
 #include "field/FieldLink.h"
@@ -109,13 +110,14 @@ void SceneField::setClubIndex(int club, bool animate) {
     Player* p = mCurPlayer;
     if (p == nullptr) return;
     club = std::max(0, std::min(ClubTables::CLUB_PUTTER, club));
-    if (mMissionState == 1 && (mMissionType == 18 || mMissionType == 11) && club != ClubTables::CLUB_PUTTER &&
-        mMISSION_DATA != nullptr && mMISSION_DATA->target >= 0 &&
+    if (mMissionState == 1 &&
+        (mMissionType == MISSION_ONE_CLUB_NO_PUTT || mMissionType == MISSION_ONE_CLUB) &&
+        club != ClubTables::CLUB_PUTTER && mMISSION_DATA != nullptr && mMISSION_DATA->target >= 0 &&
         mMISSION_DATA->target < ClubTables::CLUB_PUTTER)
         club = mMISSION_DATA->target;
     if (club != p->club) {
         p->club = club;
-        playSound(37);
+        playSound(SND_CHANGE_CLUB);
         mCtrlMode = getCtrlMode(club);
         if (animate) actionClubIcon();
     }
@@ -299,8 +301,7 @@ void SceneField::setShotType(float, float rateAccuracy, bool withEffects) {
     else if (rateAccuracy >= 0.95f && rateAccuracy <= 1.05f) {
         sTypeShotAcc = 4;
         if (withEffects) playShotEffectsUI();
-    }
-    else if (rateAccuracy >= 0.9f && rateAccuracy <= 1.1f)
+    } else if (rateAccuracy >= 0.9f && rateAccuracy <= 1.1f)
         sTypeShotAcc = 3;
     else
         sTypeShotAcc = 2;
@@ -323,7 +324,7 @@ bool SceneField::setHitPower(bool fromTouch) {
 // ---------------------------------------------------------------- spin
 
 void SceneField::setVisibleSpinTime(bool on) {
-    if (on && mMissionState == 1 && mMissionType == 14) return;
+    if (on && mMissionState == 1 && mMissionType == MISSION_NO_SPIN) return;
     mIsSpinTimeVisible = on;
     setVisibleSpinTimeUI(on);
 }
@@ -340,6 +341,6 @@ void SceneField::setSpinBall(bool left) {
     const float step = (p->isPutter() ? 3.f : 20.f) * (1.f + getItemEffectSpin(p, p->club));
     const float w = p->ballBody->GetAngularVelocity();
     p->ballBody->SetAngularVelocity(left ? w + step : w - step);
-    playSound(41);
+    playSound(SND_SPIN);
     actSpinTouchUI(left);
 }

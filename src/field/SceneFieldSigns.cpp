@@ -7,6 +7,7 @@
 
 #include "app/GameBaseData.h"
 #include "data/HoleResult.h"
+#include "data/Sound.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
@@ -46,8 +47,6 @@ JSprite* SceneField::mSpriteShotBtnEffect = nullptr;
 JSprite* SceneField::mSpriteGaugeEffectShot = nullptr;
 
 namespace {
-
-float sFlyDstShown = -1.f;  // metres written above the flying ball
 
 constexpr uint32_t kRed = 0xffff0000;
 constexpr uint32_t kWhite = 0xffffffff;
@@ -210,7 +209,6 @@ void SceneField::createUISigns() {
 }
 
 void SceneField::clearUISigns() {
-    sFlyDstShown = -1.f;
     mSpriteGroundBallBG = mSpriteGroundBallHIOBG = mSpriteGroundBallHIO = nullptr;
     mSpriteGroundBall = nullptr;
     mSpriteFlyDstBG = nullptr;
@@ -255,7 +253,7 @@ void SceneField::visibleGroundBallStat(int state, bool show) {
                       TAG_ACT_SIGN);
         }
         if (mSpriteGroundBallHIO != nullptr) mSpriteGroundBallHIO->setVisible(true);
-        playSound(59);
+        playSound(SND_HOLE_IN_ONE);
         return;
     }
     int frame = std::max(0, std::min(9, state));
@@ -339,8 +337,8 @@ void SceneField::setFlyDstOnBall(float x, float y, bool show) {
 }
 
 void SceneField::refreshFlyDstOnBall() {
-    if (mLabelFlyDst == nullptr || !mLabelFlyDst->isVisible() || sFlyDstShown == sBallFlyDst) return;
-    sFlyDstShown = sBallFlyDst;
+    if (mLabelFlyDst == nullptr || !mLabelFlyDst->isVisible() || mHudView.flyDstShown == sBallFlyDst) return;
+    mHudView.flyDstShown = sBallFlyDst;
     char text[32];
     std::snprintf(text, sizeof text, "%.2fm", static_cast<double>(sBallFlyDst));
     SpriteManager::changeText(mLabelFlyDst, text);

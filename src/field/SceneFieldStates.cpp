@@ -11,6 +11,7 @@
 #include "data/MissionData.h"
 #include "data/OptionDatas.h"
 #include "data/ShotData.h"
+#include "data/Sound.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/scene/LayerColor.h"
@@ -75,7 +76,7 @@ void SceneField::setBallState(int s, bool withEntry) {
                 setAnchorPointFieldLayerBallPos();
                 if (p != nullptr) p->power = p->accuracy = 0.f;
                 mAddGauge = getGaugePowerSpeed();
-                playSound(38);
+                playSound(SND_POWER_GAUGE);
                 break;
             case STATE_GAUGE_ACCURACY:
                 mAddGauge = -std::fabs(mAddGauge) * (p != nullptr ? p->power : 0.f);
@@ -120,14 +121,14 @@ void SceneField::setBallState(int s, bool withEntry) {
                 break;
             case STATE_HAZARD:
                 initStateHazardEachScene();
-                playSound(25);
+                playSound(SND_HAZARD_IN);
                 break;
             case STATE_BALL_STOP:
                 initStateBallStopEachScene();
                 break;
             case STATE_FLY_OB:
                 if (mLayerInvert != nullptr) mLayerInvert->setVisible(true);
-                playSound(27);
+                playSound(SND_OB_SWING);
                 break;
             case STATE_MULLIGAN:
                 if (mBallFlyTail != nullptr) mBallFlyTail->clear();
@@ -161,7 +162,7 @@ void SceneField::initStateSetEachScene() {
     Player* p = mCurPlayer;
     if (p == nullptr) return;
     if (p->groundState == Player::LIE_GREEN) {
-        const bool missionClub = mMissionState == 1 && mMissionType == 15;
+        const bool missionClub = mMissionState == 1 && mMissionType == MISSION_BOSS;
         setClubIndex(missionClub ? 10 : Player::CLUB_PUTTER, true);
     } else {
         setClub(false);
@@ -205,7 +206,7 @@ void SceneField::setReady() {
         HoleResult* h = getHoleResult();
         if (h != nullptr) {
             const int v = h->getShots() + 1 - h->getPar();
-            if (v <= 0 && (v == -2 || v == -1)) playSound(48 + v);
+            if (v == -2 || v == -1) playSound(v == -2 ? SND_CHANCE_EAGLE : SND_CHANCE_BIRDIE);
         }
     } else {
         linkGolferPose(p, false);
@@ -222,10 +223,10 @@ void SceneField::setReadyState() {
     const bool fromPenalty = p->prevGroundState == Player::LIE_HAZARD || p->prevGroundState == Player::LIE_OB;
     if (!mulligan) {
         if (fromPenalty) {
-            if (!(mMissionState == 1 && mMissionType == 16)) playSound(78);
+            if (!(mMissionState == 1 && mMissionType == MISSION_NO_ITEMS)) playSound(SND_TRY_MULLIGAN);
         } else if (p->groundState == Player::LIE_GREEN && p->prevGroundState >= 0 &&
                    p->prevGroundState != Player::LIE_GREEN) {
-            if (!(mMissionState == 1 && mMissionType == 15)) playSound(79);
+            if (!(mMissionState == 1 && mMissionType == MISSION_BOSS)) playSound(SND_TRY_PUTTING);
         }
     }
     setBallState(fromPenalty || mulligan ? STATE_BALL_PLACING : STATE_AIM, true);
@@ -244,7 +245,7 @@ void SceneField::actSceneStateDropBall(double& time) {
     if (p->ballSprite == nullptr || !p->ballSprite->isVisible()) {
         if (!initActDropBall() && p->ballSprite != nullptr) return;
     }
-    const bool dropping = p->ballSprite != nullptr && p->ballSprite->getActionByTag(99) != nullptr;
+    const bool dropping = p->ballSprite != nullptr && p->ballSprite->getActionByTag(TAG_ACT_ONCE) != nullptr;
     if (time > 0.5 && !dropping) setBallState(STATE_AIM, true);
 }
 
@@ -258,7 +259,7 @@ bool SceneField::initActDropBall() {
     setPosBallSprite(x, y, 0.f, true, true);
     p->ballSprite->setPosition(x, y + 50.f);
     eng::Action* drop = eng::MoveTo::create(0.3f, eng::Vec2(x, y));
-    drop->setTag(99);
+    drop->setTag(TAG_ACT_ONCE);
     p->ballSprite->runAction(drop);
     return true;
 }
@@ -300,7 +301,7 @@ void SceneField::hitBall() {
     mIsHazardEntered = false;
     int clubItem = 0;
     if (p->gameData != nullptr) clubItem = p->gameData->getEuipItemID(Item::KIND_CLUB);
-    playSound(clubItem >= 0 && clubItem < 5 ? ClubTables::HIT_SOUND_BY_CLUB_ITEM[clubItem] : 22);
+    playSound(clubItem >= 0 && clubItem < 5 ? ClubTables::HIT_SOUND_BY_CLUB_ITEM[clubItem] : SND_HIT_BALL);
     vibrate(200);
     if (setHitPower(true)) {
         mIsBoundGround = false;
@@ -315,9 +316,9 @@ void SceneField::hitBall() {
             mBallFlyTail->initPositions(p->ballSprite->getPositionX(), p->ballSprite->getPositionY());
         else if (mBallFlyTail != nullptr)
             mBallFlyTail->initPositions(getBallX(), getBallY());
-        if (sTypeShotAcc == 3) playSound(49);
+        if (sTypeShotAcc == 3) playSound(SND_GOOD_SHOT);
         if (sTypeShotAcc == 4) {
-            playSound(p->club == 0 ? 51 : 50);
+            playSound(p->club == 0 ? SND_NICE_SHOT_DRIVER : SND_NICE_SHOT);
             effectNiceShot();
         }
         setBallState(p->groundState == Player::LIE_GREEN ? STATE_FLIGHT : STATE_HIT_PAUSE, true);
@@ -339,7 +340,7 @@ void SceneField::startSwing(bool again) {
     linkGolferSwing(p, p->isPutter());
     if (!again && !p->isPutter()) {
         actScaleFieldLayer(0.2f, 2.f, false);
-        playSound(p->club <= 1 ? 21 : 20);
+        playSound(p->club <= 1 ? SND_SWING_IRON : SND_SWING_WOOD);
     }
 }
 
@@ -402,7 +403,7 @@ void SceneField::actSceneStateFlyOB() {
             eng::Action* grow =
                 eng::Spawn::create(eng::MoveTo::create(0.5f, centre), eng::ScaleTo::create(0.5f, 25.f),
                                    eng::RotateTo::create(0.5f, 720.f), nullptr);
-            grow->setTag(99);
+            grow->setTag(TAG_ACT_ONCE);
             mSpriteOBBall->runAction(grow);
         }
         setVisibleBallSprite(false);
@@ -410,7 +411,7 @@ void SceneField::actSceneStateFlyOB() {
         return;
     }
     if (t < 1000.0) {
-        if (mSpriteOBBall != nullptr && mSpriteOBBall->getActionByTag(99) != nullptr) return;
+        if (mSpriteOBBall != nullptr && mSpriteOBBall->getActionByTag(TAG_ACT_ONCE) != nullptr) return;
         if (mObOpacity >= 255.f && mLayerBaseField != nullptr)
             mLayerBaseField->runAction(eng::JumpBy::create(0.5f, eng::Vec2(0.f, 0.f), 10.f, 4));
         mObOpacity -= 127.5f * SceneData::DURATION;
@@ -542,7 +543,7 @@ void SceneField::goMain(bool missionSelect) {
     }
     const int params[6] = {mFieldID, mMissionID, 0, 0, 0, (mFieldGubun == 1 || missionSelect) ? 1 : 0};
     requestChangeScene(SceneManager::SCENE_WORLDMAP, params, 6);
-    if (mMissionType == 17) restoreEquipItem();
+    if (mMissionType == MISSION_LENT_EQUIPMENT) restoreEquipItem();
     chkQuitField();
 }
 

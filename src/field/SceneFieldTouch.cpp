@@ -77,8 +77,9 @@ void SceneField::touchDown(TOUCH_DATA& data) {
 namespace {
 bool clubChoiceAllowed(int lie) {
     const bool running = SceneField::mMissionState == 1;
-    if (lie == Player::LIE_GREEN) return running && SceneField::mMissionType == 15;
-    return !(running && (SceneField::mMissionType == 18 || SceneField::mMissionType == 11));
+    if (lie == Player::LIE_GREEN) return running && SceneField::mMissionType == MISSION_BOSS;
+    return !(running && (SceneField::mMissionType == MISSION_ONE_CLUB_NO_PUTT ||
+                         SceneField::mMissionType == MISSION_ONE_CLUB));
 }
 }  // namespace
 

@@ -875,6 +875,7 @@ void SceneFieldAI_RT::setScoreBoard(int lastHole, bool) {
 void SceneFieldAI_RT::setScoreBoardMatch(int hole, int index) {
     FieldResult* r = getFieldResult(index);
     if (r == nullptr || index < 0 || index >= CNT_PLAYER) return;
+    ++mBook.scoreBoardRevision;
     hole = std::min(hole, CNT_HOLE - 1);
     static const char* const kText[3] = {"UP", "-", "DN"};
     static const uint32_t kColour[3] = {0xffff0000u, 0xff000000u, 0xff0000ffu};

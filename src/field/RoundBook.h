@@ -1,0 +1,25 @@
+#pragma once
+// The round's bookkeeping: one of its own records beside the names the system gives (owned by
+// `SceneField`, frame thread only).
+
+namespace eng {
+class ParticleSystem;
+}
+
+// The round's bookkeeping of its HUD, items and popups between frames. Reset when the HUD is
+// built and when it is cleared.
+struct RoundBook {
+    bool clubSpent = false;        // this hole's club durability has been spent
+    bool holeShopAsked = false;    // the hole waits on the club or ball shop
+    bool ticketLoading = false;    // the loading indicator is on for a ticket's pending state
+    bool healPressed = false;      // the finger on the notice went down on its heal button
+    bool rewardPending = false;    // the mission reward waits to be shown
+    bool holeTextPending = false;  // the new hole's score text waits to pop in
+    bool gaugeDirect = false;      // the finger went down on the gauge itself while aiming
+    int scoreBoardRevision = 0;    // raised whenever a score text is written
+    // The flight trail's particles, retained while the round keeps them; the field layer's child.
+    eng::ParticleSystem* flyTail = nullptr;
+
+    // Releases the trail and returns every field to its start.
+    void reset();
+};
