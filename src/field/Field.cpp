@@ -1,5 +1,4 @@
 #include "field/Field.h"
-#include "field/CollisionCategory.h"
 
 #include <cmath>
 #include <string>
@@ -14,6 +13,12 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "field/Box2DManager.h"
+#include "field/CollisionCategory.h"
+#include "field/FieldCemetery.h"
+#include "field/FieldCity.h"
+#include "field/FieldForest.h"
+#include "field/FieldIce.h"
+#include "field/FieldThemePark.h"
 #include "scene/SceneData.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
@@ -24,12 +29,25 @@ float Field::sOBPoss[Field::CNT_POS] = {-9999.f, -9999.f, -9999.f, -9999.f, -999
                                         -9999.f, -9999.f, -9999.f, -9999.f, -9999.f};
 bool Field::sIsHolecupFlagPut = false;
 
+Field* Field::create(int id) {
+    switch (id) {
+        case 1:
+            return new FieldCemetery();
+        case 2:
+            return new FieldThemePark();
+        case 3:
+            return new FieldCity();
+        case 4:
+            return new FieldIce();
+        default:
+            return new FieldForest();
+    }
+}
+
 namespace {
 
 const char* const kCoverBase[5] = {"holecup_cover00.png", "holecup_cover01.png", "holecup_cover10.png",
                                    "holecup_cover11.png", "holecup_cover12.png"};
-
-// Ground kinds a field object stands on (fairway, rough, bunker, green, cup floor).
 
 bool addPos(float* list, float x) {
     for (int i = 0; i < Field::CNT_POS; ++i) {

@@ -1131,39 +1131,32 @@ class SceneField : public SceneBase, public b2ContactListener {
     // Metres the panel's hole distance shows: the player's own here, the viewed participant's there.
     virtual int getPanelHoleDst(int playerMetres) { return playerMetres; }
 
-    // ---- links to the course, the aim guide and the actors (SceneFieldLinks.cpp) ----
-    void linkCreateField(int id);
-    void linkDeleteField();
-    bool linkHasField() const;
-    int linkGetParCnt(int hole) const;
-    int linkSpecifiedParHole(int par, bool random, int minHazards) const;
-    void linkBuildHole(int holeIndex);
-    // The far and near backgrounds; the field layer moves into the far layer.
+    // ---- the course, the aim guide and the actors ----
+    // The course object goes with its grounds and sprites; nothing when there is none.
+    void deleteCourse();
+    // The far and near backgrounds; the field layer moves into the far layer. (The name is the
+    // test rounds' too.)
     void linkCreateBackgrounds();
-    void linkClearGrounds();
-    void linkInitFieldHole();
-    void linkActionField();
-    void linkFlag(bool raise);
-    void linkCreateGuide();
-    void linkGuideClub(int club, float rate, bool flip);
-    void linkGuideStop();
-    void linkGuideReset();
-    bool linkIsGuideBall(b2Fixture* fixture) const;
-    void linkGuideContact();
-    // Launch velocity (m/s) of `club` at `rate`; returns the speed.
-    float linkGetForce(b2Vec2& v, int club, float rate, bool flip);
-    // Horizontal landing distance (pixels) of `club` from the ball.
-    float linkLandingDistance(int club, float rate, bool flip);
-    void linkCreateActors(Player* player);
-    void linkClearActors(Player* player);
+    void clearCourseGrounds();
+    void createGuide();
+    // Checks once, after the load, what the round needs of the generated assets: the backgrounds,
+    // the guide, and the actors with their full swing and putting motions. Each missing piece is
+    // named in the log and through the assert hook; false when one is missing.
+    bool checkLoadedRound();
+    // The guide for `club` at `rate` of its full power; never from inside a world step.
+    void showGuide(int club, float rate, bool flip);
+    bool isGuideBall(b2Fixture* fixture) const;
+    // Horizontal landing distance (pixels) of `club` from the ball, by the guide's probe.
+    float landingDistance(int club, float rate, bool flip);
+    void createActors(Player* player);
+    void clearActors(Player* player);
+    // (The name is the camera tests' too.)
     void linkPlaceActors(Player* player, bool appear);
-    void linkGolferPose(Player* player, bool putting);
-    void linkGolferSwing(Player* player, bool putter);
-    void linkGolferFollowThrough(Player* player);
-    void linkGolferIdle(Player* player);
-    void linkGolferOBMotion(Player* player);
-    int linkGolferFrame(const Player* player) const;
-    bool linkGolferAnimating(const Player* player) const;
+    // The golfer's motions. A participant of a test round may have no golfer: then nothing.
+    void golferPose(Player* player, bool putting);
+    void golferSwing(Player* player, bool putter);
+    void golferFollowThrough(Player* player);
+    void golferIdle(Player* player);
 
     void actHoleResult();
     void actRetryNextHole();

@@ -13,10 +13,13 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "field/BallDirectGuide.h"
 #include "field/BallFlyTail.h"
 #include "field/Box2DManager.h"
+#include "field/Caddie.h"
 #include "field/CollisionCategory.h"
-#include "field/FieldLink.h"
+#include "field/Field.h"
+#include "field/Golfer.h"
 #include "field/GroundTables.h"
 #include "field/Player.h"
 #include "field/RayCast.h"
@@ -217,8 +220,8 @@ void SceneField::BeginContact(b2Contact* contact) {
         BeginContactObjectGround(contact->GetFixtureA(), contact->GetFixtureB());
         return;
     }
-    if (linkIsGuideBall(ball)) {
-        linkGuideContact();
+    if (isGuideBall(ball)) {
+        mBallDirectGuide->contactBall();
         return;
     }
     if (other->GetFilterData().categoryBits < CATEGORY_OBJECT) {
@@ -232,7 +235,7 @@ void SceneField::BeginContact(b2Contact* contact) {
 void SceneField::EndContact(b2Contact* contact) {
     b2Fixture* ball = nullptr;
     b2Fixture* other = nullptr;
-    if (!chkContactBall(contact, ball, other) || linkIsGuideBall(ball)) return;
+    if (!chkContactBall(contact, ball, other) || isGuideBall(ball)) return;
     if (other->GetFilterData().categoryBits <= CATEGORY_GROUND_LAST) EndContact(ball, other);
 }
 
@@ -512,7 +515,7 @@ void SceneField::setBallRest(Player* p, bool quiet) {
     }
     if (mState != STATE_HOLE_FINISH && mState != STATE_MISSION_FINISH) setBallState(STATE_BALL_STOP, true);
     setStaticBall(body);
-    linkGolferIdle(p);
+    golferIdle(p);
     if (quiet) return;
     setBoundGround();
     if (shown == Player::LIE_OB) playSound(SND_OB_IN);

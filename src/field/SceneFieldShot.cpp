@@ -8,9 +8,10 @@
 #include "data/MissionData.h"
 #include "data/ShotData.h"
 #include "data/Sound.h"
+#include "field/BallDirectGuide.h"
 #include "field/Box2DManager.h"
 #include "field/ClubTables.h"
-#include "field/FieldLink.h"
+#include "field/Field.h"
 #include "field/Player.h"
 #include "field/SceneField.h"
 
@@ -91,7 +92,7 @@ int SceneField::chckClub(int club) {
     while (c < 10) {
         double m = 0.0;
         getMaxDstClub(c, m);
-        const float landing = linkLandingDistance(c, rate, flip);
+        const float landing = landingDistance(c, rate, flip);
         if (m * Box2DManager::PTM / 2.0 > landing)
             ++c;
         else
@@ -127,7 +128,7 @@ void SceneField::setClubIndex(int club, bool animate) {
 void SceneField::changeClub() {
     Player* p = mCurPlayer;
     if (p == nullptr || p->club < 0) return;
-    linkGuideClub(p->club, 1.f + getItemEffectPower(p, p->club), isFlipGolfer());
+    showGuide(p->club, 1.f + getItemEffectPower(p, p->club), isFlipGolfer());
     setGaugeDstInfo(p->club);
     setGaugeAccuracyInfo(p->club);
 }
@@ -222,7 +223,7 @@ void SceneField::setGaugePower(bool reset) {
         mAddGauge = 0.f;
         setBallState(STATE_AIM, false);
         setScrollFieldLayerGolferPos(0.2f, true);
-        linkGolferPose(p, p->isPutter());
+        golferPose(p, p->isPutter());
         return;
     }
     if (p->power > 1.f) {
@@ -269,7 +270,9 @@ float SceneField::getRatePower(Player* p, float rateAccuracy) {
     float rate = rateAccuracy * p->power;
     if (!p->isPutter() && rateAccuracy >= 0.95f && caddieOf(p) == 1) rate *= 1.1f;
     b2Vec2 v(0.f, 0.f);
-    linkGetForce(v, p->club, rate * (1.f + getItemEffectPower(p, p->club)), isFlipGolfer());
+    const float power = rate * (1.f + getItemEffectPower(p, p->club));
+    BallDirectGuide::computeForce(v, p->club, BallDirectGuide::getLaunchAngle(p->club), power,
+                                  isFlipGolfer());
     if (p->ballBody != nullptr) p->ballBody->SetLinearVelocity(v);
     resetRolling(p);
     return rate;
@@ -343,4 +346,24 @@ void SceneField::setSpinBall(bool left) {
     p->ballBody->SetAngularVelocity(left ? w + step : w - step);
     playSound(SND_SPIN);
     actSpinTouchUI(left);
+}
+
+// ---------------------------------------------------------------- the aim guide
+
+void SceneField::showGuide(int club, float rate, bool flip) {
+    // Test rounds play without a guide; the guide's own test steps the world: never inside a step.
+    if (mBallDirectGuide == nullptr || mWorld == nullptr || mWorld->IsLocked()) return;
+    if (club == ClubTables::CLUB_PUTTER)
+        mBallDirectGuide->setGuide_green(getBallX(), rate, flip);
+    else
+        mBallDirectGuide->setGuide_club(getBallX(), getBallY() + 1.f, club, rate, flip);
+}
+
+bool SceneField::isGuideBall(b2Fixture* fixture) const {
+    return mBallDirectGuide != nullptr && mBallDirectGuide->isGuideBall(fixture);
+}
+
+float SceneField::landingDistance(int club, float rate, bool flip) {
+    eng::Vec2 landing;
+    return mBallDirectGuide->getLandingPoint(landing, eng::Vec2(getBallX(), getBallY()), club, rate, flip);
 }

@@ -17,10 +17,13 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "field/BallDirectGuide.h"
 #include "field/BallFlyTail.h"
 #include "field/Box2DManager.h"
+#include "field/Caddie.h"
 #include "field/ClubTables.h"
-#include "field/FieldLink.h"
+#include "field/Field.h"
+#include "field/Golfer.h"
 #include "field/Player.h"
 #include "field/SceneField.h"
 #include "front/PopupManager.h"
@@ -54,7 +57,7 @@ void SceneField::setBallState(int s, bool withEntry) {
                 if (!mIsShotBtnVisible) {
                     setCntShot(getHoleResult(), true);
                     setVisibleShotBtn(true);
-                    linkGuideReset();
+                    if (mBallDirectGuide != nullptr) mBallDirectGuide->initShootInfo();
                     initStateSetEachScene();
                     visibleGroundBallStat(0, false);
                     chkFreePowerDrink();
@@ -62,7 +65,7 @@ void SceneField::setBallState(int s, bool withEntry) {
                 }
                 actionClubIcon();
                 selectClub();
-                if (p != nullptr) linkGolferPose(p, p->isPutter());
+                if (p != nullptr) golferPose(p, p->isPutter());
                 setNoticeShot(true);
                 setScrollFieldLayerGolferPos(0.2f, true);
                 break;
@@ -84,7 +87,7 @@ void SceneField::setBallState(int s, bool withEntry) {
             case STATE_SWING:
                 setRateValueShot(true);
                 startSwing(false);
-                linkGuideStop();
+                if (mBallDirectGuide != nullptr) mBallDirectGuide->stop();
                 break;
             case STATE_FLIGHT:
                 if (HoleResult* h = getHoleResult(); h != nullptr && p != nullptr) {
@@ -104,7 +107,7 @@ void SceneField::setBallState(int s, bool withEntry) {
                     if (p->isPutter()) {
                         actScaleFieldLayer(0.5f, 1.f, false);
                     } else {
-                        linkGolferFollowThrough(p);
+                        golferFollowThrough(p);
                         if (sTypeShotAcc == 4) {
                             // A nice shot keeps the swing's close-up until the camera centres.
                             sTimerNiceShot = NICE_SHOT_WAIT;
@@ -189,7 +192,7 @@ void SceneField::initStateBallStopEachScene() {
 }
 
 void SceneField::initStateMissionFinishEachScene() {
-    if (mCurPlayer != nullptr) linkGolferIdle(mCurPlayer);
+    if (mCurPlayer != nullptr) golferIdle(mCurPlayer);
     if (mMissionState == 2) initStateBallStopEachScene();
 }
 
@@ -202,14 +205,14 @@ void SceneField::setReady() {
     setBallHoleCupDst(true);
     setReadySigns(p);
     if (p->groundState == Player::LIE_GREEN) {
-        linkGolferPose(p, true);
+        golferPose(p, true);
         HoleResult* h = getHoleResult();
         if (h != nullptr) {
             const int v = h->getShots() + 1 - h->getPar();
             if (v == -2 || v == -1) playSound(v == -2 ? SND_CHANCE_EAGLE : SND_CHANCE_BIRDIE);
         }
     } else {
-        linkGolferPose(p, false);
+        golferPose(p, false);
     }
     actHolecupFlag(p->groundState != Player::LIE_GREEN, p);
     if (p->shotLie < 0) p->setEmoticon(-1);
@@ -233,7 +236,7 @@ void SceneField::setReadyState() {
 }
 
 void SceneField::actHolecupFlag(bool raise, Player*) {
-    linkFlag(raise);
+    mField->actHolecupFlag(raise, true);
 }
 
 // ---------------------------------------------------------------- per-frame state actions
@@ -337,7 +340,7 @@ void SceneField::hitBall() {
 void SceneField::startSwing(bool again) {
     Player* p = mCurPlayer;
     if (p == nullptr) return;
-    linkGolferSwing(p, p->isPutter());
+    golferSwing(p, p->isPutter());
     if (!again && !p->isPutter()) {
         actScaleFieldLayer(0.2f, 2.f, false);
         playSound(p->club <= 1 ? SND_SWING_IRON : SND_SWING_WOOD);
@@ -385,7 +388,7 @@ void SceneField::actSceneStateFlyOB() {
     if (mLayerInvert != nullptr && mLayerInvert->isVisible()) {
         SceneData::DURATION = 1.f / 60.f;
         eng::Director::getInstance()->setAnimationInterval(1.f / 60.f);
-        linkGolferOBMotion(p);
+        golferIdle(p);
         mLayerInvert->setVisible(false);
         mObOpacity = 255.f;
         if (mSpriteOBBall != nullptr && p->ballSprite != nullptr) {
@@ -425,7 +428,7 @@ void SceneField::actSceneStateFlyOB() {
         useItem(Item::KIND_BALL, -1, true);
         if (HoleResult* h = getHoleResult()) h->addCntOB(1);
         checkResult(false, true);
-        if (mState != STATE_HOLE_FINISH && mState != STATE_MISSION_FINISH) linkGolferIdle(p);
+        if (mState != STATE_HOLE_FINISH && mState != STATE_MISSION_FINISH) golferIdle(p);
         p->groundState = p->prevGroundState;
         p->prevGroundState = Player::LIE_OB;
         initStateBallStopEachScene();

@@ -301,7 +301,7 @@ void SceneFieldAI_RT::createCharacters() {
     for (int i = mCntPlayer - 1; i >= 0; --i) {
         Player* p = mPlayers[i];
         if (p == nullptr) continue;
-        linkCreateActors(p);
+        createActors(p);
         if (p->golfer != nullptr) p->golfer->createGolferName(getPlayerName(i, -1), 0xff0000ffu, 30.f, true);
     }
 }
@@ -313,7 +313,7 @@ void SceneFieldAI_RT::clearCharacters() {
     for (int i = 0; i < CNT_PLAYER; ++i) {
         Player* p = mPlayers[i];
         if (p == nullptr) continue;
-        linkClearActors(p);
+        clearActors(p);
         clearBalls(p);
         p->clearDatas(p->ownsGameData);
         delete p;
@@ -519,7 +519,7 @@ void SceneFieldAI_RT::setReadyAI(int index, bool next) {
     if (p != nullptr && index > 0) {
         usePowerDrinkAI(false);
         const bool green = p->groundState == Player::LIE_GREEN;
-        linkGolferPose(p, green);
+        golferPose(p, green);
         actHolecupFlag(!green, p);
         if (next) {
             const bool placing = mOldState == STATE_MULLIGAN || isPenaltyLie(p->prevGroundState);
@@ -533,7 +533,7 @@ void SceneFieldAI_RT::setClubAI(int index) {
     const int prev = makeCurrent(index);
     if (Player* p = mPlayers[index]) {
         p->club = p->groundState == Player::LIE_GREEN ? Player::CLUB_PUTTER : chckClub(selectClub());
-        if (p->golfer != nullptr) linkGolferPose(p, p->isPutter());
+        if (p->golfer != nullptr) golferPose(p, p->isPutter());
     }
     makeCurrent(prev);
 }
