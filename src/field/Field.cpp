@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameBaseData.h"
 #include "core/GameUtil.h"
+#include "data/GameBaseData.h"
 #include "engine/action/FadeIn.h"
 #include "engine/action/FadeOut.h"
 #include "engine/action/MoveTo.h"

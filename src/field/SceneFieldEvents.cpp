@@ -2,8 +2,8 @@
 // under par, and the order in which their popups and prize mails come before the hole result.
 #include <climits>
 
-#include "app/GameBaseData.h"
 #include "core/JString.h"
+#include "data/GameBaseData.h"
 #include "data/GameData.h"
 #include "data/HoleResult.h"
 #include "data/NetworkManager.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameBaseData.h"
 #include "core/GameUtil.h"
 #include "data/FieldResult.h"
+#include "data/GameBaseData.h"
 #include "data/GameData.h"
 #include "data/HoleResult.h"
 #include "data/Item.h"

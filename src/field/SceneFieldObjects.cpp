@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameBaseData.h"
 #include "core/GameUtil.h"
+#include "data/GameBaseData.h"
 #include "data/GameData.h"
 #include "data/HoleResult.h"
 #include "data/Item.h"

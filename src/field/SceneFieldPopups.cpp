@@ -6,10 +6,10 @@
 #include <climits>
 #include <cstdio>
 
-#include "app/GameBaseData.h"
 #include "core/GameUtil.h"
 #include "core/JString.h"
 #include "data/FieldResult.h"
+#include "data/GameBaseData.h"
 #include "data/GameData.h"
 #include "data/HoleResult.h"
 #include "data/Item.h"

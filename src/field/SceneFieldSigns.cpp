@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/GameBaseData.h"
+#include "data/GameBaseData.h"
 #include "data/HoleResult.h"
 #include "data/Sound.h"
 #include "engine/action/Actions.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/GameBaseData.h"
 #include "core/JString.h"
 #include "data/FieldResult.h"
+#include "data/GameBaseData.h"
 #include "data/GameData.h"
 #include "data/HoleResult.h"
 #include "data/MissionData.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameBaseData.h"
 #include "core/GameUtil.h"
 #include "data/FieldResult.h"
+#include "data/GameBaseData.h"
 #include "data/GameData.h"
 #include "data/GolferData.h"
 #include "data/HoleResult.h"
