@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "field/HudView.h"
+#include "field/RayCast.h"
 #include "field/RoundBook.h"
 #include "scene/SceneBase.h"
 
@@ -287,6 +288,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     virtual void EndContact(b2Fixture* ball, b2Fixture* ground);
     // The per-step judgement for the ball at (x, y) pixels; `quiet` for another participant.
     virtual void actionBall(float x, float y, float rotation, bool quiet);
+    // The same for the ball of participant `p` (each ball's step names its own).
+    void actionBall(Player* p, float x, float y, float rotation, bool quiet);
     bool setDampBall(float& x, float& y, int contacts);
     bool setDampBall_green(float& x, float& y, int contacts);
     static void setStaticBall(b2Body* body);
@@ -298,6 +301,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     void setAlphaBallSprite(int alpha);
     void setGroundBall(int state, bool keepPrevious);
     void setBallGroundState(int state);
+    // The ball-state icon that setBallGroundState drives (null without the HUD).
+    JSprite* getBallStatIcon() const { return mSpriteBallStat; }
     void visibleGroundBallStat(int state, bool show);
     void setBoundGround();
     void setBallFlyDst();
@@ -1199,6 +1204,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     eng::Label* mLabelFlyDst = nullptr;  // the distance above the flying ball
     HudView mHudView;
     RoundBook mBook;
+    RayCast mBallProbe;                  // the ball's ground probe (rolling, resting, shadow)
+    JSprite* mSpriteBallStat = nullptr;  // the lie of the resting ball, over the cup distance (borrowed)
     // Keeps `tail` (retained) as the flight trail the ball's steps move.
     void keepFlyTail(eng::ParticleSystem* tail);
     B2D_WORLD_DATA_* mWorldData = nullptr;  // owned

@@ -31,9 +31,7 @@
 namespace {
 
 // The round's own probe for the rolling model and the shadow (one ray per step).
-RayCast sProbe;
 // The ball being judged in this step (another participant's in a match).
-Player* sStepPlayer = nullptr;
 
 constexpr float kRadToDeg = 57.29578f;
 
@@ -70,7 +68,7 @@ void SceneField::createWorldBox() {
     mWorld = Box2DManager::createWorldBox(mWorldData, this);
     Box2DManager::m_world = mWorld;
     Box2DManager::initDestroyBodies();
-    sProbe.setWorld(mWorld);
+    mBallProbe.setWorld(mWorld);
 }
 
 void SceneField::createBalls() {
@@ -185,9 +183,7 @@ void SceneField::actB2DSprite(b2Body* body) {
     if (data->kind == B2D_USER_DATA_::KIND_BALL) {
         auto* p = static_cast<Player*>(data->owner);
         if (p == mCurPlayer) setPosBallSprite(x, y, rotation, true, false);
-        sStepPlayer = p;
-        actionBall(x, y, rotation, p != mPlayers[0]);
-        sStepPlayer = nullptr;
+        actionBall(p, x, y, rotation, p != mPlayers[0]);
     } else if (data->sprite != nullptr) {
         data->sprite->setPosition(x, y);
         data->sprite->setRotation(rotation);
@@ -327,8 +323,8 @@ bool SceneField::setDampBall(float& x, float& y, int contacts) {
     if (body == nullptr) return false;
     bool rest = false;
     if (contacts > 0) {
-        sProbe.setRayCast(0, x, y, nullptr);
-        const float g = Box2DManager::toPixel(sProbe.getPoint().y);
+        mBallProbe.setRayCast(0, x, y, nullptr);
+        const float g = Box2DManager::toPixel(mBallProbe.getPoint().y);
         if (p->lastGroundY == -999.f) {
             p->lastGroundY = g;
             body->SetLinearDamping(p->damping);
@@ -370,8 +366,8 @@ bool SceneField::setDampBall_green(float& x, float& y, int contacts) {
     Player* p = mCurPlayer;
     b2Body* body = p != nullptr ? p->ballBody : nullptr;
     if (body == nullptr || contacts <= 0) return false;
-    sProbe.setRayCast(0, x, y, nullptr);
-    const float g = Box2DManager::toPixel(sProbe.getPoint().y);
+    mBallProbe.setRayCast(0, x, y, nullptr);
+    const float g = Box2DManager::toPixel(mBallProbe.getPoint().y);
     if (p->lastGroundY == -999.f) {
         p->lastGroundY = g;
         return false;
@@ -397,8 +393,11 @@ bool SceneField::setDampBall_green(float& x, float& y, int contacts) {
 
 // ---------------------------------------------------------------- per-step judgement
 
-void SceneField::actionBall(float x, float y, float, bool quiet) {
-    Player* p = sStepPlayer != nullptr ? sStepPlayer : mCurPlayer;
+void SceneField::actionBall(float x, float y, float rotation, bool quiet) {
+    actionBall(mCurPlayer, x, y, rotation, quiet);
+}
+
+void SceneField::actionBall(Player* p, float x, float y, float, bool quiet) {
     if (p == nullptr || p->ballBody == nullptr) return;
     // The rolling helpers work on the current player's ball.
     Player* saved = mCurPlayer;
@@ -415,10 +414,10 @@ void SceneField::actionBall(float x, float y, float, bool quiet) {
             setAlphaBallSprite(128);
         }
         if (ballItemOf(p) == 4) {
-            sProbe.setRayCast(
+            mBallProbe.setRayCast(
                 5, b2Vec2(Box2DManager::toMetre(x), Box2DManager::toMetre(SceneData::CAMERA_H / 2.f)),
                 body->GetPosition(), nullptr);
-            const bool underSurface = sProbe.isMet(CATEGORY_WATER);
+            const bool underSurface = mBallProbe.isMet(CATEGORY_WATER);
             const float gs = body->GetGravityScale();
             if ((gs > 0.f && v.y < 0.f && underSurface) || (gs <= 0.f && v.y > 0.f && !underSurface)) {
                 if (std::fabs(v.y) < 1.f) {
@@ -508,8 +507,8 @@ void SceneField::setBallRest(Player* p, bool quiet) {
         normalStop = true;
         const float bx = Box2DManager::toPixel(body->GetPosition().x);
         const float by = Box2DManager::toPixel(body->GetPosition().y);
-        sProbe.setRayCast(6, bx, by, nullptr);
-        if (sProbe.isMet(CATEGORY_GREEN)) p->groundState = Player::LIE_GREEN;
+        mBallProbe.setRayCast(6, bx, by, nullptr);
+        if (mBallProbe.isMet(CATEGORY_GREEN)) p->groundState = Player::LIE_GREEN;
         shown = p->groundState;
         checkResult(false, false);
     }
@@ -565,7 +564,7 @@ void SceneField::setBallFly(Player* p) {
 void SceneField::setPosBallBody(float x) {
     if (mCurPlayer == nullptr || mCurPlayer->ballBody == nullptr) return;
     // Kind 3 lifts the body 0.5 m above what it hits; a miss leaves the ball where it is.
-    sProbe.setRayCast(3, x, SceneData::CAMERA_H, mCurPlayer->ballBody);
+    mBallProbe.setRayCast(3, x, SceneData::CAMERA_H, mCurPlayer->ballBody);
 }
 
 void SceneField::setPosBallSprite(float x, float y, float rotation, bool visible, bool reset) {
@@ -592,9 +591,9 @@ void SceneField::setPosBallSprite(float x, float y, float rotation, bool visible
     }
     if (eng::Sprite* shadow = p->shadowSprite) {
         shadow->setVisible(visible);
-        sProbe.setRayCast(7, x, y, nullptr);
-        if (sProbe.isHit() && !sProbe.isMet(CATEGORY_CUP_FLOOR))
-            shadow->setPosition(x, Box2DManager::toPixel(sProbe.getPoint().y));
+        mBallProbe.setRayCast(7, x, y, nullptr);
+        if (mBallProbe.isHit() && !mBallProbe.isMet(CATEGORY_CUP_FLOOR))
+            shadow->setPosition(x, Box2DManager::toPixel(mBallProbe.getPoint().y));
         else
             shadow->setPosition(x, -100.f);
     }
@@ -623,7 +622,19 @@ void SceneField::setGroundBall(int state, bool keepPrevious) {
     mCurPlayer->groundState = state;
 }
 
-void SceneField::setBallGroundState(int) {}
+void SceneField::setBallGroundState(int state) {
+    const Player* p = mCurPlayer;
+    if (state == -1) state = p != nullptr ? p->groundState : Player::LIE_OB;
+    if (state == -2) state = p != nullptr ? p->prevGroundState : Player::LIE_OB;
+    if (mSpriteBallStat == nullptr) return;  // a test round without its HUD
+    if (state == Player::LIE_OB) {
+        mSpriteBallStat->setVisible(false);
+        return;
+    }
+    // Beyond the seven lies (and for an unknown one) the fairway's second frame.
+    mSpriteBallStat->setFrameIndex(state >= 0 && state < Player::LIE_OB ? state : 1);
+    mSpriteBallStat->setVisible(true);
+}
 
 void SceneField::setBoundGround() {
     if (mIsBoundGround) return;

@@ -506,6 +506,7 @@ void SceneField::clearUI() {
     mSpriteGaugeHolecup = mSpriteTxtGaugeMaxDst = mSpriteTxtGaugeMidDst = nullptr;
     mSpriteTxtPerPower = mSpriteTxtPerAccuracy = nullptr;
     mSpritePuttChance = nullptr;
+    mSpriteBallStat = nullptr;
     mSpriteFlyDstPanel = mSpriteFlyDst = nullptr;
     mSpriteRectPausePopCurtain = mSpritePausePop = mSpritePausePopBtnContinue = mSpritePausePopBtnRetry =
         nullptr;

@@ -1,6 +1,7 @@
 // Clubs, the power and accuracy gauges, the shot's rates and type, the hit and the spin.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/GameUtil.h"
 #include "data/GameData.h"
@@ -14,6 +15,7 @@
 #include "field/Field.h"
 #include "field/Player.h"
 #include "field/SceneField.h"
+#include "sprite/SpriteManager.h"
 
 namespace {
 int caddieOf(const Player* p) {
@@ -294,7 +296,17 @@ void SceneField::setRateValueShot(bool withType) {
     if (withType) setShotType(ratePower, rateAccuracy, true);
 }
 
-void SceneField::setShotGaugeRate(float, float) {}
+void SceneField::setShotGaugeRate(float ratePower, float rateAccuracy) {
+    char text[16];
+    if (mSpriteTxtPerPower != nullptr) {
+        std::snprintf(text, sizeof text, "%d%%", static_cast<int>(ratePower * 100.f));
+        SpriteManager::changeText(mSpriteTxtPerPower, text);
+    }
+    if (mSpriteTxtPerAccuracy != nullptr) {
+        std::snprintf(text, sizeof text, "%d%%", static_cast<int>(rateAccuracy * 100.f));
+        SpriteManager::changeText(mSpriteTxtPerAccuracy, text);
+    }
+}
 
 void SceneField::setShotType(float, float rateAccuracy, bool withEffects) {
     if (mCurPlayer != nullptr && mCurPlayer->isPutter())

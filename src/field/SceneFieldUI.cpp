@@ -19,6 +19,7 @@
 #include "field/Caddie.h"
 #include "field/Field.h"
 #include "field/Golfer.h"
+#include "field/GroundTables.h"
 #include "field/Player.h"
 #include "field/SceneField.h"
 #include "scene/BaseLayer.h"
@@ -244,6 +245,8 @@ void SceneField::createUIBottom() {
     }
     mSpriteDstHole =
         SpriteManager::createEgSprite(mLayerBottom, "ui_holecup_dst_icon.png", W - 84.f, 170.f, false);
+    mSpriteBallStat = SpriteManager::createTiledSprite(mLayerBottom, GroundTables::BALL_STATE_FRAMES, 7,
+                                                       W - 84.f, 230.f, false, false, 0, 0);
     if (mSpriteDstHole != nullptr) {
         mSpriteTxtDstHole = hudNumber(mSpriteDstHole, 70.f, -13.f, 3, 1, kWhite, 30, true);
         const char* arrow[] = {"game_ui_dst_hole_arrow0.png", "game_ui_dst_hole_arrow1.png",

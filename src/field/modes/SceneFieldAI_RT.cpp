@@ -290,10 +290,9 @@ const char* SceneFieldAI_RT::getPlayerName(int index, int maxChars) {
     GameData* data = getGameData(index);
     const char* name =
         data != nullptr ? GolferData::getGolferName(data->getUseGolferID(), GameBaseData::sLANGUAGE) : "";
-    static JString cut;
-    cut.setString(name != nullptr ? name : "");
-    if (maxChars > 0) cut.substringUCodeSet(0, maxChars, nullptr);
-    return cut.getChars();
+    mNameShown.setString(name != nullptr ? name : "");
+    if (maxChars > 0) mNameShown.substringUCodeSet(0, maxChars, nullptr);
+    return mNameShown.getChars();
 }
 
 void SceneFieldAI_RT::createCharacters() {
