@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 
+#include "engine/audio/AudioEngine.h"
 #include "field/Player.h"
 #include "field/SceneField.h"
 #include "scene/SceneManager.h"
@@ -45,6 +46,42 @@ void operator delete[](void* p, std::size_t) noexcept {
 #pragma GCC diagnostic pop
 
 namespace {
+
+// Plays nothing and keeps nothing: the harness's recording engine stores every call, which is the
+// harness's cost, not the round's.
+class SilentAudio : public eng::AudioEngine {
+  public:
+    void preloadEffect(const std::string&) override {}
+    int playEffect(const std::string&, bool) override { return 1; }
+    void stopEffect(int) override {}
+    void pauseEffect(int) override {}
+    void resumeEffect(int) override {}
+    void stopAllEffects() override {}
+    void pauseAllEffects() override {}
+    void resumeAllEffects() override {}
+    void setEffectsVolume(float v) override { mEffects = v; }
+    float getEffectsVolume() const override { return mEffects; }
+    void preloadBackgroundMusic(const std::string&) override {}
+    void playBackgroundMusic(const std::string&, bool) override {}
+    void stopBackgroundMusic() override {}
+    void pauseBackgroundMusic() override {}
+    void resumeBackgroundMusic() override {}
+    void setBackgroundMusicVolume(float v) override { mMusic = v; }
+    float getBackgroundMusicVolume() const override { return mMusic; }
+    bool isBackgroundMusicPlaying() const override { return false; }
+    void end() override {}
+
+  private:
+    float mEffects = 1.f, mMusic = 1.f;
+};
+
+// Silences the round for the measured frames and gives the harness its engine back.
+struct Silenced {
+    explicit Silenced(HeadlessGame& game) : mGame(game) { eng::AudioEngine::setInstance(&mSilent); }
+    ~Silenced() { eng::AudioEngine::setInstance(&mGame.audio()); }
+    HeadlessGame& mGame;
+    SilentAudio mSilent;
+};
 
 std::string assetDir() {
     const char* build = std::getenv("GOLF_BUILD_DIR");
@@ -92,8 +129,8 @@ void countedStep(HeadlessGame& game, InState inState, FrameCount& count) {
 void report(benchmark::State& state, const FrameCount& count) {
     auto ratio = [](long a, long b) { return b > 0 ? static_cast<double>(a) / static_cast<double>(b) : 0.0; };
     state.counters["allocs_per_frame"] = ratio(count.steadyAllocations, count.steadyFrames);
-    // Frames that allocated at all: one-off events (the ball coming to rest, coins laid, a sound
-    // the harness records) rather than every frame.
+    // Frames that allocated at all: one-off events (the ball coming to rest, the coins laid for
+    // coin time, a sound's file name, a host call the harness records) rather than every frame.
     state.counters["allocating_frames"] = ratio(count.steadyAllocating, count.steadyFrames);
     state.counters["allocs_per_frame_with_changes"] = ratio(count.allAllocations, count.allFrames);
 }
@@ -107,6 +144,7 @@ void BM_RoundAimFrame(benchmark::State& state) {
     }
     HeadlessGame& game = screen.game();
     game.step(30);  // the aim's entry actions settle
+    Silenced silenced(game);
     FrameCount count;
     for (auto _ : state)
         countedStep(
@@ -124,6 +162,7 @@ void BM_RoundFlightFrame(benchmark::State& state) {
         return;
     }
     long shots = 1;
+    Silenced silenced(game);
     FrameCount count;
     for (auto _ : state) {
         if (r->getRoundState() != SceneField::STATE_FLIGHT) {

@@ -1,8 +1,13 @@
 #include "field/RoundBook.h"
 
+#include "engine/action/Action.h"
 #include "engine/scene/ParticleSystem.h"
 
 void RoundBook::reset() {
     if (flyTail != nullptr) flyTail->release();
+    for (eng::Action* a : coinBobs)
+        if (a != nullptr) a->release();
+    for (eng::Action* a : hintPulses)
+        if (a != nullptr) a->release();
     *this = RoundBook();
 }

@@ -3,8 +3,9 @@
 // `SceneField`, frame thread only).
 
 namespace eng {
+class Action;
 class ParticleSystem;
-}
+}  // namespace eng
 
 // The round's bookkeeping of its HUD, items and popups between frames. Reset when the HUD is
 // built and when it is cleared.
@@ -19,7 +20,12 @@ struct RoundBook {
     int scoreBoardRevision = 0;    // raised whenever a score text is written
     // The flight trail's particles, retained while the round keeps them; the field layer's child.
     eng::ParticleSystem* flyTail = nullptr;
+    // Endless animations made once and run again each time (retained): a coin's bob while coin
+    // time lays it out, the two tap hints' pulse. Their sprites come and go many times a flight.
+    static constexpr int CNT_COIN = 100;
+    eng::Action* coinBobs[CNT_COIN] = {};
+    eng::Action* hintPulses[2] = {};
 
-    // Releases the trail and returns every field to its start.
+    // Releases the trail and the kept animations and returns every field to its start.
     void reset();
 };

@@ -129,6 +129,8 @@ SceneField::SceneField() {
     }
 }
 
+static_assert(RoundBook::CNT_COIN == SceneField::CNT_FIELD_COIN, "a kept bob for every field coin");
+
 SceneField::~SceneField() {
     mBook.reset();
     clearBalls();

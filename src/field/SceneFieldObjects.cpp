@@ -373,11 +373,16 @@ void SceneField::setPosCoins(bool show) {
         coin->setPosition(bx + 400.f + 150.f * static_cast<float>(i + 1), by);
         coin->setScale(1.f);
         coin->setVisible(true);
-        eng::Action* bob = eng::RepeatForever::create(eng::JumpBy::create(0.5f, eng::Vec2(0.f, 0.f), 5.f, 1));
-        if (bob != nullptr) {
-            bob->setTag(TAG_ACT_SIGN);
-            coin->runAction(bob);
+        // Made once per coin and run again: coin time lays a hundred coins out many times a round.
+        eng::Action*& bob = mBook.coinBobs[i];
+        if (bob == nullptr) {
+            bob = eng::RepeatForever::create(eng::JumpBy::create(0.5f, eng::Vec2(0.f, 0.f), 5.f, 1));
+            if (bob != nullptr) {
+                bob->setTag(TAG_ACT_SIGN);
+                bob->retain();
+            }
         }
+        if (bob != nullptr) coin->runAction(bob);
         mSpriteCoinSets[i] = true;
     }
 }

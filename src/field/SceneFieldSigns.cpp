@@ -434,10 +434,15 @@ void SceneField::setActTouchNotice(eng::Node* hint) {
     if (hint == nullptr || hint->isVisible()) return;
     hint->setScale(0.5f);
     hint->setVisible(true);
-    runTagged(hint,
-              eng::RepeatForever::create(eng::Sequence::create(eng::ScaleTo::create(0.3f, 1.5f),
-                                                               eng::ScaleTo::create(0.3f, 0.5f), nullptr)),
-              TAG_ACT_SIGN);
+    // Made once per hint and run again: the hints come and go as coins pass the ball.
+    eng::Action*& pulse = mBook.hintPulses[hint == mSpriteTouchNoticeBG0 ? 0 : 1];
+    if (pulse == nullptr) {
+        pulse = eng::RepeatForever::create(eng::Sequence::create(eng::ScaleTo::create(0.3f, 1.5f),
+                                                                 eng::ScaleTo::create(0.3f, 0.5f), nullptr));
+        if (pulse == nullptr) return;
+        pulse->retain();
+    }
+    runTagged(hint, pulse, TAG_ACT_SIGN);
 }
 
 void SceneField::setActTouchNotices(bool on) {
