@@ -130,13 +130,11 @@ void Caddie::createSprites(eng::Node* parent, float x, float y, float s, bool al
 }
 
 JSprite* Caddie::getMotionSprite(int kind, int m) const {
-    return validKind(kind) && validMotion(m) ? motions[kind][m] : nullptr;
+    return grid().at(kind, m);
 }
 
 void Caddie::showOnly(int m) {
-    for (int k = 0; k < CNT_KIND; ++k)
-        for (int i = 0; i < CNT_MOTION; ++i)
-            if (motions[k][i] != nullptr) motions[k][i]->setVisible(k == caddieKind && i == m);
+    grid().showOnly(caddieKind, m);
 }
 
 void Caddie::setCaddieIndex(int kind, bool keepAnimation) {
@@ -158,10 +156,7 @@ void Caddie::setCaddieIndex(int kind, bool keepAnimation) {
 void Caddie::visibleMotion(int m, bool flipped) {
     if (!validMotion(m)) return;
     if (m != motion) {
-        if (JSprite* c = current()) {
-            c->stopAnimate(true);
-            c->setVisible(false);
-        }
+        grid().leave(caddieKind, motion);
         motion = m;
     }
     createMotion(caddieKind, m);
@@ -171,19 +166,18 @@ void Caddie::visibleMotion(int m, bool flipped) {
 }
 
 void Caddie::setFrameMotion(int m, int frame) {
-    if (JSprite* c = getMotionSprite(caddieKind, m)) c->setFrameIndex(frame);
+    grid().setFrame(caddieKind, m, frame);
 }
 
 int Caddie::getFrameMotion(int m) const {
-    JSprite* c = getMotionSprite(caddieKind, m);
-    return c != nullptr ? c->getCurrentFrameIndex() : 0;
+    return grid().getFrame(caddieKind, m);
 }
 
 void Caddie::startAniMotion(int m, int first, int last, float delay, bool loop) {
     if (!validMotion(m)) return;
     if (m != motion) visibleMotion(m, mFlip);
     showOnly(m);
-    if (JSprite* c = current()) c->startAnimate(first, last, delay, loop, false, -1);
+    grid().start(caddieKind, motion, first, last, delay, loop);
 }
 
 void Caddie::startAniMotion(int m, bool flipped, float delay, bool loop) {
@@ -197,7 +191,7 @@ void Caddie::startAniMotion() {
 }
 
 void Caddie::stopAniMotion(int m) {
-    if (JSprite* c = getMotionSprite(caddieKind, m)) c->stopAnimate(true);
+    grid().stop(caddieKind, m);
 }
 
 void Caddie::stopAniMotion() {
@@ -205,25 +199,22 @@ void Caddie::stopAniMotion() {
 }
 
 bool Caddie::isAniMotion(int m) const {
-    JSprite* c = getMotionSprite(caddieKind, m);
-    return c != nullptr && c->isAnimateRunning();
+    return grid().isRunning(caddieKind, m);
 }
 
 void Caddie::flip(bool flipped) {
     mFlip = flipped;
-    if (JSprite* c = current()) c->setFlipX(flipped);
+    grid().flip(caddieKind, motion, flipped);
 }
 
 void Caddie::flipMotion(int m, bool flipped) {
-    if (JSprite* c = getMotionSprite(caddieKind, m)) c->setFlipX(flipped);
+    grid().flip(caddieKind, m, flipped);
     if (m == motion) mFlip = flipped;
 }
 
 void Caddie::flipAll(bool flipped) {
     mFlip = flipped;
-    for (auto& row : motions)
-        for (JSprite* s : row)
-            if (s != nullptr) s->setFlipX(flipped);
+    grid().setFlipX(flipped);
 }
 
 bool Caddie::chkFlip(float x) const {
@@ -262,9 +253,7 @@ void Caddie::appearCaddie() {
 
 void Caddie::setGray(bool gray) {
     mGray = gray;
-    for (auto& row : motions)
-        for (JSprite* s : row)
-            if (s != nullptr) s->setGray(gray);
+    grid().setGray(gray);
 }
 
 void Caddie::addTouchSprites(SpriteTouchManager* manager, int tag) {
@@ -275,6 +264,5 @@ void Caddie::unloadSprites() {
     if (node != nullptr) node->stopAllActions();
     node = nullptr;
     shadow = nullptr;
-    for (auto& row : motions)
-        for (JSprite*& s : row) s = nullptr;
+    grid().forget();
 }

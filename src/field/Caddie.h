@@ -5,6 +5,7 @@
 // Units: pixels of the parent, seconds. Frame thread only.
 
 #include "field/ActorNode.h"
+#include "field/MotionGrid.h"
 
 namespace eng {
 class Node;
@@ -82,6 +83,9 @@ class Caddie : public ActorNode {
     float idleTimer = 0.f;
 
   private:
+    MotionGrid grid() const {
+        return MotionGrid(const_cast<JSprite**>(&motions[0][0]), CNT_KIND, CNT_MOTION);
+    }
     JSprite* createMotion(int kind, int m);
     JSprite* current() const { return getMotionSprite(caddieKind, motion); }
     void showOnly(int m);

@@ -269,20 +269,16 @@ void Golfer::createEffectGolferShots() {
 // ---------------------------------------------------------------- motions
 
 JSprite* Golfer::getMotionSprite(int kind, int m) const {
-    return validKind(kind) && validMotion(m) ? motions[kind][m] : nullptr;
+    return body().at(kind, m);
 }
 
 JSprite* Golfer::getClubSprite(int ck, int m) const {
-    return ck >= 0 && ck < CNT_CLUB && validMotion(m) ? clubMotions[ck][m] : nullptr;
+    return clubs().at(ck, m);
 }
 
 void Golfer::showOnly(int m) {
-    for (int k = 0; k < CNT_KIND; ++k)
-        for (int i = 0; i < CNT_MOTION; ++i)
-            if (motions[k][i] != nullptr) motions[k][i]->setVisible(k == golferKind && i == m);
-    for (int c = 0; c < CNT_CLUB; ++c)
-        for (int i = 0; i < CNT_MOTION; ++i)
-            if (clubMotions[c][i] != nullptr) clubMotions[c][i]->setVisible(c == clubKind && i == m);
+    body().showOnly(golferKind, m);
+    clubs().showOnly(clubKind, m);
 }
 
 void Golfer::setGolferIndex(int kind, bool keepAnimation) {
@@ -325,14 +321,8 @@ void Golfer::setClubIndex(int ck) {
 void Golfer::visibleMotion(int m, bool flipped) {
     if (!validMotion(m)) return;
     if (m != motion) {
-        if (JSprite* g = current()) {
-            g->stopAnimate(true);
-            g->setVisible(false);
-        }
-        if (JSprite* c = currentClub()) {
-            c->stopAnimate(true);
-            c->setVisible(false);
-        }
+        body().leave(golferKind, motion);
+        clubs().leave(clubKind, motion);
         motion = m;
     }
     createMotion(golferKind, m);
@@ -343,21 +333,20 @@ void Golfer::visibleMotion(int m, bool flipped) {
 }
 
 void Golfer::setFrameMotion(int m, int frame) {
-    if (JSprite* g = getMotionSprite(golferKind, m)) g->setFrameIndex(frame);
-    if (JSprite* c = getClubSprite(clubKind, m)) c->setFrameIndex(frame);
+    body().setFrame(golferKind, m, frame);
+    clubs().setFrame(clubKind, m, frame);
 }
 
 int Golfer::getFrameMotion(int m) const {
-    JSprite* g = getMotionSprite(golferKind, m);
-    return g != nullptr ? g->getCurrentFrameIndex() : 0;
+    return body().getFrame(golferKind, m);
 }
 
 void Golfer::startAniMotion(int m, int first, int last, float delay, bool loop) {
     if (!validMotion(m)) return;
     if (m != motion) visibleMotion(m, mFlip);
     showOnly(m);
-    if (JSprite* g = current()) g->startAnimate(first, last, delay, loop, false, -1);
-    if (JSprite* c = currentClub()) c->startAnimate(first, last, delay, loop, false, -1);
+    body().start(golferKind, motion, first, last, delay, loop);
+    clubs().start(clubKind, motion, first, last, delay, loop);
 }
 
 void Golfer::startAniMotion(int m, int first, float delay, bool loop) {
@@ -384,8 +373,8 @@ void Golfer::startAniMotionDur(int m, int from, float duration, float delay) {
 }
 
 void Golfer::stopAniMotion(int kind, int m) {
-    if (JSprite* g = getMotionSprite(kind, m)) g->stopAnimate(true);
-    if (JSprite* c = getClubSprite(clubKind, m)) c->stopAnimate(true);
+    body().stop(kind, m);
+    clubs().stop(clubKind, m);
     if (m == MOTION_RUN && node != nullptr) node->stopActionByTag(TAG_MOVE);
 }
 
@@ -398,8 +387,7 @@ void Golfer::stopAniMotion() {
 }
 
 bool Golfer::isAniMotion(int m) const {
-    JSprite* g = getMotionSprite(golferKind, m);
-    return g != nullptr && g->isAnimateRunning();
+    return body().isRunning(golferKind, m);
 }
 
 bool Golfer::isDoneAction() const {
@@ -409,24 +397,20 @@ bool Golfer::isDoneAction() const {
 
 void Golfer::flip(bool flipped) {
     mFlip = flipped;
-    if (JSprite* g = current()) g->setFlipX(flipped);
-    if (JSprite* c = currentClub()) c->setFlipX(flipped);
+    body().flip(golferKind, motion, flipped);
+    clubs().flip(clubKind, motion, flipped);
 }
 
 void Golfer::flipMotion(int m, bool flipped) {
-    if (JSprite* g = getMotionSprite(golferKind, m)) g->setFlipX(flipped);
-    if (JSprite* c = getClubSprite(clubKind, m)) c->setFlipX(flipped);
+    body().flip(golferKind, m, flipped);
+    clubs().flip(clubKind, m, flipped);
     if (m == motion) mFlip = flipped;
 }
 
 void Golfer::flipAll(bool flipped) {
     mFlip = flipped;
-    for (auto& row : motions)
-        for (JSprite* s : row)
-            if (s != nullptr) s->setFlipX(flipped);
-    for (auto& row : clubMotions)
-        for (JSprite* s : row)
-            if (s != nullptr) s->setFlipX(flipped);
+    body().setFlipX(flipped);
+    clubs().setFlipX(flipped);
 }
 
 bool Golfer::chkFlip(float x) const {
@@ -501,12 +485,8 @@ void Golfer::appearGolfer(float delay) {
 
 void Golfer::setGray(bool gray) {
     mGray = gray;
-    for (auto& row : motions)
-        for (JSprite* s : row)
-            if (s != nullptr) s->setGray(gray);
-    for (auto& row : clubMotions)
-        for (JSprite* s : row)
-            if (s != nullptr) s->setGray(gray);
+    body().setGray(gray);
+    clubs().setGray(gray);
 }
 
 float Golfer::getGolferHeight() const {
@@ -535,10 +515,8 @@ void Golfer::unloadSprites() {
     nameTag = nullptr;
     nameText = nullptr;
     curtain = nullptr;
-    for (auto& row : motions)
-        for (JSprite*& s : row) s = nullptr;
-    for (auto& row : clubMotions)
-        for (JSprite*& s : row) s = nullptr;
+    body().forget();
+    clubs().forget();
     for (JSprite*& e : shotEffects) e = nullptr;
 }
 

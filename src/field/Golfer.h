@@ -10,6 +10,7 @@
 // borrow. `Player` owns the Golfer object. Units: pixels of the parent, seconds. Frame thread only.
 
 #include "field/ActorNode.h"
+#include "field/MotionGrid.h"
 
 namespace eng {
 class Node;
@@ -146,6 +147,12 @@ class Golfer : public ActorNode {
     float idleTimer = 0.f;
 
   private:
+    MotionGrid body() const {
+        return MotionGrid(const_cast<JSprite**>(&motions[0][0]), CNT_KIND, CNT_MOTION);
+    }
+    MotionGrid clubs() const {
+        return MotionGrid(const_cast<JSprite**>(&clubMotions[0][0]), CNT_CLUB, CNT_MOTION);
+    }
     JSprite* createMotion(int kind, int m);
     JSprite* createClubMotion(int clubKind, int m);
     JSprite* current() const { return getMotionSprite(golferKind, motion); }

@@ -763,6 +763,15 @@ class SceneField : public SceneBase, public b2ContactListener {
     bool isTopPopupButton(eng::Node* node) const;
     // A released popup button other than the pause and hole-result ones; false when not one.
     bool touchUpFieldPopups(eng::Node* node);
+    // One entry of a touch table: a button (the static that holds it) and what its release does.
+    struct TouchRoute {
+        eng::Node* const* button;
+        void (*release)(SceneField& round, eng::Node* node);
+    };
+    // The restart a retry asks for: the mission's or the course's.
+    int restartState() const { return mFieldGubun == 1 ? STATE_RESTART_MISSION : STATE_RESTART_FIELD; }
+    // Runs the entry whose button is `node` (not null); false when no entry has it.
+    bool routeTouch(const TouchRoute* routes, int count, eng::Node* node);
     // The text of the level-up reward ("Ticket 3  Get" in English) in a language.
     static void getTxtLvUpReward(JString& out, int language);
     static const char* getTxtReview(int language);

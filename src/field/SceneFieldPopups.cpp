@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <iterator>
 
 #include "core/GameUtil.h"
 #include "core/JString.h"
@@ -739,29 +740,34 @@ bool SceneField::isTopPopupButton(eng::Node* node) const {
     return false;
 }
 
-bool SceneField::touchUpFieldPopups(eng::Node* node) {
-    if (node == mSpriteLvUpOkBtn) {
-        closeLevelUpPop();
-    } else if (node == mSpriteKOItemOkBtn) {
-        closeObjKOItemPop();
-    } else if (node == mSpriteTrophyOkBtn) {
-        closeTrophyPop();
-    } else if (node == mSpriteReviewPopBtnGo) {
-        GameUtil::setHandlerMessage(kChannelWebView, nullptr, 0, sStorePageURL);
-        setGameReviewFollowed();
-        closeGameReviewPop();
-    } else if (node == mSpriteRsltChllngBtnYes || node == mSpriteRsltChllngBtnNo) {
-        closeChallengePop();
-    } else if (node == mSpriteEventRsltPopOkBtn) {
-        closeEventRsltPopup();
-    } else if (node == mSpriteEventPopBtnNo) {
-        closeEventPopup();
-    } else if (node == mSpriteEventPopBtnTry) {
-        acceptEvent();
-    } else {
-        return touchUpMissionResult(node);
+bool SceneField::routeTouch(const TouchRoute* routes, int count, eng::Node* node) {
+    for (int i = 0; i < count; ++i) {
+        if (*routes[i].button != node) continue;
+        routes[i].release(*this, node);
+        return true;
     }
-    return true;
+    return false;
+}
+
+bool SceneField::touchUpFieldPopups(eng::Node* node) {
+    static const TouchRoute kRoutes[] = {
+        {&mSpriteLvUpOkBtn, [](SceneField& r, eng::Node*) { r.closeLevelUpPop(); }},
+        {&mSpriteKOItemOkBtn, [](SceneField& r, eng::Node*) { r.closeObjKOItemPop(); }},
+        {&mSpriteTrophyOkBtn, [](SceneField& r, eng::Node*) { r.closeTrophyPop(); }},
+        {&mSpriteReviewPopBtnGo,
+         [](SceneField& r, eng::Node*) {
+             GameUtil::setHandlerMessage(kChannelWebView, nullptr, 0, sStorePageURL);
+             r.setGameReviewFollowed();
+             r.closeGameReviewPop();
+         }},
+        {&mSpriteRsltChllngBtnYes, [](SceneField& r, eng::Node*) { r.closeChallengePop(); }},
+        {&mSpriteRsltChllngBtnNo, [](SceneField& r, eng::Node*) { r.closeChallengePop(); }},
+        {&mSpriteEventRsltPopOkBtn, [](SceneField& r, eng::Node*) { r.closeEventRsltPopup(); }},
+        {&mSpriteEventPopBtnNo, [](SceneField& r, eng::Node*) { r.closeEventPopup(); }},
+        {&mSpriteEventPopBtnTry, [](SceneField& r, eng::Node*) { r.acceptEvent(); }},
+    };
+    if (routeTouch(kRoutes, static_cast<int>(std::size(kRoutes)), node)) return true;
+    return touchUpMissionResult(node);
 }
 
 bool SceneField::isOpenCommPopup() {
@@ -855,43 +861,45 @@ eng::Node* SceneField::callbackTouchUp(eng::Node* node, int group, int multi, fl
     }
     SpriteManager::touchUpBtnSprite(node, 0, 1.f, 0.1f);
     if (!inside(rx, ry)) return node;  // released away from the button
-    const bool mission = mFieldGubun == 1;
-    const int restart = mission ? STATE_RESTART_MISSION : STATE_RESTART_FIELD;
     if (isPausePopOpen()) {
-        if (node == mSpritePausePopBtnContinue) {
-            closePausePop();
-        } else if (node == mSpritePausePopBtnRetry) {
-            // The round is suspended while the popup shows: it closes once the restart is granted,
-            // leaving the spent ticket's animation to play out before the restart.
-            if (mFieldGubun == 3) {
-                setBallState(STATE_RESTART_FIELD, true);
-                closePausePop();
-            } else if (useTicket(node, restart, true)) {
-                mIsPausePopOpen = mIsPausePopResumeForm = false;
-                if (mSpriteRectPausePopCurtain != nullptr) mSpriteRectPausePopCurtain->setVisible(false);
-            }
-        } else if (node == mSpritePausePopBtnSelMission) {
-            goMain(true);
-        } else if (node == mSpritePausePopBtnMain) {
-            goMain(false);
-        }
+        static const TouchRoute kPauseRoutes[] = {
+            {&mSpritePausePopBtnContinue, [](SceneField& r, eng::Node*) { r.closePausePop(); }},
+            {&mSpritePausePopBtnRetry,
+             [](SceneField& r, eng::Node* button) {
+                 // The round is suspended while the popup shows: it closes once the restart is
+                 // granted, leaving the spent ticket's animation to play out before the restart.
+                 if (r.mFieldGubun == 3) {
+                     r.setBallState(STATE_RESTART_FIELD, true);
+                     r.closePausePop();
+                 } else if (r.useTicket(button, r.restartState(), true)) {
+                     mIsPausePopOpen = mIsPausePopResumeForm = false;
+                     if (mSpriteRectPausePopCurtain != nullptr) mSpriteRectPausePopCurtain->setVisible(false);
+                 }
+             }},
+            {&mSpritePausePopBtnSelMission, [](SceneField& r, eng::Node*) { r.goMain(true); }},
+            {&mSpritePausePopBtnMain, [](SceneField& r, eng::Node*) { r.goMain(false); }},
+        };
+        routeTouch(kPauseRoutes, static_cast<int>(std::size(kPauseRoutes)), node);
         return node;
     }
     if (touchUpFieldPopups(node)) return node;
     if (mIsHoleResultOpen) {
         // A final result waits for its follow-up checks (level up, trophies) before moving on.
         const bool checksDone = mState != STATE_HOLE_RESULT || sHoleFinishChk == FINISH_CHK_DONE;
-        if (node == mSpriteRsltCloseBtn) {
-            closeHoleResult();
-        } else if (!checksDone) {
-            return node;
-        } else if (node == mSpriteRsltBtnNext[0] || node == mSpriteRsltBtnNext[1]) {
-            useTicket(node, STATE_NEXT_HOLE, true);
-        } else if (node == mSpriteRsltBtnRetry[0] || node == mSpriteRsltBtnRetry[1]) {
-            useTicket(node, restart, true);
-        } else if (isOneOf(node, {mSpriteRsltBtnMain[0], mSpriteRsltBtnMain[1], mSpriteRsltBtnMain[2]})) {
-            goMain(mission);
-        }
+        static const TouchRoute kCloseRoute[] = {
+            {&mSpriteRsltCloseBtn, [](SceneField& r, eng::Node*) { r.closeHoleResult(); }},
+        };
+        auto next = [](SceneField& r, eng::Node* button) { r.useTicket(button, STATE_NEXT_HOLE, true); };
+        auto retry = [](SceneField& r, eng::Node* button) { r.useTicket(button, r.restartState(), true); };
+        auto main = [](SceneField& r, eng::Node*) { r.goMain(r.mFieldGubun == 1); };
+        static const TouchRoute kResultRoutes[] = {
+            {&mSpriteRsltBtnNext[0], next},   {&mSpriteRsltBtnNext[1], next},
+            {&mSpriteRsltBtnRetry[0], retry}, {&mSpriteRsltBtnRetry[1], retry},
+            {&mSpriteRsltBtnMain[0], main},   {&mSpriteRsltBtnMain[1], main},
+            {&mSpriteRsltBtnMain[2], main},
+        };
+        if (!routeTouch(kCloseRoute, 1, node) && checksDone)
+            routeTouch(kResultRoutes, static_cast<int>(std::size(kResultRoutes)), node);
         return node;
     }
     if (eng::Node* taken = touchUpItemsUI(node, group)) return taken;
