@@ -78,12 +78,7 @@ JSprite* Caddie::getSpriteCaddies(eng::Node* parent, float x, float y, bool visi
         if (f == nullptr) return nullptr;
         frames.push_back(f);
     }
-    JSprite* s = JSprite::spriteWithSpriteFrames(frames, false, 0.f);
-    if (s == nullptr) return nullptr;
-    s->setPosition(x, y);
-    s->setVisible(visible);
-    if (parent != nullptr) parent->addChild(s, 0);
-    return s;
+    return createKindStrip(frames, parent, x, y, visible);
 }
 
 JSprite* Caddie::createMotion(int kind, int m) {
@@ -109,19 +104,7 @@ JSprite* Caddie::createMotion(int kind, int m) {
 
 void Caddie::createSprites(eng::Node* parent, float x, float y, float s, bool allKinds) {
     if (node != nullptr) return;
-    scale = s;
-    node = eng::Node::create();
-    node->setContentSize(eng::Size(NODE_W, NODE_H));
-    node->setAnchorPoint(eng::Vec2(0.5f, 0.f));
-    node->setPosition(x, y);
-    node->setScale(s);
-    if (parent != nullptr) parent->addChild(node, 0);
-    shadow = eng::Sprite::createWithSpriteFrameName("shadow.png");
-    if (shadow != nullptr) {
-        shadow->setAnchorPoint(eng::Vec2(0.5f, 0.f));
-        shadow->setPosition(NODE_W / 2.f, 0.f);
-        node->addChild(shadow, -1);
-    }
+    createNodeWithShadow(parent, x, y, s, NODE_W, NODE_H);
     for (int k = 0; k < CNT_KIND; ++k) {
         if (!allKinds && k != caddieKind) continue;
         for (int m = 0; m < CNT_MOTION; ++m) createMotion(k, m);
@@ -133,57 +116,14 @@ JSprite* Caddie::getMotionSprite(int kind, int m) const {
     return grid().at(kind, m);
 }
 
-void Caddie::showOnly(int m) {
-    grid().showOnly(caddieKind, m);
-}
-
 void Caddie::setCaddieIndex(int kind, bool keepAnimation) {
     if (!validKind(kind) || kind == caddieKind) return;
     JSprite* old = current();
     caddieKind = kind;
     if (node == nullptr) return;
     for (int m = 0; m < CNT_MOTION; ++m) createMotion(kind, m);
-    JSprite* now = current();
-    if (keepAnimation && old != nullptr && now != nullptr && old->isAnimateRunning()) {
-        now->copyAnimate(old);
-        now->setFrameIndex(old->getCurrentFrameIndex());
-    }
-    if (old != nullptr) old->stopAnimate(true);
-    if (now != nullptr) now->setFlipX(mFlip);
+    handOver(old, current(), keepAnimation);
     showOnly(motion);
-}
-
-void Caddie::visibleMotion(int m, bool flipped) {
-    if (!validMotion(m)) return;
-    if (m != motion) {
-        grid().leave(caddieKind, motion);
-        motion = m;
-    }
-    createMotion(caddieKind, m);
-    showOnly(m);
-    setFrameMotion(m, 0);
-    flip(flipped);
-}
-
-void Caddie::setFrameMotion(int m, int frame) {
-    grid().setFrame(caddieKind, m, frame);
-}
-
-int Caddie::getFrameMotion(int m) const {
-    return grid().getFrame(caddieKind, m);
-}
-
-void Caddie::startAniMotion(int m, int first, int last, float delay, bool loop) {
-    if (!validMotion(m)) return;
-    if (m != motion) visibleMotion(m, mFlip);
-    showOnly(m);
-    grid().start(caddieKind, motion, first, last, delay, loop);
-}
-
-void Caddie::startAniMotion(int m, bool flipped, float delay, bool loop) {
-    if (m != motion) visibleMotion(m, flipped);
-    flip(flipped);
-    startAniMotion(m, 0, -1, delay, loop);
 }
 
 void Caddie::startAniMotion() {
@@ -196,25 +136,6 @@ void Caddie::stopAniMotion(int m) {
 
 void Caddie::stopAniMotion() {
     for (int m = 0; m < CNT_MOTION; ++m) stopAniMotion(m);
-}
-
-bool Caddie::isAniMotion(int m) const {
-    return grid().isRunning(caddieKind, m);
-}
-
-void Caddie::flip(bool flipped) {
-    mFlip = flipped;
-    grid().flip(caddieKind, motion, flipped);
-}
-
-void Caddie::flipMotion(int m, bool flipped) {
-    grid().flip(caddieKind, m, flipped);
-    if (m == motion) mFlip = flipped;
-}
-
-void Caddie::flipAll(bool flipped) {
-    mFlip = flipped;
-    grid().setFlipX(flipped);
 }
 
 bool Caddie::chkFlip(float x) const {
@@ -251,11 +172,6 @@ void Caddie::appearCaddie() {
                                           })));
 }
 
-void Caddie::setGray(bool gray) {
-    mGray = gray;
-    grid().setGray(gray);
-}
-
 void Caddie::addTouchSprites(SpriteTouchManager* manager, int tag) {
     if (manager != nullptr && node != nullptr) manager->addSprite(node, tag);
 }
@@ -265,4 +181,16 @@ void Caddie::unloadSprites() {
     node = nullptr;
     shadow = nullptr;
     grid().forget();
+}
+
+Caddie::Caddie() : MotionActor(CNT_MOTION) {}
+
+int Caddie::grids(MotionGrid* out, int* kinds) const {
+    out[0] = grid();
+    kinds[0] = caddieKind;
+    return 1;
+}
+
+void Caddie::makeMotion(int m) {
+    createMotion(caddieKind, m);
 }

@@ -119,25 +119,13 @@ const char* Golfer::getRsrcGolferName(int kind) {
 JSprite* Golfer::getSpriteGolfers(eng::Node* parent, float x, float y, bool visible) {
     std::vector<std::string> names;
     for (int k = 0; k < CNT_KIND; ++k) names.emplace_back(getRsrcGolfer(k, MOTION_SWING, 0));
-    std::vector<eng::SpriteFrame*> frames = framesOf(names);
-    JSprite* s = frames.empty() ? nullptr : JSprite::spriteWithSpriteFrames(frames, false, 0.f);
-    if (s == nullptr) return nullptr;
-    s->setPosition(x, y);
-    s->setVisible(visible);
-    if (parent != nullptr) parent->addChild(s, 0);
-    return s;
+    return createKindStrip(framesOf(names), parent, x, y, visible);
 }
 
 JSprite* Golfer::getSpriteGolferPhotos(eng::Node* parent, float x, float y, bool visible) {
     std::vector<std::string> names;
     for (int k = 0; k < CNT_KIND; ++k) names.emplace_back(getRsrcGolferPhoto(k));
-    std::vector<eng::SpriteFrame*> frames = framesOf(names);
-    JSprite* s = frames.empty() ? nullptr : JSprite::spriteWithSpriteFrames(frames, false, 0.f);
-    if (s == nullptr) return nullptr;
-    s->setPosition(x, y);
-    s->setVisible(visible);
-    if (parent != nullptr) parent->addChild(s, 0);
-    return s;
+    return createKindStrip(framesOf(names), parent, x, y, visible);
 }
 
 // ---------------------------------------------------------------- building
@@ -187,19 +175,7 @@ void Golfer::createSprites(eng::Node* parent, float x, float y, float s, bool al
                            ActCallbackHandler* handler, bool withClubs) {
     if (node != nullptr) return;
     mHandler = handler;
-    scale = s;
-    node = eng::Node::create();
-    node->setContentSize(eng::Size(NODE_W, NODE_H));
-    node->setAnchorPoint(eng::Vec2(0.5f, 0.f));
-    node->setPosition(x, y);
-    node->setScale(s);
-    if (parent != nullptr) parent->addChild(node, 0);
-    shadow = eng::Sprite::createWithSpriteFrameName("shadow.png");
-    if (shadow != nullptr) {
-        shadow->setAnchorPoint(eng::Vec2(0.5f, 0.f));
-        shadow->setPosition(NODE_W / 2.f, 0.f);
-        node->addChild(shadow, -1);
-    }
+    createNodeWithShadow(parent, x, y, s, NODE_W, NODE_H);
     for (int k = 0; k < CNT_KIND; ++k) {
         if (!allKinds && k != golferKind) continue;
         for (int m = 0; m < CNT_MOTION; ++m) createMotion(k, m);
@@ -276,27 +252,14 @@ JSprite* Golfer::getClubSprite(int ck, int m) const {
     return clubs().at(ck, m);
 }
 
-void Golfer::showOnly(int m) {
-    body().showOnly(golferKind, m);
-    clubs().showOnly(clubKind, m);
-}
-
 void Golfer::setGolferIndex(int kind, bool keepAnimation) {
     if (!validKind(kind)) return;
     if (kind == golferKind) return;
     JSprite* old = current();
-    const int oldKind = golferKind;
     golferKind = kind;
     if (node == nullptr) return;
     for (int m = 0; m < CNT_MOTION; ++m) createMotion(kind, m);
-    JSprite* now = current();
-    if (keepAnimation && old != nullptr && now != nullptr && old->isAnimateRunning()) {
-        now->copyAnimate(old);
-        now->setFrameIndex(old->getCurrentFrameIndex());
-    }
-    if (old != nullptr) old->stopAnimate(true);
-    (void)oldKind;
-    if (now != nullptr) now->setFlipX(mFlip);
+    handOver(old, current(), keepAnimation);
     showOnly(motion);
 }
 
@@ -318,45 +281,8 @@ void Golfer::setClubIndex(int ck) {
     }
 }
 
-void Golfer::visibleMotion(int m, bool flipped) {
-    if (!validMotion(m)) return;
-    if (m != motion) {
-        body().leave(golferKind, motion);
-        clubs().leave(clubKind, motion);
-        motion = m;
-    }
-    createMotion(golferKind, m);
-    createClubMotion(clubKind, m);
-    showOnly(m);
-    setFrameMotion(m, 0);
-    flip(flipped);
-}
-
-void Golfer::setFrameMotion(int m, int frame) {
-    body().setFrame(golferKind, m, frame);
-    clubs().setFrame(clubKind, m, frame);
-}
-
-int Golfer::getFrameMotion(int m) const {
-    return body().getFrame(golferKind, m);
-}
-
-void Golfer::startAniMotion(int m, int first, int last, float delay, bool loop) {
-    if (!validMotion(m)) return;
-    if (m != motion) visibleMotion(m, mFlip);
-    showOnly(m);
-    body().start(golferKind, motion, first, last, delay, loop);
-    clubs().start(clubKind, motion, first, last, delay, loop);
-}
-
 void Golfer::startAniMotion(int m, int first, float delay, bool loop) {
     startAniMotion(m, first, -1, delay, loop);
-}
-
-void Golfer::startAniMotion(int m, bool flipped, float delay, bool loop) {
-    if (m != motion) visibleMotion(m, flipped);
-    flip(flipped);
-    startAniMotion(m, 0, -1, delay, loop);
 }
 
 void Golfer::startAniMotionDur(int m, int from, float duration, float delay) {
@@ -386,31 +312,9 @@ void Golfer::stopAniMotion() {
     for (int m = 0; m < CNT_MOTION; ++m) stopAniMotion(golferKind, m);
 }
 
-bool Golfer::isAniMotion(int m) const {
-    return body().isRunning(golferKind, m);
-}
-
 bool Golfer::isDoneAction() const {
     if (isAniMotion(motion)) return false;
     return node == nullptr || node->getActionByTag(TAG_MOVE) == nullptr;
-}
-
-void Golfer::flip(bool flipped) {
-    mFlip = flipped;
-    body().flip(golferKind, motion, flipped);
-    clubs().flip(clubKind, motion, flipped);
-}
-
-void Golfer::flipMotion(int m, bool flipped) {
-    body().flip(golferKind, m, flipped);
-    clubs().flip(clubKind, m, flipped);
-    if (m == motion) mFlip = flipped;
-}
-
-void Golfer::flipAll(bool flipped) {
-    mFlip = flipped;
-    body().setFlipX(flipped);
-    clubs().setFlipX(flipped);
 }
 
 bool Golfer::chkFlip(float x) const {
@@ -481,12 +385,6 @@ void Golfer::appearGolfer(float delay) {
             eng::Sequence::create(eng::DelayTime::create(delay), eng::ScaleTo::create(0.1f, scale)));
     else
         node->runAction(eng::ScaleTo::create(0.1f, scale));
-}
-
-void Golfer::setGray(bool gray) {
-    mGray = gray;
-    body().setGray(gray);
-    clubs().setGray(gray);
 }
 
 float Golfer::getGolferHeight() const {
@@ -564,4 +462,19 @@ void Golfer::actRadom(float xMin, float xMax) {
         moveGolferSpeed(x, 200.f);
         mRunning = true;
     }
+}
+
+Golfer::Golfer() : MotionActor(CNT_MOTION) {}
+
+int Golfer::grids(MotionGrid* out, int* kinds) const {
+    out[0] = body();
+    kinds[0] = golferKind;
+    out[1] = clubs();
+    kinds[1] = clubKind;
+    return 2;
+}
+
+void Golfer::makeMotion(int m) {
+    createMotion(golferKind, m);
+    createClubMotion(clubKind, m);
 }

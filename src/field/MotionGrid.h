@@ -7,6 +7,7 @@ class JSprite;
 
 class MotionGrid {
   public:
+    MotionGrid() = default;  // empty: every operation does nothing
     MotionGrid(JSprite** cells, int kinds, int motions) : mCells(cells), mKinds(kinds), mMotions(motions) {}
 
     // Null outside the grid or where the sprite was not made.
@@ -29,7 +30,7 @@ class MotionGrid {
     bool isRunning(int kind, int m) const;
 
   private:
-    JSprite** mCells;
-    int mKinds;
-    int mMotions;
+    JSprite** mCells = nullptr;
+    int mKinds = 0;
+    int mMotions = 0;
 };
