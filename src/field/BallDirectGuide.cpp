@@ -354,14 +354,7 @@ void BallDirectGuide::draw(eng::Renderer* renderer, const eng::Mat& transform) {
         const eng::Color4B c = guideColour(j, sDashPhase, dashLength, a.y, b.y, opacity);
         BallFlyTail::addSegment(mVertices, a.x, a.y, b.x, b.y, w, c);
     }
-    if (!mVertices.empty()) {
-        eng::TrianglesCommand cmd;
-        cmd.blend = eng::BlendFunc::ALPHA_NON_PREMULTIPLIED;
-        cmd.transform = transform;
-        cmd.vertices = mVertices.data();
-        cmd.vertexCount = static_cast<int>(mVertices.size());
-        renderer->drawTriangles(cmd);
-    }
+    BallFlyTail::drawSegments(renderer, transform, mVertices);
     sDashPhase += 30.f * SceneData::DURATION;
     // The dash test only needs the phase modulo the dash period beyond the drawn length.
     if (sDashPhase > 1.0e6f) sDashPhase = std::fmod(sDashPhase, 15.f) + 15.f * 20.f;
