@@ -4,46 +4,15 @@
 // open. Every frame includes the null renderer's draw.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
 #include "field/Player.h"
 #include "field/SceneField.h"
 #include "scene/SceneManager.h"
+#include "support/AllocationCounter.h"
 #include "support/RoundScreen.h"
-
-// Counts heap allocations so every benchmark can report allocations per frame.
-static std::atomic<long> gAllocations{0};
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    void* p = std::malloc(size ? size : 1);
-    if (!p) std::abort();
-    return p;
-}
-void* operator new[](std::size_t size) {
-    ++gAllocations;
-    void* p = std::malloc(size ? size : 1);
-    if (!p) std::abort();
-    return p;
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -114,9 +83,9 @@ struct FrameCount {
 template <typename InState>
 void countedStep(HeadlessGame& game, InState inState, FrameCount& count) {
     const bool before = inState();
-    const long start = gAllocations.load();
+    const long start = allocationCount();
     game.step();
-    const long made = gAllocations.load() - start;
+    const long made = allocationCount() - start;
     ++count.allFrames;
     count.allAllocations += made;
     if (before && inState()) {
