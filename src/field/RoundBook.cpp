@@ -5,6 +5,7 @@
 
 void RoundBook::reset() {
     if (flyTail != nullptr) flyTail->release();
+    if (bounceBurst != nullptr) bounceBurst->release();
     for (eng::Action* a : coinBobs)
         if (a != nullptr) a->release();
     for (eng::Action* a : hintPulses)

@@ -20,6 +20,9 @@ struct RoundBook {
     int scoreBoardRevision = 0;    // raised whenever a score text is written
     // The flight trail's particles, retained while the round keeps them; the field layer's child.
     eng::ParticleSystem* flyTail = nullptr;
+    // The bounce burst, retained so that a finished one (which leaves the layer) is put back
+    // rather than made again at every bounce.
+    eng::ParticleSystem* bounceBurst = nullptr;
     // Endless animations made once and run again each time (retained): a coin's bob while coin
     // time lays it out, the two tap hints' pulse. Their sprites come and go many times a flight.
     static constexpr int CNT_COIN = 100;

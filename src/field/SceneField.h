@@ -1215,7 +1215,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     RoundBook mBook;
     RayCast mBallProbe;                  // the ball's ground probe (rolling, resting, shadow)
     JSprite* mSpriteBallStat = nullptr;  // the lie of the resting ball, over the cup distance (borrowed)
-    // Keeps `tail` (retained) as the flight trail the ball's steps move.
-    void keepFlyTail(eng::ParticleSystem* tail);
+    // Keeps `p` (retained) in `slot`, releasing what the slot held.
+    static void keepParticle(eng::ParticleSystem*& slot, eng::ParticleSystem* p);
     B2D_WORLD_DATA_* mWorldData = nullptr;  // owned
 };

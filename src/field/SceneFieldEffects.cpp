@@ -220,7 +220,7 @@ void SceneField::startNiceShotFollowUp() {
 void SceneField::effectFlyBallTail(float x, float y) {
     if (sTypeShotAcc != 4 || mLayerField == nullptr) return;
     if (restartParticle(mLayerField, TAG_PARTICLE_FLY, x, y)) {
-        keepFlyTail(SpriteManager::getParticle(mLayerField, TAG_PARTICLE_FLY));
+        keepParticle(mBook.flyTail, SpriteManager::getParticle(mLayerField, TAG_PARTICLE_FLY));
         return;
     }
     eng::ParticleSystem* p =
@@ -228,7 +228,7 @@ void SceneField::effectFlyBallTail(float x, float y) {
                                       eng::ParticleSystem::DURATION_INFINITY, 200.f, 0.5f, 360.f);
     if (p == nullptr) return;
     p->setTag(TAG_PARTICLE_FLY);
-    keepFlyTail(p);
+    keepParticle(mBook.flyTail, p);
     p->setStartSize(8.f);
     p->setEndSize(32.f);
     p->setTotalParticles(100);
@@ -240,11 +240,11 @@ void SceneField::effectFlyBallTail(float x, float y) {
     p->setEndColorVar(eng::Color4F(0.f, 0.f, 0.f, 0.f));
 }
 
-void SceneField::keepFlyTail(eng::ParticleSystem* tail) {
-    if (tail == mBook.flyTail) return;
-    if (tail != nullptr) tail->retain();
-    if (mBook.flyTail != nullptr) mBook.flyTail->release();
-    mBook.flyTail = tail;
+void SceneField::keepParticle(eng::ParticleSystem*& slot, eng::ParticleSystem* p) {
+    if (p == slot) return;
+    if (p != nullptr) p->retain();
+    if (slot != nullptr) slot->release();
+    slot = p;
 }
 
 void SceneField::effectFlyBallTail() {
@@ -258,9 +258,18 @@ void SceneField::effectFlyBallTail() {
 void SceneField::effectFlyBallBound(float x, float y) {
     if (mLayerField == nullptr) return;
     if (restartParticle(mLayerField, TAG_PARTICLE_BOUND, x, y)) return;
+    // A finished burst has left the layer: it comes back instead of a new one at every bounce.
+    if (eng::ParticleSystem* kept = mBook.bounceBurst; kept != nullptr && kept->getParent() == nullptr) {
+        mLayerField->addChild(kept, 0);
+        kept->scheduleUpdate();
+        kept->setPosition(x, y);
+        kept->resetSystem();
+        return;
+    }
     eng::ParticleSystem* p = SpriteManager::createParticle(mLayerField, "effect_particle00.png", 8, x, y,
                                                            0.05f, 200.f, 0.2f, 360.f);
     if (p == nullptr) return;
+    keepParticle(mBook.bounceBurst, p);
     p->setTag(TAG_PARTICLE_BOUND);
     p->setStartSize(16.f);
     p->setEndSize(0.f);
