@@ -2,9 +2,7 @@
 // action steps, the visit with its transforms and quad commands, the pool drain.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/action/Actions.h"
@@ -15,26 +13,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture2D.h"
+#include "support/AllocationCounter.h"
 
 using namespace eng;
-
-// Counts heap allocations so the benchmark can report allocations per frame (target: none).
-static std::atomic<long> gAllocations{0};
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    void* p = std::malloc(size ? size : 1);
-    if (!p) std::abort();
-    return p;
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -103,12 +84,12 @@ void BM_Frame1000Sprites500Actions(benchmark::State& state) {
     buildScene(1000, 500);
     Director* d = Director::getInstance();
     for (int i = 0; i < 120; ++i) d->mainLoop();  // warm up: buffers reach their size
-    const long before = gAllocations.load();
+    const long before = allocationCount();
     for (auto _ : state) {
         d->mainLoop();
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["us_per_frame"] = benchmark::Counter(
         static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
         benchmark::Counter::OneK::kIs1000);

@@ -15,28 +15,9 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "field/Box2DManager.h"
-#include "field/FieldCemetery.h"
-#include "field/FieldCity.h"
-#include "field/FieldForest.h"
-#include "field/FieldIce.h"
-#include "field/FieldThemePark.h"
+#include "field/Field.h"
 
 namespace {
-
-Field* makeField(int id) {
-    switch (id) {
-        case 1:
-            return new FieldCemetery();
-        case 2:
-            return new FieldThemePark();
-        case 3:
-            return new FieldCity();
-        case 4:
-            return new FieldIce();
-        default:
-            return new FieldForest();
-    }
-}
 
 struct Course {
     explicit Course(int id) {
@@ -47,7 +28,7 @@ struct Course {
         Box2DManager::m_world = world;
         root = eng::Node::create();
         root->retain();
-        field = makeField(id);
+        field = Field::create(id);
         field->createSpriteFrames();
         GameUtil::setRandomSeed(1);
     }

@@ -250,7 +250,100 @@ void Label::renderTrueType() {
     setContentSize(Size(boxWidth, boxHeight));
 }
 
+namespace {
+
+// One unwrapped line of ASCII: laid out straight from the bytes, with no temporaries, so a number
+// that changes every frame allocates nothing once the label's buffers have grown.
+bool isPlainLine(const std::string& text) {
+    for (char ch : text)
+        if (static_cast<unsigned char>(ch) >= 0x80 || ch == '\n') return false;
+    return true;
+}
+
+}  // namespace
+
+void Label::layoutBitmapLine() {
+    const BitmapFont& font = *mBitmapFont;
+    // The pen as the shared layout moves it: kerning against the previous kept character ('\r' is
+    // dropped), and trailing spaces neither drawn nor counted in the width.
+    size_t count = 0, kept = 0;
+    float width = 0, pen = 0;
+    char32_t prev = 0;
+    for (char ch : mText) {
+        const char32_t cp = static_cast<unsigned char>(ch);
+        if (cp == '\r') continue;
+        if (count > 0) pen += static_cast<float>(font.getKerning(prev, cp));
+        const BitmapFont::Char* c = font.findChar(cp);
+        const float advance = c ? static_cast<float>(c->xAdvance) : 0.f;
+        ++count;
+        if (!TextLayout::isSpace(cp)) {
+            kept = count;
+            width = pen + advance;
+        }
+        pen += advance;
+        prev = cp;
+    }
+    mLineCount = 1;
+    mLineWidths.clear();
+    mLineWidths.push_back(width);
+    const float lineHeight = static_cast<float>(font.getLineHeight());
+    const float boxWidth = width;
+    const float boxHeight = lineHeight;
+    mGlyphQuads.clear();
+    mGlyphPages.clear();
+    pen = 0;
+    prev = 0;
+    size_t index = 0;
+    for (char ch : mText) {
+        if (index == kept) break;
+        const char32_t cp = static_cast<unsigned char>(ch);
+        if (cp == '\r') continue;
+        if (index > 0) pen += static_cast<float>(font.getKerning(prev, cp));
+        prev = cp;
+        ++index;
+        const BitmapFont::Char* c = font.findChar(cp);
+        if (!c) continue;
+        const float penX = pen;
+        pen += static_cast<float>(c->xAdvance);
+        if (c->width == 0 || c->height == 0) continue;
+        pushGlyph(*c, penX, boxHeight);
+    }
+    refreshGlyphColors();
+    setContentSize(Size(boxWidth, boxHeight));
+}
+
+void Label::pushGlyph(const BitmapFont::Char& c, float x, float lineTop) {
+    const Texture2D* page = mPages[static_cast<size_t>(c.page)];
+    const float tw = static_cast<float>(std::max(1, page->getPixelsWide()));
+    const float th = static_cast<float>(std::max(1, page->getPixelsHigh()));
+    const float x0 = x + static_cast<float>(c.xOffset);
+    const float y1 = lineTop - static_cast<float>(c.yOffset);
+    const float x1 = x0 + static_cast<float>(c.width);
+    const float y0 = y1 - static_cast<float>(c.height);
+    const float u0 = static_cast<float>(c.x) / tw, u1 = static_cast<float>(c.x + c.width) / tw;
+    const float v0 = static_cast<float>(c.y) / th, v1 = static_cast<float>(c.y + c.height) / th;
+    Quad q;
+    q.bl.vertex = Vec2(x0, y0);
+    q.bl.u = u0;
+    q.bl.v = v1;
+    q.br.vertex = Vec2(x1, y0);
+    q.br.u = u1;
+    q.br.v = v1;
+    q.tl.vertex = Vec2(x0, y1);
+    q.tl.u = u0;
+    q.tl.v = v0;
+    q.tr.vertex = Vec2(x1, y1);
+    q.tr.u = u1;
+    q.tr.v = v0;
+    mGlyphQuads.push_back(q);
+    mGlyphPages.push_back(c.page);
+}
+
 void Label::layoutBitmapFont() {
+    if (mDimensions.width <= 0 && isPlainLine(mText)) {
+        layoutBitmapLine();
+        return;
+    }
     const BitmapFont& font = *mBitmapFont;
     const std::u32string text = UnicodeText::utf8ToCodePoints(mText);
     const std::vector<TextLayout::Line> lines = TextLayout::layout(
@@ -279,30 +372,7 @@ void Label::layoutBitmapFont() {
         for (size_t k = 0; k < line.text.size(); ++k) {
             const BitmapFont::Char* c = font.findChar(line.text[k]);
             if (!c || c->width == 0 || c->height == 0) continue;
-            const Texture2D* page = mPages[static_cast<size_t>(c->page)];
-            const float tw = static_cast<float>(std::max(1, page->getPixelsWide()));
-            const float th = static_cast<float>(std::max(1, page->getPixelsHigh()));
-            const float x0 = left + line.penX[k] + static_cast<float>(c->xOffset);
-            const float y1 = lineTop - static_cast<float>(c->yOffset);
-            const float x1 = x0 + static_cast<float>(c->width);
-            const float y0 = y1 - static_cast<float>(c->height);
-            const float u0 = static_cast<float>(c->x) / tw, u1 = static_cast<float>(c->x + c->width) / tw;
-            const float v0 = static_cast<float>(c->y) / th, v1 = static_cast<float>(c->y + c->height) / th;
-            Quad q;
-            q.bl.vertex = Vec2(x0, y0);
-            q.bl.u = u0;
-            q.bl.v = v1;
-            q.br.vertex = Vec2(x1, y0);
-            q.br.u = u1;
-            q.br.v = v1;
-            q.tl.vertex = Vec2(x0, y1);
-            q.tl.u = u0;
-            q.tl.v = v0;
-            q.tr.vertex = Vec2(x1, y1);
-            q.tr.u = u1;
-            q.tr.v = v0;
-            mGlyphQuads.push_back(q);
-            mGlyphPages.push_back(c->page);
+            pushGlyph(*c, left + line.penX[k], lineTop);
         }
     }
     refreshGlyphColors();

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/BitmapFont.h"
 #include "engine/scene/Sprite.h"
 
 namespace eng {
 
-class BitmapFont;
 class FontFace;
 
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
@@ -81,6 +81,8 @@ class Label : public Sprite {
     void relayout();
     void renderTrueType();
     void layoutBitmapFont();
+    void layoutBitmapLine();
+    void pushGlyph(const BitmapFont::Char& c, float x, float lineTop);
     void refreshGlyphColors();
 
     std::string mText;

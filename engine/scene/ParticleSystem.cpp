@@ -128,6 +128,8 @@ void ParticleSystem::setTotalParticles(int count) {
     count = std::max(0, std::min(count, MAX_PARTICLES));
     mTotalParticles = count;
     mParticles.resize(static_cast<size_t>(count));
+    // The draw's quads grow to the budget once here, not a little each frame as particles appear.
+    mQuads.reserve(static_cast<size_t>(count));
     mParticleCount = std::min(mParticleCount, count);
 }
 

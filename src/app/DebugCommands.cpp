@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "app/GameApp.h"
-#include "app/GameBaseData.h"
 #include "app/NativeEntries.h"
 #include "core/GameUtil.h"
+#include "data/GameBaseData.h"
 #include "data/GameData.h"
 #include "engine/core/Director.h"
 #include "scene/PlaceholderScene.h"

@@ -1,17 +1,22 @@
 #include "app/GameApp.h"
 
 #include "app/EngineFileAccess.h"
-#include "app/GameBaseData.h"
 #include "core/FileAccess.h"
 #include "core/GameUtil.h"
+#include "data/GameBaseData.h"
 #include "data/GameData.h"
 #include "data/OptionDatas.h"
 #include "data/TextTables.h"
 #include "engine/audio/AudioEngine.h"
+#include "front/BasePopup.h"
+#include "front/GetItemPopup.h"
+#include "front/Popup.h"
 #include "front/PopupManager.h"
 #include "scene/SceneBase.h"
 #include "scene/SceneFactory.h"
 #include "scene/SceneManager.h"
+#include "scene/ScenePopups.h"
+#include "scene/TouchQueue.h"
 #include "sprite/SpriteManager.h"
 
 namespace {
@@ -38,6 +43,26 @@ GameApp::GameApp() {
         GameBaseData::sGATData.set(category, action, label, value);
         GameUtil::setHandlerMessage(30, nullptr, 0, &GameBaseData::sGATData);
     });
+    installScenePopups();
+}
+
+// The scene layer reaches the shared popups (which stand above it) through these entries.
+void GameApp::installScenePopups() {
+    ScenePopups popups;
+    popups.create = [](eng::Node* parent) { PopupManager::createPopups(parent); };
+    popups.doAction = [](PopupOwner* owner) { PopupManager::doActionPopups(owner); };
+    popups.onTouch = [](TOUCH_DATA& touch) { return PopupManager::onTouchPopups(touch); };
+    popups.open = [](int kind, PopupOwner* owner, const char* text) {
+        if (PopupManager::mPopup != nullptr) PopupManager::mPopup->openPopup(kind, owner, text);
+    };
+    popups.openGetItem = [](PopupOwner* owner) {
+        if (PopupManager::mPopGetItem != nullptr) PopupManager::mPopGetItem->openPopup(owner);
+    };
+    popups.setGetItemData = [](GameData* data) {
+        if (PopupManager::mPopGetItem != nullptr) PopupManager::mPopGetItem->setGameData(data);
+    };
+    popups.refreshVideoADs = [] { BasePopup::setVideoADs(); };
+    ScenePopups::install(&popups);
 }
 
 GameApp::~GameApp() {
@@ -51,6 +76,7 @@ GameApp::~GameApp() {
     GameData::setAnalyticsHook(nullptr);
     FileAccess::install(nullptr);
     TextTables::bindLanguage(nullptr);
+    ScenePopups::install(nullptr);
     if (sApp == this) sApp = nullptr;
 }
 

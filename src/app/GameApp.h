@@ -54,5 +54,6 @@ class GameApp {
     void doneVideoAD();
 
   private:
+    static void installScenePopups();
     SceneManager* mSceneManager = nullptr;  // owned
 };

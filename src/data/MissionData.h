@@ -8,6 +8,34 @@
 
 class GameData;
 
+// Mission types (`MISSION_DATA_::type`): what a mission judges besides its score condition and
+// sub-conditions.
+enum MissionType : int {
+    MISSION_LONGEST_SHOT = 0,  // the last flight distance reaches the target
+    MISSION_HOLE_OUT = 1,      // holed, or within the parameter's distance of the cup
+    MISSION_PUTT_OUT = 2,      // as 1, starting on the green
+    MISSION_TIME_LIMIT = 3,    // holed within the target's seconds
+    MISSION_HIT_OBJECTS = 4,   // holed with enough hits on the target's objects
+    MISSION_KO_OBJECTS = 5,    // holed with enough of the target's objects knocked out
+    MISSION_COURSE_SCORE = 6,  // the course score at each hole end
+    MISSION_SUB_ONLY_A = 8,    // only the sub-conditions judge
+    MISSION_SUB_ONLY_B = 9,
+    MISSION_NO_PUTT = 10,           // holing with the putter fails
+    MISSION_ONE_CLUB = 11,          // the target's club for every shot off the green
+    MISSION_LAND_ON = 12,           // the ball must land on the target's ground
+    MISSION_NO_LAND_ON = 13,        // the ball must not land on the target's ground
+    MISSION_NO_SPIN = 14,           // no spin window
+    MISSION_BOSS = 15,              // knock the boss out before holing
+    MISSION_NO_ITEMS = 16,          // the parameter's instant items are hidden
+    MISSION_LENT_EQUIPMENT = 17,    // played with the mission's own equipment
+    MISSION_ONE_CLUB_NO_PUTT = 18,  // as 11, and holing with the putter fails
+    MISSION_HIT_NO_LAND_ON = 19,    // hit the target's objects, then 13
+    MISSION_DRIVE_DISTANCE = 20,    // the first shot's distance; par-3 holes skipped
+    MISSION_ALTERNATE_SCORE = 21,   // the score limit alternates between holes
+    MISSION_FREE_POWER_DRINK = 22,  // the power drink may be free
+    MISSION_SCORE_ONLY = 23,        // from here on only the score and sub-conditions judge
+};
+
 // One mission record. Field order is the table's.
 struct MISSION_DATA_ {
     int8_t type;      // -1 ends the course (or: no mission)

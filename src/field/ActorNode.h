@@ -3,12 +3,22 @@
 // Field-layer pixels; the node belongs to the scene graph and is borrowed here. Every operation
 // does nothing (or returns 0 / false) before the node exists.
 
+#include <vector>
+
 namespace eng {
 class Node;
-}
+class Sprite;
+class SpriteFrame;
+}  // namespace eng
+class JSprite;
 
 class ActorNode {
   public:
+    // A still sprite over `frames` (one per kind: the catalogue's strip) at (x, y) on `parent`
+    // (may be null); null when `frames` is empty. Autoreleased, or owned by the parent.
+    static JSprite* createKindStrip(const std::vector<eng::SpriteFrame*>& frames, eng::Node* parent, float x,
+                                    float y, bool visible);
+
     void setScale(float s);
     void initScale() { setScale(1.f); }
     float getScale() const { return scale; }
@@ -26,5 +36,11 @@ class ActorNode {
     float getPosY() const;
 
     eng::Node* node = nullptr;
+    eng::Sprite* shadow = nullptr;  // the node's child
     float scale = 1.f;
+
+  protected:
+    // The actor's node (w x h, anchor (0.5, 0)) at (x, y) and scale `s` on `parent` (may be
+    // null), with its shadow behind the motions.
+    void createNodeWithShadow(eng::Node* parent, float x, float y, float s, float w, float h);
 };

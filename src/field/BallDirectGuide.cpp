@@ -1,4 +1,5 @@
 #include "field/BallDirectGuide.h"
+#include "field/CollisionCategory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +77,7 @@ void BallDirectGuide::createGuideBall() {
     fd.density = 1.f;
     fd.friction = 0.3f;
     fd.restitution = 0.f;
-    fd.filter.categoryBits = 1;
+    fd.filter.categoryBits = CATEGORY_BALL;
     fd.filter.maskBits = BALL_MASK;
     fd.filter.groupIndex = 0;
     mBall->CreateFixture(&fd);
@@ -313,7 +314,7 @@ float BallDirectGuide::getGapY(int kind, float x1, float x2) {
     mRayCast.setRayCast(kind, x1, nullptr);
     const float y1 = Box2DManager::toPixel(mRayCast.getPoint().y);
     mRayCast.setRayCast(kind, x2, nullptr);
-    if (kind == 1 && mRayCast.isMet(64)) return 0.f;
+    if (kind == 1 && mRayCast.isMet(CATEGORY_CUP_FLOOR)) return 0.f;
     return Box2DManager::toPixel(mRayCast.getPoint().y) - y1;
 }
 
@@ -353,14 +354,7 @@ void BallDirectGuide::draw(eng::Renderer* renderer, const eng::Mat& transform) {
         const eng::Color4B c = guideColour(j, sDashPhase, dashLength, a.y, b.y, opacity);
         BallFlyTail::addSegment(mVertices, a.x, a.y, b.x, b.y, w, c);
     }
-    if (!mVertices.empty()) {
-        eng::TrianglesCommand cmd;
-        cmd.blend = eng::BlendFunc::ALPHA_NON_PREMULTIPLIED;
-        cmd.transform = transform;
-        cmd.vertices = mVertices.data();
-        cmd.vertexCount = static_cast<int>(mVertices.size());
-        renderer->drawTriangles(cmd);
-    }
+    BallFlyTail::drawSegments(renderer, transform, mVertices);
     sDashPhase += 30.f * SceneData::DURATION;
     // The dash test only needs the phase modulo the dash period beyond the drawn length.
     if (sDashPhase > 1.0e6f) sDashPhase = std::fmod(sDashPhase, 15.f) + 15.f * 20.f;

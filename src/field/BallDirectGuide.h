@@ -19,6 +19,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "field/CollisionCategory.h"
 #include "field/RayCast.h"
 
 namespace eng {
@@ -35,7 +36,7 @@ class BallDirectGuide : public eng::Node, public b2ContactListener {
     static constexpr int PUTTER_SAMPLES = 200;
     static constexpr int PHYSICAL_STEPS = 10;
     static constexpr float BALL_RADIUS = 8.f;  // pixels
-    static constexpr uint16_t BALL_MASK = 94;
+    static constexpr uint16_t BALL_MASK = CATEGORY_SOLID_GROUND;
 
     static const double LAUNCH_SPEED[CNT_CLUB];  // m/s at full rate
     static const float LOFT[CNT_CLUB];           // degrees

@@ -76,10 +76,16 @@ void BallFlyTail::draw(eng::Renderer* renderer, const eng::Mat& transform) {
         const eng::Color4B c(255, 255, 255, static_cast<uint8_t>(std::max(0.f, opacity) * 255.f));
         addSegment(mVertices, a.x, a.y, b.x, b.y, 4.f, c);
     }
+    drawSegments(renderer, transform, mVertices);
+}
+
+void BallFlyTail::drawSegments(eng::Renderer* renderer, const eng::Mat& transform,
+                               const std::vector<eng::V2F_C4B>& vertices) {
+    if (renderer == nullptr || vertices.empty()) return;
     eng::TrianglesCommand cmd;
     cmd.blend = eng::BlendFunc::ALPHA_NON_PREMULTIPLIED;
     cmd.transform = transform;
-    cmd.vertices = mVertices.data();
-    cmd.vertexCount = static_cast<int>(mVertices.size());
+    cmd.vertices = vertices.data();
+    cmd.vertexCount = static_cast<int>(vertices.size());
     renderer->drawTriangles(cmd);
 }

@@ -31,6 +31,9 @@ class BallFlyTail : public eng::Node {
     // Drawing shared with the aim guide: the opacity of segment j of `count` (0.5, fading to 0
     // over the last third), and two triangles from a to b, `halfWidth` above and below.
     static float getSegmentOpacity(int j, int count);
+    // One triangles command of `vertices` (nothing when empty), alpha-blended, not premultiplied.
+    static void drawSegments(eng::Renderer* renderer, const eng::Mat& transform,
+                             const std::vector<eng::V2F_C4B>& vertices);
     static void addSegment(std::vector<eng::V2F_C4B>& out, float ax, float ay, float bx, float by,
                            float halfWidth, const eng::Color4B& colour);
 

@@ -78,12 +78,7 @@ JSprite* Caddie::getSpriteCaddies(eng::Node* parent, float x, float y, bool visi
         if (f == nullptr) return nullptr;
         frames.push_back(f);
     }
-    JSprite* s = JSprite::spriteWithSpriteFrames(frames, false, 0.f);
-    if (s == nullptr) return nullptr;
-    s->setPosition(x, y);
-    s->setVisible(visible);
-    if (parent != nullptr) parent->addChild(s, 0);
-    return s;
+    return createKindStrip(frames, parent, x, y, visible);
 }
 
 JSprite* Caddie::createMotion(int kind, int m) {
@@ -109,19 +104,7 @@ JSprite* Caddie::createMotion(int kind, int m) {
 
 void Caddie::createSprites(eng::Node* parent, float x, float y, float s, bool allKinds) {
     if (node != nullptr) return;
-    scale = s;
-    node = eng::Node::create();
-    node->setContentSize(eng::Size(NODE_W, NODE_H));
-    node->setAnchorPoint(eng::Vec2(0.5f, 0.f));
-    node->setPosition(x, y);
-    node->setScale(s);
-    if (parent != nullptr) parent->addChild(node, 0);
-    shadow = eng::Sprite::createWithSpriteFrameName("shadow.png");
-    if (shadow != nullptr) {
-        shadow->setAnchorPoint(eng::Vec2(0.5f, 0.f));
-        shadow->setPosition(NODE_W / 2.f, 0.f);
-        node->addChild(shadow, -1);
-    }
+    createNodeWithShadow(parent, x, y, s, NODE_W, NODE_H);
     for (int k = 0; k < CNT_KIND; ++k) {
         if (!allKinds && k != caddieKind) continue;
         for (int m = 0; m < CNT_MOTION; ++m) createMotion(k, m);
@@ -130,13 +113,7 @@ void Caddie::createSprites(eng::Node* parent, float x, float y, float s, bool al
 }
 
 JSprite* Caddie::getMotionSprite(int kind, int m) const {
-    return validKind(kind) && validMotion(m) ? motions[kind][m] : nullptr;
-}
-
-void Caddie::showOnly(int m) {
-    for (int k = 0; k < CNT_KIND; ++k)
-        for (int i = 0; i < CNT_MOTION; ++i)
-            if (motions[k][i] != nullptr) motions[k][i]->setVisible(k == caddieKind && i == m);
+    return grid().at(kind, m);
 }
 
 void Caddie::setCaddieIndex(int kind, bool keepAnimation) {
@@ -145,51 +122,8 @@ void Caddie::setCaddieIndex(int kind, bool keepAnimation) {
     caddieKind = kind;
     if (node == nullptr) return;
     for (int m = 0; m < CNT_MOTION; ++m) createMotion(kind, m);
-    JSprite* now = current();
-    if (keepAnimation && old != nullptr && now != nullptr && old->isAnimateRunning()) {
-        now->copyAnimate(old);
-        now->setFrameIndex(old->getCurrentFrameIndex());
-    }
-    if (old != nullptr) old->stopAnimate(true);
-    if (now != nullptr) now->setFlipX(mFlip);
+    handOver(old, current(), keepAnimation);
     showOnly(motion);
-}
-
-void Caddie::visibleMotion(int m, bool flipped) {
-    if (!validMotion(m)) return;
-    if (m != motion) {
-        if (JSprite* c = current()) {
-            c->stopAnimate(true);
-            c->setVisible(false);
-        }
-        motion = m;
-    }
-    createMotion(caddieKind, m);
-    showOnly(m);
-    setFrameMotion(m, 0);
-    flip(flipped);
-}
-
-void Caddie::setFrameMotion(int m, int frame) {
-    if (JSprite* c = getMotionSprite(caddieKind, m)) c->setFrameIndex(frame);
-}
-
-int Caddie::getFrameMotion(int m) const {
-    JSprite* c = getMotionSprite(caddieKind, m);
-    return c != nullptr ? c->getCurrentFrameIndex() : 0;
-}
-
-void Caddie::startAniMotion(int m, int first, int last, float delay, bool loop) {
-    if (!validMotion(m)) return;
-    if (m != motion) visibleMotion(m, mFlip);
-    showOnly(m);
-    if (JSprite* c = current()) c->startAnimate(first, last, delay, loop, false, -1);
-}
-
-void Caddie::startAniMotion(int m, bool flipped, float delay, bool loop) {
-    if (m != motion) visibleMotion(m, flipped);
-    flip(flipped);
-    startAniMotion(m, 0, -1, delay, loop);
 }
 
 void Caddie::startAniMotion() {
@@ -197,33 +131,11 @@ void Caddie::startAniMotion() {
 }
 
 void Caddie::stopAniMotion(int m) {
-    if (JSprite* c = getMotionSprite(caddieKind, m)) c->stopAnimate(true);
+    grid().stop(caddieKind, m);
 }
 
 void Caddie::stopAniMotion() {
     for (int m = 0; m < CNT_MOTION; ++m) stopAniMotion(m);
-}
-
-bool Caddie::isAniMotion(int m) const {
-    JSprite* c = getMotionSprite(caddieKind, m);
-    return c != nullptr && c->isAnimateRunning();
-}
-
-void Caddie::flip(bool flipped) {
-    mFlip = flipped;
-    if (JSprite* c = current()) c->setFlipX(flipped);
-}
-
-void Caddie::flipMotion(int m, bool flipped) {
-    if (JSprite* c = getMotionSprite(caddieKind, m)) c->setFlipX(flipped);
-    if (m == motion) mFlip = flipped;
-}
-
-void Caddie::flipAll(bool flipped) {
-    mFlip = flipped;
-    for (auto& row : motions)
-        for (JSprite* s : row)
-            if (s != nullptr) s->setFlipX(flipped);
 }
 
 bool Caddie::chkFlip(float x) const {
@@ -260,13 +172,6 @@ void Caddie::appearCaddie() {
                                           })));
 }
 
-void Caddie::setGray(bool gray) {
-    mGray = gray;
-    for (auto& row : motions)
-        for (JSprite* s : row)
-            if (s != nullptr) s->setGray(gray);
-}
-
 void Caddie::addTouchSprites(SpriteTouchManager* manager, int tag) {
     if (manager != nullptr && node != nullptr) manager->addSprite(node, tag);
 }
@@ -275,6 +180,17 @@ void Caddie::unloadSprites() {
     if (node != nullptr) node->stopAllActions();
     node = nullptr;
     shadow = nullptr;
-    for (auto& row : motions)
-        for (JSprite*& s : row) s = nullptr;
+    grid().forget();
+}
+
+Caddie::Caddie() : MotionActor(CNT_MOTION) {}
+
+int Caddie::grids(MotionGrid* out, int* kinds) const {
+    out[0] = grid();
+    kinds[0] = caddieKind;
+    return 1;
+}
+
+void Caddie::makeMotion(int m) {
+    createMotion(caddieKind, m);
 }

@@ -4,7 +4,7 @@
 // shows itself. Ownership: the node tree owns the sprites; `Player` owns the Caddie object.
 // Units: pixels of the parent, seconds. Frame thread only.
 
-#include "field/ActorNode.h"
+#include "field/MotionActor.h"
 
 namespace eng {
 class Node;
@@ -13,7 +13,7 @@ class Sprite;
 class JSprite;
 class SpriteTouchManager;
 
-class Caddie : public ActorNode {
+class Caddie : public MotionActor {
   public:
     static constexpr int CNT_KIND = 4;
     static constexpr int CNT_MOTION = 2;
@@ -24,7 +24,7 @@ class Caddie : public ActorNode {
     static constexpr float FRAME_DELAY = 0.12f;
     static const float ANCHORS[CNT_KIND][2];
 
-    Caddie() = default;
+    Caddie();
     ~Caddie() = default;
     Caddie(const Caddie&) = delete;
     Caddie& operator=(const Caddie&) = delete;
@@ -33,25 +33,17 @@ class Caddie : public ActorNode {
     // current kind's only.
     void createSprites(eng::Node* parent, float x, float y, float scale, bool allKinds);
     void setCaddieIndex(int kind, bool keepAnimation);
-    void visibleMotion(int motion, bool flip);
-    void setFrameMotion(int motion, int frame);
-    int getFrameMotion(int motion) const;
-    int getFrame() const { return getFrameMotion(motion); }
-    int getMotion() const { return motion; }
-    bool isMotion(int m) const { return motion == m; }
 
-    void startAniMotion(int m, int first, int last, float delay, bool loop = true);
-    void startAniMotion(int m, bool flipped, float delay, bool loop);
+    using MotionActor::startAniMotion;
+    // A caddie's frame animations loop unless told otherwise.
+    void startAniMotion(int m, int first, int last, float delay) {
+        MotionActor::startAniMotion(m, first, last, delay, true);
+    }
     // The current motion at 0.12 s a frame, looping.
     void startAniMotion();
     void stopAniMotion(int m);
     void stopAniMotion();
-    bool isAniMotion(int m) const;
 
-    void flip(bool flipped);
-    void flipMotion(int m, bool flipped);
-    void flipAll(bool flipped);
-    bool isFlip() const { return mFlip; }
     // True when the caddie stands right of x.
     bool chkFlip(float x) const;
 
@@ -61,8 +53,6 @@ class Caddie : public ActorNode {
     // Zoom in from half the scale in 0.1 s, then the standing loop.
     void appearCaddie();
 
-    void setGray(bool gray);
-    bool isGray() const { return mGray; }
     void addTouchSprites(SpriteTouchManager* manager, int tag);
     void unloadSprites();
 
@@ -76,16 +66,17 @@ class Caddie : public ActorNode {
     int caddieKind = 0;
     int blendSrc = 1;
     int blendDst = 0x303;
-    int motion = MOTION_STAND;
-    eng::Sprite* shadow = nullptr;
     JSprite* motions[CNT_KIND][CNT_MOTION] = {};
     float idleTimer = 0.f;
 
+  protected:
+    int grids(MotionGrid* out, int* kinds) const override;
+    void makeMotion(int m) override;
+
   private:
+    MotionGrid grid() const {
+        return MotionGrid(const_cast<JSprite**>(&motions[0][0]), CNT_KIND, CNT_MOTION);
+    }
     JSprite* createMotion(int kind, int m);
     JSprite* current() const { return getMotionSprite(caddieKind, motion); }
-    void showOnly(int m);
-
-    bool mFlip = false;
-    bool mGray = false;
 };

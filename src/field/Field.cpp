@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameBaseData.h"
 #include "core/GameUtil.h"
+#include "data/GameBaseData.h"
 #include "engine/action/FadeIn.h"
 #include "engine/action/FadeOut.h"
 #include "engine/action/MoveTo.h"
@@ -13,6 +13,12 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "field/Box2DManager.h"
+#include "field/CollisionCategory.h"
+#include "field/FieldCemetery.h"
+#include "field/FieldCity.h"
+#include "field/FieldForest.h"
+#include "field/FieldIce.h"
+#include "field/FieldThemePark.h"
 #include "scene/SceneData.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
@@ -23,14 +29,25 @@ float Field::sOBPoss[Field::CNT_POS] = {-9999.f, -9999.f, -9999.f, -9999.f, -999
                                         -9999.f, -9999.f, -9999.f, -9999.f, -9999.f};
 bool Field::sIsHolecupFlagPut = false;
 
+Field* Field::create(int id) {
+    switch (id) {
+        case 1:
+            return new FieldCemetery();
+        case 2:
+            return new FieldThemePark();
+        case 3:
+            return new FieldCity();
+        case 4:
+            return new FieldIce();
+        default:
+            return new FieldForest();
+    }
+}
+
 namespace {
 
 const char* const kCoverBase[5] = {"holecup_cover00.png", "holecup_cover01.png", "holecup_cover10.png",
                                    "holecup_cover11.png", "holecup_cover12.png"};
-
-// Ground kinds a field object stands on (fairway, rough, bunker, green, cup floor).
-constexpr uint16_t kGroundKinds = 94;
-constexpr uint16_t kObjectMoving = 0x8000;
 
 bool addPos(float* list, float x) {
     for (int i = 0; i < Field::CNT_POS; ++i) {
@@ -99,8 +116,8 @@ bool Field::createFieldSprite(eng::Node* node, int slot, const char* pictureName
     if (body != nullptr) {
         for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
             b2Filter filter = f->GetFilterData();
-            if ((filter.categoryBits & kGroundKinds) != 0) {
-                filter.maskBits |= kObjectMoving;
+            if ((filter.categoryBits & CATEGORY_SOLID_GROUND) != 0) {
+                filter.maskBits |= CATEGORY_OBJECT_MOVING;
                 f->SetFilterData(filter);
             }
         }

@@ -76,6 +76,10 @@ class Field {
 
     virtual ~Field();
 
+    // The course of theme `id` (0 forest, 1 cemetery, 2 theme park, 3 city, 4 ice; anything else
+    // the forest). Owned by the caller.
+    static Field* create(int id);
+
     // 1-2: clear the hazard and OB lists; with a hole also cupX, greenStartX and hazardCount.
     virtual void init();
     virtual void init(HOLE_INFO_& info);

@@ -119,25 +119,13 @@ const char* Golfer::getRsrcGolferName(int kind) {
 JSprite* Golfer::getSpriteGolfers(eng::Node* parent, float x, float y, bool visible) {
     std::vector<std::string> names;
     for (int k = 0; k < CNT_KIND; ++k) names.emplace_back(getRsrcGolfer(k, MOTION_SWING, 0));
-    std::vector<eng::SpriteFrame*> frames = framesOf(names);
-    JSprite* s = frames.empty() ? nullptr : JSprite::spriteWithSpriteFrames(frames, false, 0.f);
-    if (s == nullptr) return nullptr;
-    s->setPosition(x, y);
-    s->setVisible(visible);
-    if (parent != nullptr) parent->addChild(s, 0);
-    return s;
+    return createKindStrip(framesOf(names), parent, x, y, visible);
 }
 
 JSprite* Golfer::getSpriteGolferPhotos(eng::Node* parent, float x, float y, bool visible) {
     std::vector<std::string> names;
     for (int k = 0; k < CNT_KIND; ++k) names.emplace_back(getRsrcGolferPhoto(k));
-    std::vector<eng::SpriteFrame*> frames = framesOf(names);
-    JSprite* s = frames.empty() ? nullptr : JSprite::spriteWithSpriteFrames(frames, false, 0.f);
-    if (s == nullptr) return nullptr;
-    s->setPosition(x, y);
-    s->setVisible(visible);
-    if (parent != nullptr) parent->addChild(s, 0);
-    return s;
+    return createKindStrip(framesOf(names), parent, x, y, visible);
 }
 
 // ---------------------------------------------------------------- building
@@ -187,19 +175,7 @@ void Golfer::createSprites(eng::Node* parent, float x, float y, float s, bool al
                            ActCallbackHandler* handler, bool withClubs) {
     if (node != nullptr) return;
     mHandler = handler;
-    scale = s;
-    node = eng::Node::create();
-    node->setContentSize(eng::Size(NODE_W, NODE_H));
-    node->setAnchorPoint(eng::Vec2(0.5f, 0.f));
-    node->setPosition(x, y);
-    node->setScale(s);
-    if (parent != nullptr) parent->addChild(node, 0);
-    shadow = eng::Sprite::createWithSpriteFrameName("shadow.png");
-    if (shadow != nullptr) {
-        shadow->setAnchorPoint(eng::Vec2(0.5f, 0.f));
-        shadow->setPosition(NODE_W / 2.f, 0.f);
-        node->addChild(shadow, -1);
-    }
+    createNodeWithShadow(parent, x, y, s, NODE_W, NODE_H);
     for (int k = 0; k < CNT_KIND; ++k) {
         if (!allKinds && k != golferKind) continue;
         for (int m = 0; m < CNT_MOTION; ++m) createMotion(k, m);
@@ -269,38 +245,21 @@ void Golfer::createEffectGolferShots() {
 // ---------------------------------------------------------------- motions
 
 JSprite* Golfer::getMotionSprite(int kind, int m) const {
-    return validKind(kind) && validMotion(m) ? motions[kind][m] : nullptr;
+    return body().at(kind, m);
 }
 
 JSprite* Golfer::getClubSprite(int ck, int m) const {
-    return ck >= 0 && ck < CNT_CLUB && validMotion(m) ? clubMotions[ck][m] : nullptr;
-}
-
-void Golfer::showOnly(int m) {
-    for (int k = 0; k < CNT_KIND; ++k)
-        for (int i = 0; i < CNT_MOTION; ++i)
-            if (motions[k][i] != nullptr) motions[k][i]->setVisible(k == golferKind && i == m);
-    for (int c = 0; c < CNT_CLUB; ++c)
-        for (int i = 0; i < CNT_MOTION; ++i)
-            if (clubMotions[c][i] != nullptr) clubMotions[c][i]->setVisible(c == clubKind && i == m);
+    return clubs().at(ck, m);
 }
 
 void Golfer::setGolferIndex(int kind, bool keepAnimation) {
     if (!validKind(kind)) return;
     if (kind == golferKind) return;
     JSprite* old = current();
-    const int oldKind = golferKind;
     golferKind = kind;
     if (node == nullptr) return;
     for (int m = 0; m < CNT_MOTION; ++m) createMotion(kind, m);
-    JSprite* now = current();
-    if (keepAnimation && old != nullptr && now != nullptr && old->isAnimateRunning()) {
-        now->copyAnimate(old);
-        now->setFrameIndex(old->getCurrentFrameIndex());
-    }
-    if (old != nullptr) old->stopAnimate(true);
-    (void)oldKind;
-    if (now != nullptr) now->setFlipX(mFlip);
+    handOver(old, current(), keepAnimation);
     showOnly(motion);
 }
 
@@ -322,52 +281,8 @@ void Golfer::setClubIndex(int ck) {
     }
 }
 
-void Golfer::visibleMotion(int m, bool flipped) {
-    if (!validMotion(m)) return;
-    if (m != motion) {
-        if (JSprite* g = current()) {
-            g->stopAnimate(true);
-            g->setVisible(false);
-        }
-        if (JSprite* c = currentClub()) {
-            c->stopAnimate(true);
-            c->setVisible(false);
-        }
-        motion = m;
-    }
-    createMotion(golferKind, m);
-    createClubMotion(clubKind, m);
-    showOnly(m);
-    setFrameMotion(m, 0);
-    flip(flipped);
-}
-
-void Golfer::setFrameMotion(int m, int frame) {
-    if (JSprite* g = getMotionSprite(golferKind, m)) g->setFrameIndex(frame);
-    if (JSprite* c = getClubSprite(clubKind, m)) c->setFrameIndex(frame);
-}
-
-int Golfer::getFrameMotion(int m) const {
-    JSprite* g = getMotionSprite(golferKind, m);
-    return g != nullptr ? g->getCurrentFrameIndex() : 0;
-}
-
-void Golfer::startAniMotion(int m, int first, int last, float delay, bool loop) {
-    if (!validMotion(m)) return;
-    if (m != motion) visibleMotion(m, mFlip);
-    showOnly(m);
-    if (JSprite* g = current()) g->startAnimate(first, last, delay, loop, false, -1);
-    if (JSprite* c = currentClub()) c->startAnimate(first, last, delay, loop, false, -1);
-}
-
 void Golfer::startAniMotion(int m, int first, float delay, bool loop) {
     startAniMotion(m, first, -1, delay, loop);
-}
-
-void Golfer::startAniMotion(int m, bool flipped, float delay, bool loop) {
-    if (m != motion) visibleMotion(m, flipped);
-    flip(flipped);
-    startAniMotion(m, 0, -1, delay, loop);
 }
 
 void Golfer::startAniMotionDur(int m, int from, float duration, float delay) {
@@ -384,8 +299,8 @@ void Golfer::startAniMotionDur(int m, int from, float duration, float delay) {
 }
 
 void Golfer::stopAniMotion(int kind, int m) {
-    if (JSprite* g = getMotionSprite(kind, m)) g->stopAnimate(true);
-    if (JSprite* c = getClubSprite(clubKind, m)) c->stopAnimate(true);
+    body().stop(kind, m);
+    clubs().stop(clubKind, m);
     if (m == MOTION_RUN && node != nullptr) node->stopActionByTag(TAG_MOVE);
 }
 
@@ -397,36 +312,9 @@ void Golfer::stopAniMotion() {
     for (int m = 0; m < CNT_MOTION; ++m) stopAniMotion(golferKind, m);
 }
 
-bool Golfer::isAniMotion(int m) const {
-    JSprite* g = getMotionSprite(golferKind, m);
-    return g != nullptr && g->isAnimateRunning();
-}
-
 bool Golfer::isDoneAction() const {
     if (isAniMotion(motion)) return false;
     return node == nullptr || node->getActionByTag(TAG_MOVE) == nullptr;
-}
-
-void Golfer::flip(bool flipped) {
-    mFlip = flipped;
-    if (JSprite* g = current()) g->setFlipX(flipped);
-    if (JSprite* c = currentClub()) c->setFlipX(flipped);
-}
-
-void Golfer::flipMotion(int m, bool flipped) {
-    if (JSprite* g = getMotionSprite(golferKind, m)) g->setFlipX(flipped);
-    if (JSprite* c = getClubSprite(clubKind, m)) c->setFlipX(flipped);
-    if (m == motion) mFlip = flipped;
-}
-
-void Golfer::flipAll(bool flipped) {
-    mFlip = flipped;
-    for (auto& row : motions)
-        for (JSprite* s : row)
-            if (s != nullptr) s->setFlipX(flipped);
-    for (auto& row : clubMotions)
-        for (JSprite* s : row)
-            if (s != nullptr) s->setFlipX(flipped);
 }
 
 bool Golfer::chkFlip(float x) const {
@@ -499,16 +387,6 @@ void Golfer::appearGolfer(float delay) {
         node->runAction(eng::ScaleTo::create(0.1f, scale));
 }
 
-void Golfer::setGray(bool gray) {
-    mGray = gray;
-    for (auto& row : motions)
-        for (JSprite* s : row)
-            if (s != nullptr) s->setGray(gray);
-    for (auto& row : clubMotions)
-        for (JSprite* s : row)
-            if (s != nullptr) s->setGray(gray);
-}
-
 float Golfer::getGolferHeight() const {
     return static_cast<float>(HEIGHTS[validKind(golferKind) ? golferKind : 0]) * scale;
 }
@@ -535,10 +413,8 @@ void Golfer::unloadSprites() {
     nameTag = nullptr;
     nameText = nullptr;
     curtain = nullptr;
-    for (auto& row : motions)
-        for (JSprite*& s : row) s = nullptr;
-    for (auto& row : clubMotions)
-        for (JSprite*& s : row) s = nullptr;
+    body().forget();
+    clubs().forget();
     for (JSprite*& e : shotEffects) e = nullptr;
 }
 
@@ -586,4 +462,19 @@ void Golfer::actRadom(float xMin, float xMax) {
         moveGolferSpeed(x, 200.f);
         mRunning = true;
     }
+}
+
+Golfer::Golfer() : MotionActor(CNT_MOTION) {}
+
+int Golfer::grids(MotionGrid* out, int* kinds) const {
+    out[0] = body();
+    kinds[0] = golferKind;
+    out[1] = clubs();
+    kinds[1] = clubKind;
+    return 2;
+}
+
+void Golfer::makeMotion(int m) {
+    createMotion(golferKind, m);
+    createClubMotion(clubKind, m);
 }

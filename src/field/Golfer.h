@@ -9,7 +9,7 @@
 // Ownership: the node tree owns every sprite (the node belongs to its parent); the pointers here
 // borrow. `Player` owns the Golfer object. Units: pixels of the parent, seconds. Frame thread only.
 
-#include "field/ActorNode.h"
+#include "field/MotionActor.h"
 
 namespace eng {
 class Node;
@@ -20,7 +20,7 @@ class ActCallbackHandler;
 class JSprite;
 class SpriteTouchManager;
 
-class Golfer : public ActorNode {
+class Golfer : public MotionActor {
   public:
     static constexpr int CNT_KIND = 13;
     static constexpr int CNT_MOTION = 3;
@@ -39,7 +39,7 @@ class Golfer : public ActorNode {
     static const int SWING_FRAMES[15];  // picture suffixes of motion 0
     static const int SHORT_FRAMES[8];   // of motion 1
 
-    Golfer() = default;
+    Golfer();
     ~Golfer() = default;
     Golfer(const Golfer&) = delete;
     Golfer& operator=(const Golfer&) = delete;
@@ -58,31 +58,23 @@ class Golfer : public ActorNode {
 
     void setGolferIndex(int kind, bool keepAnimation);
     void setClubIndex(int clubKind);
-    void visibleMotion(int motion, bool flip);
-    void setFrameMotion(int motion, int frame);
-    int getFrameMotion(int motion) const;
-    int getFrame() const { return getFrameMotion(motion); }
-    int getMotion() const { return motion; }
-    bool isMotion(int m) const { return motion == m; }
 
-    // Frame range [first, last] (last < 0: to the end), `delay` seconds a frame.
-    void startAniMotion(int m, int first, int last, float delay, bool loop = false);
+    using MotionActor::startAniMotion;
+    // A golfer's frame animations run once unless told otherwise.
+    void startAniMotion(int m, int first, int last, float delay) {
+        MotionActor::startAniMotion(m, first, last, delay, false);
+    }
     void startAniMotion(int m, int first, float delay, bool loop = false);
-    void startAniMotion(int m, bool flipped, float delay, bool loop);
     // Loops from `from` until `duration` seconds have passed.
     void startAniMotionDur(int m, int from, float duration, float delay);
     void stopAniMotion(int kind, int m);
     void stopAniMotion(int m);
     void stopAniMotion();
-    bool isAniMotion(int m) const;
+    using MotionActor::isAniMotion;
     bool isAniMotion() const { return isAniMotion(motion); }
     // True when no frame animation and no move is running.
     bool isDoneAction() const;
 
-    void flip(bool flipped);
-    void flipMotion(int m, bool flipped);
-    void flipAll(bool flipped);
-    bool isFlip() const { return mFlip; }
     // True when the golfer stands right of x (must face left).
     bool chkFlip(float x) const;
 
@@ -101,8 +93,6 @@ class Golfer : public ActorNode {
 
     // Zooms in from half the scale in 0.1 s after `delay` seconds.
     void appearGolfer(float delay);
-    void setGray(bool gray);
-    bool isGray() const { return mGray; }
     float getGolferHeight() const;
     float getGolferTop() const { return getPosY() + getGolferHeight(); }
     void setBlendFunc(int src, int dst);
@@ -111,6 +101,7 @@ class Golfer : public ActorNode {
     void unloadSprites();
     // Which kind and motion a sprite belongs to; -1, -1 when none. True when found.
     bool getMotion(const eng::Node* sprite, int& kind, int& m) const;
+    using MotionActor::getMotion;
 
     // Idle behaviour for menu scenes, each frame while visible.
     void actRadom(float xMin, float xMax);
@@ -133,10 +124,8 @@ class Golfer : public ActorNode {
 
     int golferKind = 0;
     int clubKind = 0;
-    int motion = MOTION_SWING;
     int blendSrc = 1;
     int blendDst = 0x303;
-    eng::Sprite* shadow = nullptr;
     JSprite* motions[CNT_KIND][CNT_MOTION] = {};
     JSprite* clubMotions[CNT_CLUB][CNT_MOTION] = {};
     eng::Sprite* nameTag = nullptr;
@@ -145,15 +134,21 @@ class Golfer : public ActorNode {
     JSprite* shotEffects[CNT_EFFECT] = {};
     float idleTimer = 0.f;
 
+  protected:
+    int grids(MotionGrid* out, int* kinds) const override;
+    void makeMotion(int m) override;
+
   private:
+    MotionGrid body() const {
+        return MotionGrid(const_cast<JSprite**>(&motions[0][0]), CNT_KIND, CNT_MOTION);
+    }
+    MotionGrid clubs() const {
+        return MotionGrid(const_cast<JSprite**>(&clubMotions[0][0]), CNT_CLUB, CNT_MOTION);
+    }
     JSprite* createMotion(int kind, int m);
     JSprite* createClubMotion(int clubKind, int m);
     JSprite* current() const { return getMotionSprite(golferKind, motion); }
     JSprite* currentClub() const { return getClubSprite(clubKind, motion); }
-    void showOnly(int m);
-
     ActCallbackHandler* mHandler = nullptr;
-    bool mFlip = false;
-    bool mGray = false;
     bool mRunning = false;  // the idle behaviour's run is under way
 };

@@ -3,7 +3,10 @@
 #include "data/GameData.h"
 #include "data/Item.h"
 #include "engine/action/Actions.h"
-#include "field/FieldLink.h"
+#include "field/BallDirectGuide.h"
+#include "field/Caddie.h"
+#include "field/Field.h"
+#include "field/Golfer.h"
 #include "field/GroundTables.h"
 #include "sprite/SkeletonSprite.h"
 

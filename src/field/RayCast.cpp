@@ -1,4 +1,5 @@
 #include "field/RayCast.h"
+#include "field/CollisionCategory.h"
 
 #include "field/Box2DManager.h"
 #include "scene/SceneData.h"
@@ -36,19 +37,19 @@ bool RayCast::setRayCast(int k, float x, b2Body* body) {
 float RayCast::ReportFixture(b2Fixture* fixture, const b2Vec2& hitPoint, const b2Vec2&, float fraction) {
     if (fixture->GetBody()->GetType() != b2_staticBody) return -1.f;
     const int c = fixture->GetFilterData().categoryBits;
-    if (c > 0x3FFF) return -1.f;
-    const bool metCupBefore = (categories & 64) != 0;
+    if (c > CATEGORY_GROUND_LAST) return -1.f;
+    const bool metCupBefore = (categories & CATEGORY_CUP_FLOOR) != 0;
     categories |= c;
     const bool sensor = fixture->IsSensor();
     bool take = true;
     switch (kind) {
         case 0:
-            take = c != 128;
+            take = c != CATEGORY_FAIRWAY_THIN;
             break;
         case 1:
-            if (c == 64)
+            if (c == CATEGORY_CUP_FLOOR)
                 take = true;
-            else if (c == 128 || c == 256)
+            else if (c == CATEGORY_FAIRWAY_THIN || c == CATEGORY_CUP_ZONE)
                 take = false;
             else
                 take = !metCupBefore;
@@ -57,15 +58,15 @@ float RayCast::ReportFixture(b2Fixture* fixture, const b2Vec2& hitPoint, const b
             take = !sensor;
             break;
         case 5:
-            take = c == 32;
+            take = c == CATEGORY_WATER;
             break;
         case 7:
-            take = !sensor || c == 32;
+            take = !sensor || c == CATEGORY_WATER;
             break;
         case 8:
-            if (sensor && c != 32)
+            if (sensor && c != CATEGORY_WATER)
                 take = false;
-            else if (c == 128 && metCupBefore)
+            else if (c == CATEGORY_FAIRWAY_THIN && metCupBefore)
                 take = false;
             break;
         default:

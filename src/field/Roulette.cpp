@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameBaseData.h"
 #include "core/GameUtil.h"
 #include "core/JString.h"
+#include "data/GameBaseData.h"
 #include "data/Item.h"
 #include "data/Scramble.h"
 #include "engine/action/Actions.h"

@@ -1,23 +1,28 @@
 // Round lifecycle: what a round is given, the hole plan, loading, the per-frame dispatch, the
 // start of a hole and the player record.
 #include "field/SceneField.h"
+#include "data/Sound.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameBaseData.h"
 #include "core/GameUtil.h"
 #include "data/FieldResult.h"
+#include "data/GameBaseData.h"
 #include "data/GameData.h"
 #include "data/HoleResult.h"
 #include "data/MissionData.h"
 #include "data/OptionDatas.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
+#include "field/BallDirectGuide.h"
 #include "field/BallFlyTail.h"
 #include "field/Box2DManager.h"
-#include "field/FieldLink.h"
+#include "field/Caddie.h"
+#include "field/Field.h"
+#include "field/Golfer.h"
 #include "field/Player.h"
 #include "scene/BaseLayer.h"
 #include "scene/SceneData.h"
@@ -124,7 +129,10 @@ SceneField::SceneField() {
     }
 }
 
+static_assert(RoundBook::CNT_COIN == SceneField::CNT_FIELD_COIN, "a kept bob for every field coin");
+
 SceneField::~SceneField() {
+    mBook.reset();
     clearBalls();
     for (Player*& p : mPlayers) {
         if (p != nullptr) p->clearDatas(p->ownsGameData);
@@ -138,7 +146,7 @@ SceneField::~SceneField() {
         delete mWorld;
         mWorld = nullptr;
     }
-    linkDeleteField();
+    deleteCourse();
     delete mWorldData;
     mWorldData = nullptr;
 }
@@ -186,7 +194,7 @@ void SceneField::setSceneData(int* data, int count) {
         mMissionState = 1;
         mEndHole = static_cast<int>(mMISSION_DATA->holeCount) - 1;
         seed = mMISSION_DATA->seed;
-        if (mMissionType == 17) setDefaultEquipItem(true);
+        if (mMissionType == MISSION_LENT_EQUIPMENT) setDefaultEquipItem(true);
     }
     setHoleIndexes(seed);
     mKOItemIndex = 0;
@@ -239,7 +247,8 @@ void SceneField::createPlayer() {
 void SceneField::setFieldID(int id) {
     mFieldID = id >= 0 && id <= 4 ? id : 0;
     mBGMID = mFieldID + 3;
-    linkCreateField(mFieldID);
+    deleteCourse();
+    mField = Field::create(mFieldID);
 }
 
 // ---------------------------------------------------------------- hole plan
@@ -277,15 +286,16 @@ void SceneField::setHoleIndexes(uint64_t seed) {
     } else {
         mEndHole = 0;
         mHoleIndexes[0] = std::max(0, std::min(17, mMissionID));
-        mHolePars[0] = linkGetParCnt(mHoleIndexes[0]);
+        mHolePars[0] = mField->getParCnt(mHoleIndexes[0]);
     }
     if (start >= 0) {
         int hole = start;
         for (int i = 0; i <= mEndHole && i < CNT_HOLE; ++i) {
-            while (mMissionType == 20 && hole < CNT_HOLE && linkGetParCnt(hole) <= 3) ++hole;
+            while (mMissionType == MISSION_DRIVE_DISTANCE && hole < CNT_HOLE && mField->getParCnt(hole) <= 3)
+                ++hole;
             if (hole >= CNT_HOLE) break;
             mHoleIndexes[i] = hole;
-            mHolePars[i] = linkGetParCnt(hole);
+            mHolePars[i] = mField->getParCnt(hole);
             ++hole;
         }
     }
@@ -299,9 +309,9 @@ void SceneField::resolveHolePlanEntry(int i, int previous) {
     if (mMissionID >= 0 && MissionData::isFieldObjectMission(mFieldID, mMissionID, 2)) minHazards = 1;
     const int par = mHolePars[i];
     auto draw = [&](int p, int hazards) {
-        int hole = linkSpecifiedParHole(p, true, hazards);
+        int hole = mField->getSpecifiedParHole(0, p, true, hazards);
         for (int n = 1; hole >= 0 && hole == previous && n < HOLE_PLAN_REDRAWS; ++n)
-            hole = linkSpecifiedParHole(p, true, hazards);
+            hole = mField->getSpecifiedParHole(0, p, true, hazards);
         return hole;
     };
     int hole = draw(par, minHazards);
@@ -315,7 +325,7 @@ int SceneField::getHoleIndex(int roundHole) {
     if (roundHole < 0 || roundHole >= CNT_HOLE) return 0;
     if (mHoleIndexes[roundHole] < 0) {
         resolveHolePlanEntry(roundHole, roundHole > 0 ? mHoleIndexes[roundHole - 1] : -1);
-        if (mHolePars[roundHole] <= 0) mHolePars[roundHole] = linkGetParCnt(mHoleIndexes[roundHole]);
+        if (mHolePars[roundHole] <= 0) mHolePars[roundHole] = mField->getParCnt(mHoleIndexes[roundHole]);
     }
     return mHoleIndexes[roundHole];
 }
@@ -334,7 +344,8 @@ void SceneField::initData() {
     mIsPausePopOpen = false;
     mIsHoleResultOpen = false;
     // A round left from one of its popups must not start the next one with it open.
-    mIsMissionResultOpen = mIsLvUpPopOpen = mIsTrophyPopOpen = mIsFieldClearPopOpen = mIsReviewPopOpen = false;
+    mIsMissionResultOpen = mIsLvUpPopOpen = mIsTrophyPopOpen = mIsFieldClearPopOpen = mIsReviewPopOpen =
+        false;
     mIsShotBtnVisible = false;
     mIsSpinTimeVisible = false;
     mIsCoinTimeVisible = false;
@@ -393,7 +404,7 @@ void SceneField::loadResources() {
         }
     }
     createFieldGround(true);
-    linkCreateGuide();
+    createGuide();
     if (mLayerField != nullptr && (mBallFlyTail = BallFlyTail::create()) != nullptr) {
         mBallFlyTail->setVisible(false);
         mLayerField->addChild(mBallFlyTail, getZOrderBallSprite() - 1);
@@ -404,6 +415,7 @@ void SceneField::loadResources() {
     createUI();
     createPopups();
     createUseTicket();
+    checkLoadedRound();
     initHole();
 }
 
@@ -412,8 +424,8 @@ void SceneField::unloadResources() {
     clearFieldObjects();
     clearCharacters();
     clearBalls();
-    linkClearGrounds();
-    linkDeleteField();
+    if (mField != nullptr) clearCourseGrounds();
+    deleteCourse();
     mBallDirectGuide = nullptr;
     mBallFlyTail = nullptr;
     if (mWorld != nullptr) {
@@ -436,21 +448,24 @@ void SceneField::unloadResources() {
 
 void SceneField::createCharacters() {
     if (mCurPlayer == nullptr || mLayerField == nullptr) return;
-    linkCreateActors(mCurPlayer);
+    createActors(mCurPlayer);
 }
 
 void SceneField::clearCharacters() {
     for (Player* p : mPlayers)
-        if (p != nullptr) linkClearActors(p);
+        if (p != nullptr) clearActors(p);
 }
 
 void SceneField::createFieldGround(bool first) {
     if (first) linkCreateBackgrounds();
     if (mFieldResult == nullptr || mWorld == nullptr) return;
     clearFieldObjects();
-    linkClearGrounds();
+    clearCourseGrounds();
     const int roundHole = mFieldResult->getIndexHole();
-    linkBuildHole(getHoleIndex(roundHole));
+    if (mLayerField != nullptr) {
+        Box2DManager::m_world = mWorld;
+        mField->createFieldGround(mLayerField, getHoleIndex(roundHole), mHoleInfo, 0.f, 0);
+    }
     mHoleInfo.teeX = 200.f;
     mHoleInfo.teeY = 163.f;
     createFieldObjects();
@@ -493,16 +508,16 @@ void SceneField::actionScene() {
     }
     if (actMissionResult()) return;
 
-    linkActionField();
+    mField->actionField(mHoleInfo.holeLength, 0.25f);
     if (!mIsFirstFrameDone) {
         mIsFirstFrameDone = true;
-        playSound(mFieldGubun == 1 ? 87 : 88);
+        playSound(mFieldGubun == 1 ? SND_MISSION_START : SND_ROUNDING_START);
     }
     actAmbience();
 
     if (mState == STATE_PREVIEW) return;
     if (mState == STATE_TEE_INTRO) {
-        if (mLayerField == nullptr || mLayerField->getActionByTag(100) == nullptr)
+        if (mLayerField == nullptr || mLayerField->getActionByTag(TAG_CAMERA_SCALE) == nullptr)
             setBallState(STATE_BALL_PLACING, true);
     }
 
@@ -521,7 +536,7 @@ void SceneField::actionScene() {
             mBallFlyTail->decreasePositions();
         switch (mState) {
             case STATE_VIEW_RANGE:
-                if (mLayerField == nullptr || mLayerField->getActionByTag(99) == nullptr) {
+                if (mLayerField == nullptr || mLayerField->getActionByTag(TAG_CAMERA_SCROLL) == nullptr) {
                     if (mTouchMode == TOUCH_NONE) {
                         setBallState(STATE_AIM, false);
                         setVisibleShotBtn(true);
@@ -621,8 +636,11 @@ void SceneField::initHole() {
         hole->setPar(mHoleInfo.par);
     }
     setHoleInfoUI();
-    linkInitFieldHole();
-    linkGuideStop();
+    mField->initFieldHole(mHoleInfo, 0.25f);
+    if (mBallDirectGuide != nullptr) {
+        mBallDirectGuide->setHolecupPos(mHoleInfo.cupX, mHoleInfo.cupY);
+        mBallDirectGuide->stop();
+    }
     visibleGroundBallStat(0, false);
     setVisiblePuttChance(false);
     sBallFlyDst = 0.f;
@@ -656,9 +674,10 @@ void SceneField::initBallPosTee() {
     p->shotLie = -1;
     p->groundState = Player::LIE_TEE;
     HoleResult* hole = getHoleResult();
-    if (mMissionState == 1 && (mMissionType == 1 || mMissionType == 2) && hole != nullptr)
+    if (mMissionState == 1 && (mMissionType == MISSION_HOLE_OUT || mMissionType == MISSION_PUTT_OUT) &&
+        hole != nullptr)
         hole->setShots(hole->getPar());
-    if (mMissionState == 1 && mMissionType == 2) p->groundState = Player::LIE_GREEN;
+    if (mMissionState == 1 && mMissionType == MISSION_PUTT_OUT) p->groundState = Player::LIE_GREEN;
     if (p->ballBody != nullptr) {
         setStaticBall(p->ballBody);
         p->ballBody->SetTransform(
@@ -702,4 +721,70 @@ float SceneField::getBallY() const {
     return mCurPlayer != nullptr && mCurPlayer->ballBody != nullptr
                ? Box2DManager::toPixel(mCurPlayer->ballBody->GetPosition().y)
                : 0.f;
+}
+
+// ---------------------------------------------------------------- the course and the guide
+
+void SceneField::deleteCourse() {
+    if (mField == nullptr) return;
+    if (mWorld != nullptr) mField->clearFields(mWorld);
+    mField->unloadResources(mLayerBaseField, mLayerField);
+    delete mField;
+    mField = nullptr;
+}
+
+void SceneField::linkCreateBackgrounds() {
+    if (mLayer == nullptr || mLayerField == nullptr) return;
+    mField->createSpriteFrames();
+    mLayerBaseField = mField->createFarBG(mLayer);
+    if (mLayerBaseField == nullptr) return;  // named by checkLoadedRound
+    mLayerBG = mField->createBG(nullptr);
+    mLayerField->retain();
+    mLayerField->removeFromParentAndCleanup(false);
+    // Above every background sprite (the z-0 rule): a theme's last far sprite may carry a z above 0.
+    SpriteManager::addChild(mLayerBaseField, mLayerField, 0);
+    mLayerField->release();
+}
+
+void SceneField::clearCourseGrounds() {
+    if (mWorld != nullptr) mField->clearFields(mWorld);
+    if (mField->firstGroundSprite != nullptr) {
+        mField->firstGroundSprite->removeFromParentAndCleanup(true);
+        mField->firstGroundSprite = nullptr;
+    }
+}
+
+void SceneField::createGuide() {
+    if (mLayerField == nullptr || mWorld == nullptr) return;
+    mBallDirectGuide = BallDirectGuide::create(mWorld);
+    if (mBallDirectGuide == nullptr) return;  // named by checkLoadedRound
+    mLayerField->addChild(mBallDirectGuide, getZOrderBallSprite() - 2);
+    mBallDirectGuide->createLandSprites();
+    BallDirectGuide::mRayCast.setWorld(mWorld);
+}
+
+bool SceneField::checkLoadedRound() {
+    int missing = 0;
+    auto need = [&missing](bool present, const char* what, int index) {
+        if (present) return;
+        ++missing;
+        ENG_LOG("round: the generated assets lack %s (%d)", what, index);
+    };
+    need(mLayerBaseField != nullptr, "the course's far background", mFieldID);
+    need(mBallDirectGuide != nullptr, "the aim guide", 0);
+    for (int i = 0; i < mCntPlayer && i < CNT_PLAYER; ++i) {
+        const Player* p = mPlayers[i];
+        if (p == nullptr || (p->golfer == nullptr && p->caddie == nullptr)) continue;  // not built here
+        const Golfer* g = p->golfer;
+        need(g != nullptr && g->getSpriteNode() != nullptr, "a golfer", i);
+        if (g != nullptr && g->getSpriteNode() != nullptr) {
+            need(g->getMotionSprite(g->golferKind, Golfer::MOTION_SWING) != nullptr, "the golfer's swing",
+                 g->golferKind);
+            need(g->getMotionSprite(g->golferKind, Golfer::MOTION_SHORT) != nullptr, "the golfer's putt",
+                 g->golferKind);
+        }
+        need(p->caddie != nullptr && p->caddie->getSpriteNode() != nullptr, "a caddie", i);
+    }
+    ENG_ASSERT(missing == 0, "the round's assets are incomplete (see the log)");
+    return missing == 0;
 }

@@ -13,6 +13,9 @@
 
 #include <cstdint>
 
+#include "field/HudView.h"
+#include "field/RayCast.h"
+#include "field/RoundBook.h"
 #include "scene/SceneBase.h"
 
 class BasePopup;
@@ -36,6 +39,7 @@ namespace eng {
 class Label;
 class LayerColor;
 class Node;
+class ParticleSystem;
 class Sprite;
 }  // namespace eng
 
@@ -285,6 +289,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     virtual void EndContact(b2Fixture* ball, b2Fixture* ground);
     // The per-step judgement for the ball at (x, y) pixels; `quiet` for another participant.
     virtual void actionBall(float x, float y, float rotation, bool quiet);
+    // The same for the ball of participant `p` (each ball's step names its own).
+    void actionBall(Player* p, float x, float y, float rotation, bool quiet);
     bool setDampBall(float& x, float& y, int contacts);
     bool setDampBall_green(float& x, float& y, int contacts);
     static void setStaticBall(b2Body* body);
@@ -296,6 +302,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     void setAlphaBallSprite(int alpha);
     void setGroundBall(int state, bool keepPrevious);
     void setBallGroundState(int state);
+    // The ball-state icon that setBallGroundState drives (null without the HUD).
+    JSprite* getBallStatIcon() const { return mSpriteBallStat; }
     void visibleGroundBallStat(int state, bool show);
     void setBoundGround();
     void setBallFlyDst();
@@ -417,12 +425,12 @@ class SceneField : public SceneBase, public b2ContactListener {
     static bool mIsLvUpPopOpen, mIsTrophyPopOpen, mIsMissionResultOpen, mIsFieldClearPopOpen;
     static bool mIsReviewPopOpen, mIsReviewFollowed;
     static int mLvUpPopLevel, mTrophyPopGroup, mTrophyPopID;
-    static int mMissionRsltBtnSet;        // 1 or 2
-    static int mCntMissionResultOpen;     // over the whole run; every seventh sends the ad cue
-    static bool mIsMissionHoleIcon;       // the mission result shows the hole's score icon
-    static JString mMissionRsltTxt;       // "Mission Complete", the earned-item text or the fail reason
-    static bool mIsMissionFlag;           // type 15: the mission's flag was raised this hole
-    static bool mIsMissionTimeOut;        // type 3 failed while the ball rested
+    static int mMissionRsltBtnSet;     // 1 or 2
+    static int mCntMissionResultOpen;  // over the whole run; every seventh sends the ad cue
+    static bool mIsMissionHoleIcon;    // the mission result shows the hole's score icon
+    static JString mMissionRsltTxt;    // "Mission Complete", the earned-item text or the fail reason
+    static bool mIsMissionFlag;        // type 15: the mission's flag was raised this hole
+    static bool mIsMissionTimeOut;     // type 3 failed while the ball rested
 
     enum : int {
         POPUP_LEVEL_UP = 0,
@@ -459,11 +467,11 @@ class SceneField : public SceneBase, public b2ContactListener {
     static constexpr int TAG_CAMERA_SCROLL = 99;
     static constexpr int TAG_CAMERA_SCALE = 100;
     static constexpr int CNT_PREVIEW_DST = 6;
-    static bool mIsBallLayerMidX, mIsBallLayerMidY;  // the flight follow centres the ball
-    static bool mIsReverseFlyBall;                   // the ball flies left (golfer faces left)
-    static bool mIsPinchCentre;                      // a pinch has remembered its field point
-    static float mPinchFieldX;                       // field x under the pinch centre
-    static float mAnchorFieldX, mAnchorFieldY;       // design points
+    static bool mIsBallLayerMidX, mIsBallLayerMidY;            // the flight follow centres the ball
+    static bool mIsReverseFlyBall;                             // the ball flies left (golfer faces left)
+    static bool mIsPinchCentre;                                // a pinch has remembered its field point
+    static float mPinchFieldX;                                 // field x under the pinch centre
+    static float mAnchorFieldX, mAnchorFieldY;                 // design points
     static eng::Sprite* mSpritePreViewDSTBg[CNT_PREVIEW_DST];  // borrowed; markers every 100 m
 
     // Gives the field layer its screen-sized content so that the anchor means design points.
@@ -634,13 +642,13 @@ class SceneField : public SceneBase, public b2ContactListener {
     static eng::Node* mSpriteRsltPopBottom;
     static eng::Node* mSpriteTxtRsltFieldtime;
     static eng::Node* mSpriteRsltCloseBtn;
-    static eng::Node* mSpriteRsltBtns1;  // next hole, retry, main (missions: mission selection)
-    static eng::Node* mSpriteRsltBtns2;  // retry, main
-    static eng::Node* mSpriteRsltBtns3;  // main, next hole
+    static eng::Node* mSpriteRsltBtns1;        // next hole, retry, main (missions: mission selection)
+    static eng::Node* mSpriteRsltBtns2;        // retry, main
+    static eng::Node* mSpriteRsltBtns3;        // main, next hole
     static eng::Node* mSpriteRsltBtnRetry[2];  // sets 1 and 2
     static eng::Node* mSpriteRsltBtnMain[3];   // sets 1 to 3
     static eng::Node* mSpriteRsltBtnNext[2];   // sets 1 and 3
-    static JSprite* mSpriteRsltIcon;  // the hole's score icon, on the root layer
+    static JSprite* mSpriteRsltIcon;           // the hole's score icon, on the root layer
     static eng::Node* mSpriteRsltScoreCells[CNT_SCORE_CELL];  // the user's row of the board
 
     // Shared between the HUD's builders and their users (defined in SceneFieldUI.cpp).
@@ -756,6 +764,15 @@ class SceneField : public SceneBase, public b2ContactListener {
     bool isTopPopupButton(eng::Node* node) const;
     // A released popup button other than the pause and hole-result ones; false when not one.
     bool touchUpFieldPopups(eng::Node* node);
+    // One entry of a touch table: a button (the static that holds it) and what its release does.
+    struct TouchRoute {
+        eng::Node* const* button;
+        void (*release)(SceneField& round, eng::Node* node);
+    };
+    // The restart a retry asks for: the mission's or the course's.
+    int restartState() const { return mFieldGubun == 1 ? STATE_RESTART_MISSION : STATE_RESTART_FIELD; }
+    // Runs the entry whose button is `node` (not null); false when no entry has it.
+    bool routeTouch(const TouchRoute* routes, int count, eng::Node* node);
     // The text of the level-up reward ("Ticket 3  Get" in English) in a language.
     static void getTxtLvUpReward(JString& out, int language);
     static const char* getTxtReview(int language);
@@ -934,6 +951,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     // Built once with the HUD, hidden; the round's steps show, fill and animate them. Borrowed
     // pointers, null when a frame is missing (the step then does nothing).
     static constexpr int TAG_ACT_SIGN = 99;  // endless pulses, blinks and turns
+    static constexpr int TAG_ACT_ONCE = 99;  // a one-off animation whose end the round waits for
     static eng::Node* mSpriteGroundBallBG;   // lie sign
     static JSprite* mSpriteGroundBall;       // ten frames, by ground-text frame
     static eng::Node* mSpriteGroundBallHIOBG;
@@ -1015,9 +1033,9 @@ class SceneField : public SceneBase, public b2ContactListener {
     static constexpr int MAIL_EVENT_HIO = 4;
     static constexpr int MAIL_EVENT_ALBATROSS = 5;
     static constexpr int MAIL_ROULETTE = 6;
-    static Roulette* mRoulette;      // owned; its nodes belong to the popup layer
-    static bool mIsEventChecked;     // this hole's offer was made (or not due)
-    static bool mIsEventMulligan;    // a mulligan was used on this hole
+    static Roulette* mRoulette;    // owned; its nodes belong to the popup layer
+    static bool mIsEventChecked;   // this hole's offer was made (or not due)
+    static bool mIsEventMulligan;  // a mulligan was used on this hole
     // Stake and prize (coins) of an event on a hole of `par` with the cup `metres` away; false
     // (both 0) for a par without an event.
     static bool getEventStake(int par, float metres, int& stake, int& prize);
@@ -1131,39 +1149,32 @@ class SceneField : public SceneBase, public b2ContactListener {
     // Metres the panel's hole distance shows: the player's own here, the viewed participant's there.
     virtual int getPanelHoleDst(int playerMetres) { return playerMetres; }
 
-    // ---- links to the course, the aim guide and the actors (SceneFieldLinks.cpp) ----
-    void linkCreateField(int id);
-    void linkDeleteField();
-    bool linkHasField() const;
-    int linkGetParCnt(int hole) const;
-    int linkSpecifiedParHole(int par, bool random, int minHazards) const;
-    void linkBuildHole(int holeIndex);
-    // The far and near backgrounds; the field layer moves into the far layer.
+    // ---- the course, the aim guide and the actors ----
+    // The course object goes with its grounds and sprites; nothing when there is none.
+    void deleteCourse();
+    // The far and near backgrounds; the field layer moves into the far layer. (The name is the
+    // test rounds' too.)
     void linkCreateBackgrounds();
-    void linkClearGrounds();
-    void linkInitFieldHole();
-    void linkActionField();
-    void linkFlag(bool raise);
-    void linkCreateGuide();
-    void linkGuideClub(int club, float rate, bool flip);
-    void linkGuideStop();
-    void linkGuideReset();
-    bool linkIsGuideBall(b2Fixture* fixture) const;
-    void linkGuideContact();
-    // Launch velocity (m/s) of `club` at `rate`; returns the speed.
-    float linkGetForce(b2Vec2& v, int club, float rate, bool flip);
-    // Horizontal landing distance (pixels) of `club` from the ball.
-    float linkLandingDistance(int club, float rate, bool flip);
-    void linkCreateActors(Player* player);
-    void linkClearActors(Player* player);
+    void clearCourseGrounds();
+    void createGuide();
+    // Checks once, after the load, what the round needs of the generated assets: the backgrounds,
+    // the guide, and the actors with their full swing and putting motions. Each missing piece is
+    // named in the log and through the assert hook; false when one is missing.
+    bool checkLoadedRound();
+    // The guide for `club` at `rate` of its full power; never from inside a world step.
+    void showGuide(int club, float rate, bool flip);
+    bool isGuideBall(b2Fixture* fixture) const;
+    // Horizontal landing distance (pixels) of `club` from the ball, by the guide's probe.
+    float landingDistance(int club, float rate, bool flip);
+    void createActors(Player* player);
+    void clearActors(Player* player);
+    // (The name is the camera tests' too.)
     void linkPlaceActors(Player* player, bool appear);
-    void linkGolferPose(Player* player, bool putting);
-    void linkGolferSwing(Player* player, bool putter);
-    void linkGolferFollowThrough(Player* player);
-    void linkGolferIdle(Player* player);
-    void linkGolferOBMotion(Player* player);
-    int linkGolferFrame(const Player* player) const;
-    bool linkGolferAnimating(const Player* player) const;
+    // The golfer's motions. A participant of a test round may have no golfer: then nothing.
+    void golferPose(Player* player, bool putting);
+    void golferSwing(Player* player, bool putter);
+    void golferFollowThrough(Player* player);
+    void golferIdle(Player* player);
 
     void actHoleResult();
     void actRetryNextHole();
@@ -1204,5 +1215,11 @@ class SceneField : public SceneBase, public b2ContactListener {
     eng::Sprite* mSpriteHazard = nullptr;  // borrowed
     eng::Sprite* mSpriteOBBall = nullptr;
     eng::Label* mLabelFlyDst = nullptr;  // the distance above the flying ball
+    HudView mHudView;
+    RoundBook mBook;
+    RayCast mBallProbe;                  // the ball's ground probe (rolling, resting, shadow)
+    JSprite* mSpriteBallStat = nullptr;  // the lie of the resting ball, over the cup distance (borrowed)
+    // Keeps `p` (retained) in `slot`, releasing what the slot held.
+    static void keepParticle(eng::ParticleSystem*& slot, eng::ParticleSystem* p);
     B2D_WORLD_DATA_* mWorldData = nullptr;  // owned
 };

@@ -7,14 +7,19 @@
 #include "data/HoleResult.h"
 #include "data/Item.h"
 #include "data/ShotData.h"
+#include "data/Sound.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "field/BallDirectGuide.h"
 #include "field/BallFlyTail.h"
 #include "field/Box2DManager.h"
-#include "field/FieldLink.h"
+#include "field/Caddie.h"
+#include "field/CollisionCategory.h"
+#include "field/Field.h"
+#include "field/Golfer.h"
 #include "field/GroundTables.h"
 #include "field/Player.h"
 #include "field/RayCast.h"
@@ -26,9 +31,7 @@
 namespace {
 
 // The round's own probe for the rolling model and the shadow (one ray per step).
-RayCast sProbe;
 // The ball being judged in this step (another participant's in a match).
-Player* sStepPlayer = nullptr;
 
 constexpr float kRadToDeg = 57.29578f;
 
@@ -65,7 +68,7 @@ void SceneField::createWorldBox() {
     mWorld = Box2DManager::createWorldBox(mWorldData, this);
     Box2DManager::m_world = mWorld;
     Box2DManager::initDestroyBodies();
-    sProbe.setWorld(mWorld);
+    mBallProbe.setWorld(mWorld);
 }
 
 void SceneField::createBalls() {
@@ -180,9 +183,7 @@ void SceneField::actB2DSprite(b2Body* body) {
     if (data->kind == B2D_USER_DATA_::KIND_BALL) {
         auto* p = static_cast<Player*>(data->owner);
         if (p == mCurPlayer) setPosBallSprite(x, y, rotation, true, false);
-        sStepPlayer = p;
-        actionBall(x, y, rotation, p != mPlayers[0]);
-        sStepPlayer = nullptr;
+        actionBall(p, x, y, rotation, p != mPlayers[0]);
     } else if (data->sprite != nullptr) {
         data->sprite->setPosition(x, y);
         data->sprite->setRotation(rotation);
@@ -194,12 +195,12 @@ void SceneField::actB2DSprite(b2Body* body) {
 bool SceneField::chkContactBall(b2Contact* contact, b2Fixture*& ball, b2Fixture*& other) {
     b2Fixture* a = contact->GetFixtureA();
     b2Fixture* b = contact->GetFixtureB();
-    if (b->GetFilterData().categoryBits == 1) {
+    if (b->GetFilterData().categoryBits == CATEGORY_BALL) {
         ball = b;
         other = a;
         return true;
     }
-    if (a->GetFilterData().categoryBits == 1) {
+    if (a->GetFilterData().categoryBits == CATEGORY_BALL) {
         ball = a;
         other = b;
         return true;
@@ -215,11 +216,11 @@ void SceneField::BeginContact(b2Contact* contact) {
         BeginContactObjectGround(contact->GetFixtureA(), contact->GetFixtureB());
         return;
     }
-    if (linkIsGuideBall(ball)) {
-        linkGuideContact();
+    if (isGuideBall(ball)) {
+        mBallDirectGuide->contactBall();
         return;
     }
-    if (other->GetFilterData().categoryBits < 0x4000) {
+    if (other->GetFilterData().categoryBits < CATEGORY_OBJECT) {
         Player* p = playerOfBall(ball);
         BeginContact(ball, other, p != mPlayers[0]);
     } else {
@@ -230,8 +231,8 @@ void SceneField::BeginContact(b2Contact* contact) {
 void SceneField::EndContact(b2Contact* contact) {
     b2Fixture* ball = nullptr;
     b2Fixture* other = nullptr;
-    if (!chkContactBall(contact, ball, other) || linkIsGuideBall(ball)) return;
-    if (other->GetFilterData().categoryBits <= 0x3FFF) EndContact(ball, other);
+    if (!chkContactBall(contact, ball, other) || isGuideBall(ball)) return;
+    if (other->GetFilterData().categoryBits <= CATEGORY_GROUND_LAST) EndContact(ball, other);
 }
 
 void SceneField::BeginContact(b2Fixture* ballFixture, b2Fixture* ground, bool quiet) {
@@ -243,23 +244,23 @@ void SceneField::BeginContact(b2Fixture* ballFixture, b2Fixture* ground, bool qu
     const int c = ground->GetFilterData().categoryBits;
     b2Vec2 v = body->GetLinearVelocity();
     const int before = p->groundState;
-    if (c == 32) {
+    if (c == CATEGORY_WATER) {
         p->groundState = Player::LIE_HAZARD;
         v.x *= 0.5f;
         body->SetLinearVelocity(v);
         body->SetLinearDamping(3.f);
         body->SetAngularDamping(3.f);
     } else {
-        if (c == 256) p->seenCategories |= 256;
+        if (c == CATEGORY_CUP_ZONE) p->seenCategories |= CATEGORY_CUP_ZONE;
         if (ground->IsSensor()) return;
         int g = Player::LIE_FAIRWAY;
-        if (c == 64)
+        if (c == CATEGORY_CUP_FLOOR)
             g = Player::LIE_CUP;
-        else if (c == 8)
+        else if (c == CATEGORY_BUNKER)
             g = Player::LIE_BUNKER;
-        else if (c == 4)
+        else if (c == CATEGORY_ROUGH)
             g = Player::LIE_ROUGH;
-        else if (c == 16)
+        else if (c == CATEGORY_GREEN)
             g = Player::LIE_GREEN;
         p->groundState = g;
         const bool greenToGreen = before == Player::LIE_GREEN && g == Player::LIE_GREEN;
@@ -322,8 +323,8 @@ bool SceneField::setDampBall(float& x, float& y, int contacts) {
     if (body == nullptr) return false;
     bool rest = false;
     if (contacts > 0) {
-        sProbe.setRayCast(0, x, y, nullptr);
-        const float g = Box2DManager::toPixel(sProbe.getPoint().y);
+        mBallProbe.setRayCast(0, x, y, nullptr);
+        const float g = Box2DManager::toPixel(mBallProbe.getPoint().y);
         if (p->lastGroundY == -999.f) {
             p->lastGroundY = g;
             body->SetLinearDamping(p->damping);
@@ -365,8 +366,8 @@ bool SceneField::setDampBall_green(float& x, float& y, int contacts) {
     Player* p = mCurPlayer;
     b2Body* body = p != nullptr ? p->ballBody : nullptr;
     if (body == nullptr || contacts <= 0) return false;
-    sProbe.setRayCast(0, x, y, nullptr);
-    const float g = Box2DManager::toPixel(sProbe.getPoint().y);
+    mBallProbe.setRayCast(0, x, y, nullptr);
+    const float g = Box2DManager::toPixel(mBallProbe.getPoint().y);
     if (p->lastGroundY == -999.f) {
         p->lastGroundY = g;
         return false;
@@ -380,7 +381,7 @@ bool SceneField::setDampBall_green(float& x, float& y, int contacts) {
         v.y = static_cast<float>(v.y * f);
         body->SetLinearVelocity(v);
         body->SetAngularVelocity(body->GetAngularVelocity() * 0.991f);
-        if ((p->seenCategories & 256) == 0)
+        if ((p->seenCategories & CATEGORY_CUP_ZONE) == 0)
             rest = std::fabs(x - mHoleInfo.cupX) >= 10.f && std::fabs(v.x) < 0.5f && std::fabs(v.y) < 0.5f &&
                    std::fabs(body->GetAngularVelocity()) < 1.f;
     }
@@ -392,8 +393,11 @@ bool SceneField::setDampBall_green(float& x, float& y, int contacts) {
 
 // ---------------------------------------------------------------- per-step judgement
 
-void SceneField::actionBall(float x, float y, float, bool quiet) {
-    Player* p = sStepPlayer != nullptr ? sStepPlayer : mCurPlayer;
+void SceneField::actionBall(float x, float y, float rotation, bool quiet) {
+    actionBall(mCurPlayer, x, y, rotation, quiet);
+}
+
+void SceneField::actionBall(Player* p, float x, float y, float, bool quiet) {
     if (p == nullptr || p->ballBody == nullptr) return;
     // The rolling helpers work on the current player's ball.
     Player* saved = mCurPlayer;
@@ -410,10 +414,10 @@ void SceneField::actionBall(float x, float y, float, bool quiet) {
             setAlphaBallSprite(128);
         }
         if (ballItemOf(p) == 4) {
-            sProbe.setRayCast(
+            mBallProbe.setRayCast(
                 5, b2Vec2(Box2DManager::toMetre(x), Box2DManager::toMetre(SceneData::CAMERA_H / 2.f)),
                 body->GetPosition(), nullptr);
-            const bool underSurface = sProbe.isMet(32);
+            const bool underSurface = mBallProbe.isMet(CATEGORY_WATER);
             const float gs = body->GetGravityScale();
             if ((gs > 0.f && v.y < 0.f && underSurface) || (gs <= 0.f && v.y > 0.f && !underSurface)) {
                 if (std::fabs(v.y) < 1.f) {
@@ -439,7 +443,7 @@ void SceneField::actionBall(float x, float y, float, bool quiet) {
         sBallFlyDst = std::fabs(p->shotStart.x - x / Box2DManager::PTM);
         if (sBallFlyDst >= 200.f && !mIsFlyDst200) {
             mIsFlyDst200 = true;
-            playSound(53);
+            playSound(SND_FLY_LONG);
         }
         if (!rest) {
             setFlyDstOnBall(x, y, true);
@@ -503,18 +507,18 @@ void SceneField::setBallRest(Player* p, bool quiet) {
         normalStop = true;
         const float bx = Box2DManager::toPixel(body->GetPosition().x);
         const float by = Box2DManager::toPixel(body->GetPosition().y);
-        sProbe.setRayCast(6, bx, by, nullptr);
-        if (sProbe.isMet(16)) p->groundState = Player::LIE_GREEN;
+        mBallProbe.setRayCast(6, bx, by, nullptr);
+        if (mBallProbe.isMet(CATEGORY_GREEN)) p->groundState = Player::LIE_GREEN;
         shown = p->groundState;
         checkResult(false, false);
     }
     if (mState != STATE_HOLE_FINISH && mState != STATE_MISSION_FINISH) setBallState(STATE_BALL_STOP, true);
     setStaticBall(body);
-    linkGolferIdle(p);
+    golferIdle(p);
     if (quiet) return;
     setBoundGround();
-    if (shown == Player::LIE_OB) playSound(26);
-    if (p->isPutter()) playSound(31);
+    if (shown == Player::LIE_OB) playSound(SND_OB_IN);
+    if (p->isPutter()) playSound(SND_HOLEIN_FAIL_PUTT);
     setVisiblePuttChance(false);
     visibleGroundBallStat(shown, true);
     setFlyDstOnBall(0.f, 0.f, false);
@@ -560,7 +564,7 @@ void SceneField::setBallFly(Player* p) {
 void SceneField::setPosBallBody(float x) {
     if (mCurPlayer == nullptr || mCurPlayer->ballBody == nullptr) return;
     // Kind 3 lifts the body 0.5 m above what it hits; a miss leaves the ball where it is.
-    sProbe.setRayCast(3, x, SceneData::CAMERA_H, mCurPlayer->ballBody);
+    mBallProbe.setRayCast(3, x, SceneData::CAMERA_H, mCurPlayer->ballBody);
 }
 
 void SceneField::setPosBallSprite(float x, float y, float rotation, bool visible, bool reset) {
@@ -576,7 +580,7 @@ void SceneField::setPosBallSprite(float x, float y, float rotation, bool visible
             ball->setScale(1.f);
         } else {
             ball->setRotation(rotation);
-            if (p->seenCategories & 256) {
+            if (p->seenCategories & CATEGORY_CUP_ZONE) {
                 const float f = (y + BALL_RADIUS - (mHoleInfo.cupY - 5.f)) / 16.f;
                 if (f <= 0.f)
                     ball->setClip(1.f, -0.0001f, true);
@@ -587,9 +591,9 @@ void SceneField::setPosBallSprite(float x, float y, float rotation, bool visible
     }
     if (eng::Sprite* shadow = p->shadowSprite) {
         shadow->setVisible(visible);
-        sProbe.setRayCast(7, x, y, nullptr);
-        if (sProbe.isHit() && !sProbe.isMet(64))
-            shadow->setPosition(x, Box2DManager::toPixel(sProbe.getPoint().y));
+        mBallProbe.setRayCast(7, x, y, nullptr);
+        if (mBallProbe.isHit() && !mBallProbe.isMet(CATEGORY_CUP_FLOOR))
+            shadow->setPosition(x, Box2DManager::toPixel(mBallProbe.getPoint().y));
         else
             shadow->setPosition(x, -100.f);
     }
@@ -618,13 +622,25 @@ void SceneField::setGroundBall(int state, bool keepPrevious) {
     mCurPlayer->groundState = state;
 }
 
-void SceneField::setBallGroundState(int) {}
+void SceneField::setBallGroundState(int state) {
+    const Player* p = mCurPlayer;
+    if (state == -1) state = p != nullptr ? p->groundState : Player::LIE_OB;
+    if (state == -2) state = p != nullptr ? p->prevGroundState : Player::LIE_OB;
+    if (mSpriteBallStat == nullptr) return;  // a test round without its HUD
+    if (state == Player::LIE_OB) {
+        mSpriteBallStat->setVisible(false);
+        return;
+    }
+    // Beyond the seven lies (and for an unknown one) the fairway's second frame.
+    mSpriteBallStat->setFrameIndex(state >= 0 && state < Player::LIE_OB ? state : 1);
+    mSpriteBallStat->setVisible(true);
+}
 
 void SceneField::setBoundGround() {
     if (mIsBoundGround) return;
     mIsBoundGround = true;
     if (mLayerField != nullptr) {
-        if (auto* particle = dynamic_cast<eng::ParticleSystem*>(mLayerField->getChildByTag(65537)))
+        if (auto* particle = dynamic_cast<eng::ParticleSystem*>(mLayerField->getChildByTag(TAG_PARTICLE_FLY)))
             particle->stopSystem();
     }
     if (mIsCoinTimeVisible)

@@ -6,8 +6,12 @@
 #include "data/GameData.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
+#include "field/BallDirectGuide.h"
 #include "field/Box2DManager.h"
-#include "field/FieldLink.h"
+#include "field/Caddie.h"
+#include "field/ClubTables.h"
+#include "field/Field.h"
+#include "field/Golfer.h"
 #include "field/Player.h"
 #include "field/RayCast.h"
 #include "field/SceneField.h"
@@ -177,10 +181,11 @@ void SceneField::actBallFly(double&) {
 
 void SceneField::actFlyBallEffects(bool midXBefore, bool midYBefore) {
     Player* p = mCurPlayer;
-    if (p != nullptr && p->ballSprite != nullptr) {
-        if (eng::ParticleSystem* tail = SpriteManager::isActiveParticle(mLayerField, TAG_PARTICLE_FLY))
-            tail->setPosition(p->ballSprite->getPosition());
-    }
+    // The trail is kept from its start: no search among the field layer's children every step.
+    eng::ParticleSystem* tail = mBook.flyTail;
+    if (p != nullptr && p->ballSprite != nullptr && tail != nullptr && tail->getParent() == mLayerField &&
+        tail->isActive())
+        tail->setPosition(p->ballSprite->getPosition());
     if (sTimerNiceShot != NICE_SHOT_WAIT) return;
     const bool started = (mIsBallLayerMidX && !midXBefore) || (mIsBallLayerMidY && !midYBefore);
     if (!started) return;
@@ -214,12 +219,16 @@ void SceneField::startNiceShotFollowUp() {
 
 void SceneField::effectFlyBallTail(float x, float y) {
     if (sTypeShotAcc != 4 || mLayerField == nullptr) return;
-    if (restartParticle(mLayerField, TAG_PARTICLE_FLY, x, y)) return;
+    if (restartParticle(mLayerField, TAG_PARTICLE_FLY, x, y)) {
+        keepParticle(mBook.flyTail, SpriteManager::getParticle(mLayerField, TAG_PARTICLE_FLY));
+        return;
+    }
     eng::ParticleSystem* p =
         SpriteManager::createParticle(mLayerField, "effect_particle01.png", 8, x, y,
                                       eng::ParticleSystem::DURATION_INFINITY, 200.f, 0.5f, 360.f);
     if (p == nullptr) return;
     p->setTag(TAG_PARTICLE_FLY);
+    keepParticle(mBook.flyTail, p);
     p->setStartSize(8.f);
     p->setEndSize(32.f);
     p->setTotalParticles(100);
@@ -229,6 +238,13 @@ void SceneField::effectFlyBallTail(float x, float y) {
     p->setEndColor(blue ? eng::Color4F(0.f, 0.f, 1.f, 0.f) : eng::Color4F(1.f, 0.f, 0.f, 0.f));
     p->setStartColorVar(eng::Color4F(0.f, 0.f, 0.f, 0.f));
     p->setEndColorVar(eng::Color4F(0.f, 0.f, 0.f, 0.f));
+}
+
+void SceneField::keepParticle(eng::ParticleSystem*& slot, eng::ParticleSystem* p) {
+    if (p == slot) return;
+    if (p != nullptr) p->retain();
+    if (slot != nullptr) slot->release();
+    slot = p;
 }
 
 void SceneField::effectFlyBallTail() {
@@ -242,9 +258,18 @@ void SceneField::effectFlyBallTail() {
 void SceneField::effectFlyBallBound(float x, float y) {
     if (mLayerField == nullptr) return;
     if (restartParticle(mLayerField, TAG_PARTICLE_BOUND, x, y)) return;
+    // A finished burst has left the layer: it comes back instead of a new one at every bounce.
+    if (eng::ParticleSystem* kept = mBook.bounceBurst; kept != nullptr && kept->getParent() == nullptr) {
+        mLayerField->addChild(kept, 0);
+        kept->scheduleUpdate();
+        kept->setPosition(x, y);
+        kept->resetSystem();
+        return;
+    }
     eng::ParticleSystem* p = SpriteManager::createParticle(mLayerField, "effect_particle00.png", 8, x, y,
                                                            0.05f, 200.f, 0.2f, 360.f);
     if (p == nullptr) return;
+    keepParticle(mBook.bounceBurst, p);
     p->setTag(TAG_PARTICLE_BOUND);
     p->setStartSize(16.f);
     p->setEndSize(0.f);
@@ -262,4 +287,110 @@ void SceneField::effectFlyBallBound() {
         effectFlyBallBound(p->ballSprite->getPositionX(), p->ballSprite->getPositionY());
     else
         effectFlyBallBound(getBallX(), getBallY());
+}
+
+// ---------------------------------------------------------------- actors
+
+namespace {
+
+bool hasGolfer(const Player* p) {
+    return p != nullptr && p->golfer != nullptr && p->golfer->getSpriteNode() != nullptr;
+}
+
+float groundAt(float x, float fallback) {
+    RayCast& probe = BallDirectGuide::mRayCast;
+    if (!probe.setRayCast(4, x, nullptr)) return fallback;
+    const float y = Box2DManager::toPixel(probe.getPoint().y);
+    return y > 0.f ? y : fallback;
+}
+
+}  // namespace
+
+void SceneField::createActors(Player* p) {
+    clearActors(p);
+    p->golferZ = getZOrderGolfer();
+    p->caddieZ = getZOrderGolfer() - 1;
+    p->createGolferNCaddie(mLayerField, nullptr);
+    if (p->golfer != nullptr) {  // a missing golfer is named by checkLoadedRound
+        p->golfer->reorder(p->golferZ);
+        p->golfer->createEffectGolferShots();
+    }
+    if (p->caddie != nullptr) p->caddie->reorder(p->caddieZ);
+}
+
+void SceneField::clearActors(Player* p) {
+    eng::Node* golfer = p->golfer != nullptr ? p->golfer->getSpriteNode() : nullptr;
+    eng::Node* caddie = p->caddie != nullptr ? p->caddie->getSpriteNode() : nullptr;
+    // The actors stop their nodes' actions as they forget them; the nodes go afterwards.
+    p->clearDatas(false);
+    if (golfer != nullptr) golfer->removeFromParentAndCleanup(true);
+    if (caddie != nullptr) caddie->removeFromParentAndCleanup(true);
+}
+
+void SceneField::linkPlaceActors(Player* p, bool appear) {
+    BallDirectGuide::mRayCast.setWorld(mWorld);
+    const float bx = Box2DManager::toPixel(p->ballBody->GetPosition().x);
+    const bool inCup = p->groundState == Player::LIE_CUP;
+    const bool flip = isFlipGolfer(bx);
+    if (p->golfer != nullptr) {
+        const float gx = inCup ? bx + 100.f : bx;
+        p->golfer->stopAniMotion();
+        p->golfer->setPosition(gx, groundAt(gx, p->golfer->getPosY()));
+        p->golfer->visibleMotion(p->isPutter() ? Golfer::MOTION_SHORT : Golfer::MOTION_SWING, flip);
+        p->golfer->flipAll(flip);
+        if (appear) p->golfer->appearGolfer(0.f);
+    }
+    if (p->caddie != nullptr) {
+        const float cx = (bx < mHoleInfo.cupX && !inCup) ? bx - 60.f : bx + 60.f;
+        const float ground = groundAt(cx, p->caddie->getPosY() - 20.f);
+        p->caddie->setPosition(cx, ground + 20.f);
+        p->caddie->flipAll(flip);
+        if (appear) p->caddie->appearCaddie();
+    }
+}
+
+void SceneField::golferPose(Player* p, bool putting) {
+    if (!hasGolfer(p)) return;
+    const int m = putting ? Golfer::MOTION_SHORT : Golfer::MOTION_SWING;
+    p->golfer->stopAniMotion();
+    p->golfer->visibleMotion(m, isFlipGolfer());
+    p->golfer->setFrameMotion(m, 0);
+}
+
+void SceneField::golferSwing(Player* p, bool putter) {
+    if (!hasGolfer(p)) return;
+    if (putter)
+        p->golfer->startAniMotion(Golfer::MOTION_SHORT, 0, 0.2f, false);
+    else
+        p->golfer->startAniMotion(Golfer::MOTION_SWING, 0, Golfer::SWING_HIT_FRAME, 0.1f, false);
+    const int effects = sTypeShotAcc == 4 ? 0 : 2;
+    if (!putter && sTypeShotAcc >= 2) {
+        p->golfer->startEffectShotAction(effects, 0.1f);
+        p->golfer->startEffectShotAction(effects + 1, 0.1f);
+    }
+}
+
+void SceneField::golferFollowThrough(Player* p) {
+    if (hasGolfer(p)) p->golfer->startAniMotion(Golfer::MOTION_SWING, Golfer::FOLLOW_FRAME, 0.1f, false);
+}
+
+void SceneField::golferIdle(Player* p) {
+    if (!hasGolfer(p)) return;
+    p->golfer->stopAniMotion();
+    p->golfer->stopEffectShotActionAll();
+    p->golfer->setFrameMotion(p->golfer->getMotion(), 0);
+}
+
+int SceneField::getGolferSwingFrame() const {
+    if (mState != STATE_SWING) return 0;
+    // Without a golfer (named at load) the swing hits at once rather than waiting for frames.
+    return hasGolfer(mCurPlayer) ? mCurPlayer->golfer->getFrame() : ClubTables::SWING_HIT_FRAME;
+}
+
+bool SceneField::isGolferSwingRunning() const {
+    return hasGolfer(mCurPlayer) && mCurPlayer->golfer->isAniMotion();
+}
+
+void SceneField::moveGolferNCaddieToBall(Player* player) {
+    linkPlaceActors(player, true);
 }

@@ -2,11 +2,12 @@
 // under par, and the order in which their popups and prize mails come before the hole result.
 #include <climits>
 
-#include "app/GameBaseData.h"
 #include "core/JString.h"
+#include "data/GameBaseData.h"
 #include "data/GameData.h"
 #include "data/HoleResult.h"
 #include "data/NetworkManager.h"
+#include "data/Sound.h"
 #include "engine/scene/Node.h"
 #include "field/Field.h"
 #include "field/Player.h"
@@ -138,7 +139,7 @@ void SceneField::openEventPopup() {
     mSpriteEventPopup->setVisible(true);
     mSpriteEventPopup->setScale(1.f);
     SpriteAnimater::appearPop(mSpriteEventPopup, true, false);
-    playSound(3);
+    playSound(SND_POPUP_OPEN1);
 }
 
 void SceneField::closeEventPopup() {
@@ -209,9 +210,9 @@ void SceneField::openEventRsltPopup(bool won) {
         if (GameData* data = getGameData();
             data != nullptr && data->addMail(type, 1, 0, mEventRwrd, 0) != nullptr)
             setSendMailOpenPop(type);
-        playSound(48);
+        playSound(SND_EVENT_OK);
     }
-    playSound(3);
+    playSound(SND_POPUP_OPEN1);
     if (mSpriteEventRsltPopup == nullptr) return;
     const int lang = GameBaseData::sLANGUAGE;
     setText(mSpriteEventRsltPopTitle, getTxtEventTitle(mEventState, lang));

@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameBaseData.h"
 #include "core/GameUtil.h"
 #include "data/FieldResult.h"
+#include "data/GameBaseData.h"
 #include "data/GameData.h"
 #include "data/HoleResult.h"
 #include "data/Item.h"
 #include "data/MissionData.h"
+#include "data/Sound.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
@@ -94,13 +95,7 @@ const char* const kTestLabels[5] = {"Retry Hole", "Next Hole", "Finish Hole", "F
 
 // The hole-start check runs each frame until the ball is placed: durability is spent once, and a
 // missing club or ball asks its shop once.
-bool sIsClubSpent = false;
-bool sIsHoleShopAsked = false;
-bool sIsTicketLoading = false;  // the loading indicator is on for a ticket's pending state
-bool sIsHealPressed = false;    // the finger on the notice went down on its heal button
 // What the top panel shows (written on change only).
-float sExpRateShown = -1.f;
-float sExpStarShown = -1.f;
 
 int languageRow(int language) {
     return language >= 0 && language <= 3 ? language : 1;
@@ -232,7 +227,7 @@ void SceneField::createUIEquipContents() {
         }
     }
     // A mission that allows none of the instant items has no box for them.
-    if (mMissionType == 16 && mMISSION_DATA != nullptr && mMISSION_DATA->param == 255)
+    if (mMissionType == MISSION_NO_ITEMS && mMISSION_DATA != nullptr && mMISSION_DATA->param == 255)
         box4->setVisible(false);
     setItems(false, false, -1, -1);
 }
@@ -255,7 +250,6 @@ void SceneField::createNoticePopup() {
 
 void SceneField::createUseTicket() {
     if (mLayer == nullptr) return;
-    sIsTicketLoading = false;
     mSpriteUseTicket = SpriteManager::createEgSprite(mLayer, "item_ticket.png", 0.f, 0.f, false);
     mSpriteTxtUseTicket =
         SpriteManager::createTextSprite(mLayer, "-1", 0.f, 0.f, 60.f, 0.f, 30.f, kRed, 1, false, false);
@@ -275,9 +269,6 @@ void SceneField::clearUIItems() {
         nullptr;
     mSpriteUseTicket = mSpriteTxtUseTicket = nullptr;
     mIsNoticePopOpen = mIsNoticePopHeal = false;
-    sIsHealPressed = false;
-    sIsClubSpent = sIsHoleShopAsked = false;
-    sExpRateShown = sExpStarShown = -1.f;
 }
 
 // ---------------------------------------------------------------- per frame
@@ -296,12 +287,12 @@ void SceneField::actItemsUI() {
 }
 
 void SceneField::refreshHUDItems() {
-    if (mSpritePlayerGaugeExp != nullptr && mHudExpRate != sExpRateShown) {
-        sExpRateShown = mHudExpRate;
+    if (mSpritePlayerGaugeExp != nullptr && mHudExpRate != mHudView.expRateShown) {
+        mHudView.expRateShown = mHudExpRate;
         mSpritePlayerGaugeExp->setClip(std::max(0.f, std::min(1.f, mHudExpRate)), 1.f, true);
     }
-    if (mSpritePlayerGaugeExpStar != nullptr && mHudExpStarX != sExpStarShown) {
-        sExpStarShown = mHudExpStarX;
+    if (mSpritePlayerGaugeExpStar != nullptr && mHudExpStarX != mHudView.expStarShown) {
+        mHudView.expStarShown = mHudExpStarX;
         mSpritePlayerGaugeExpStar->setPositionX(mHudExpStarX);
     }
 }
@@ -314,13 +305,13 @@ bool SceneField::chkTouchItemsPopups(TOUCH_DATA& data) {
     // Only the heal button answers; any other release closes the notice.
     const bool onHeal = SpriteManager::isSpriteTouch(mSpriteNoticePopBtnHeal, data.x, data.y);
     if (data.action == TouchQueue::DOWN) {
-        sIsHealPressed = onHeal;
-        if (sIsHealPressed) mSpriteTouch.onTouchEvent(data);
+        mBook.healPressed = onHeal;
+        if (mBook.healPressed) mSpriteTouch.onTouchEvent(data);
     } else if (data.action == TouchQueue::UP) {
-        if (sIsHealPressed) mSpriteTouch.onTouchEvent(data);
-        if (!sIsHealPressed || !onHeal) closeNoticePop();
-        sIsHealPressed = false;
-    } else if (sIsHealPressed) {
+        if (mBook.healPressed) mSpriteTouch.onTouchEvent(data);
+        if (!mBook.healPressed || !onHeal) closeNoticePop();
+        mBook.healPressed = false;
+    } else if (mBook.healPressed) {
         mSpriteTouch.onTouchEvent(data);
     }
     return true;
@@ -462,23 +453,23 @@ int SceneField::useItem(int row, int id, bool show) {
 bool SceneField::chkItemsAtHoleStart() {
     Player* p = mCurPlayer;
     if (p == nullptr || p->prevGroundState >= 0) return true;
-    if (!sIsClubSpent && !sIsHoleShopAsked) setItems(true, false, -1, -1);
-    if (!sIsClubSpent) {
-        if (!chkIsUseItem(Item::KIND_CLUB, -1, !sIsHoleShopAsked)) {
-            sIsHoleShopAsked = true;
+    if (!mBook.clubSpent && !mBook.holeShopAsked) setItems(true, false, -1, -1);
+    if (!mBook.clubSpent) {
+        if (!chkIsUseItem(Item::KIND_CLUB, -1, !mBook.holeShopAsked)) {
+            mBook.holeShopAsked = true;
             return false;
         }
         useItem(Item::KIND_CLUB, -1, true);
-        sIsClubSpent = true;
-        sIsHoleShopAsked = false;
+        mBook.clubSpent = true;
+        mBook.holeShopAsked = false;
     }
-    if (!chkIsUseItem(Item::KIND_BALL, -1, !sIsHoleShopAsked)) {
-        sIsHoleShopAsked = true;
+    if (!chkIsUseItem(Item::KIND_BALL, -1, !mBook.holeShopAsked)) {
+        mBook.holeShopAsked = true;
         return false;
     }
     // Checked for this hole: the next hole starts again.
-    sIsClubSpent = false;
-    sIsHoleShopAsked = false;
+    mBook.clubSpent = false;
+    mBook.holeShopAsked = false;
     return true;
 }
 
@@ -593,7 +584,7 @@ void SceneField::setItemMulliganUI(bool show) {
 }
 
 bool SceneField::isItemInstantBlocked(int index) const {
-    if (mMissionType != 16 || mMISSION_DATA == nullptr) return false;
+    if (mMissionType != MISSION_NO_ITEMS || mMISSION_DATA == nullptr) return false;
     return (mMISSION_DATA->param & (1 << index)) != 0;
 }
 
@@ -701,8 +692,8 @@ bool SceneField::usePowerDrink(bool use, bool effect, bool ui) {
 void SceneField::chkFreePowerDrink() {
     Player* p = mCurPlayer;
     GameData* data = itemData(p);
-    if (p == nullptr || data == nullptr || p->powerDrink || mMissionState != 1 || mMissionType != 22 ||
-        mMISSION_DATA == nullptr)
+    if (p == nullptr || data == nullptr || p->powerDrink || mMissionState != 1 ||
+        mMissionType != MISSION_FREE_POWER_DRINK || mMISSION_DATA == nullptr)
         return;
     const int flags = mMISSION_DATA->param;
     if ((flags & 0x100) == 0 || (flags & 0xff) != 0) return;
@@ -757,7 +748,7 @@ void SceneField::useInstantItemEffect(int index) {
         caption->runAction(eng::Sequence::create(eng::ScaleTo::create(0.15f, 1.2f),
                                                  eng::ScaleTo::create(0.1f, 1.f), nullptr));
     }
-    playSound(11);
+    playSound(SND_ITEM_USE);
 }
 
 void SceneField::disappearUseInstantItem(bool force) {
@@ -871,7 +862,7 @@ void SceneField::openNoticePop(int row, int id) {
         in->setTag(kTagAct);
         mSpriteNoticePop->runAction(in);
     }
-    playSound(3);
+    playSound(SND_POPUP_OPEN1);
 }
 
 void SceneField::closeNoticePop() {
@@ -956,14 +947,14 @@ bool SceneField::checkUseTicket() {
         if (mSpriteTxtUseTicket != nullptr) mSpriteTxtUseTicket->setVisible(false);
     }
     GameUtil::setHandlerMessage(3, nullptr, 0, nullptr);
-    sIsTicketLoading = true;
+    mBook.ticketLoading = true;
     saveGameData(true);
     return true;
 }
 
 void SceneField::endUseTicket() {
-    if (!sIsTicketLoading) return;
-    sIsTicketLoading = false;
+    if (!mBook.ticketLoading) return;
+    mBook.ticketLoading = false;
     GameUtil::setHandlerMessage(4, nullptr, 0, nullptr);
 }
 

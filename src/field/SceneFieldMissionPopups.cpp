@@ -44,7 +44,6 @@ constexpr int kTagStar = 99;
 constexpr float kStarGap = 0.2f;  // seconds between two stars popping in
 
 // The reward pictures are offered until the mission's first clear in this scene.
-bool sRewardPending = false;
 
 void setText(eng::Node* node, const char* text) {
     if (node != nullptr) SpriteManager::changeText(node, text != nullptr && text[0] != '\0' ? text : " ");
@@ -57,7 +56,6 @@ void show(eng::Node* node, bool on) {
 }  // namespace
 
 void SceneField::createMissionPopup() {
-    sRewardPending = false;
     if (mFieldGubun != 1 || mLayer == nullptr) return;
     const float cx = SceneData::CAMERA_W / 2.f, cy = SceneData::CAMERA_H / 2.f;
     const char* title = MissionData::getTitle(mFieldID, mMissionID);
@@ -103,7 +101,7 @@ void SceneField::createMissionPopup() {
                                       MissionData::getRWDValue(mMISSION_DATA)};
             mSpriteMissionReward =
                 Item::createRWDItemSprites(pop, &reward, 1, 340.f, 110.f, 80.f, Item::RWD_BOX, false);
-            sRewardPending = mSpriteMissionReward != nullptr;
+            mBook.rewardPending = mSpriteMissionReward != nullptr;
         }
         mSpriteTxtMissionTitle1 =
             SpriteManager::createTextSprite(pop, " ", 340.f, 175.f, 550.f, 0.f, 40.f, kWhite, 1, true, false);
@@ -208,8 +206,8 @@ void SceneField::openMissionResultUI(bool zoom) {
             }
         }
     }
-    show(mSpriteMissionReward, cleared && sRewardPending);
-    if (cleared) sRewardPending = false;
+    show(mSpriteMissionReward, cleared && mBook.rewardPending);
+    if (cleared) mBook.rewardPending = false;
     show(mSpriteMissionPop1Btns1, mMissionRsltBtnSet == 1);
     show(mSpriteMissionPop1Btns2, mMissionRsltBtnSet == 2);
     if (!mIsMissionHoleIcon) show(mSpriteMissionHoleScoreIcon, false);

@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameBaseData.h"
 #include "core/GameUtil.h"
+#include "data/GameBaseData.h"
 #include "data/GameData.h"
 #include "data/HoleResult.h"
 #include "data/Item.h"
 #include "data/MissionData.h"
 #include "data/NetworkManager.h"
+#include "data/Sound.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
@@ -188,7 +189,7 @@ void SceneField::BeginContactObject(b2Fixture* ball, b2Fixture* other, bool quie
         if (o->isBoss() && o->isState(FieldObject::STATE_KO)) {
             mIsBossKO = true;
             // A boss mission's flag: its boss went down during the hole.
-            if (mMissionType == 15 && mMissionState == 1) mIsMissionFlag = true;
+            if (mMissionType == MISSION_BOSS && mMissionState == 1) mIsMissionFlag = true;
         }
     }
     if (!quiet) setBoundGround();
@@ -372,11 +373,16 @@ void SceneField::setPosCoins(bool show) {
         coin->setPosition(bx + 400.f + 150.f * static_cast<float>(i + 1), by);
         coin->setScale(1.f);
         coin->setVisible(true);
-        eng::Action* bob = eng::RepeatForever::create(eng::JumpBy::create(0.5f, eng::Vec2(0.f, 0.f), 5.f, 1));
-        if (bob != nullptr) {
-            bob->setTag(TAG_ACT_SIGN);
-            coin->runAction(bob);
+        // Made once per coin and run again: coin time lays a hundred coins out many times a round.
+        eng::Action*& bob = mBook.coinBobs[i];
+        if (bob == nullptr) {
+            bob = eng::RepeatForever::create(eng::JumpBy::create(0.5f, eng::Vec2(0.f, 0.f), 5.f, 1));
+            if (bob != nullptr) {
+                bob->setTag(TAG_ACT_SIGN);
+                bob->retain();
+            }
         }
+        if (bob != nullptr) coin->runAction(bob);
         mSpriteCoinSets[i] = true;
     }
 }
@@ -490,7 +496,7 @@ void SceneField::setCoin(int coins) {
 }
 
 void SceneField::effectGetCoin(float x, float y) {
-    playSound(7);
+    playSound(SND_COIN_GET);
     if (mLayerField == nullptr) return;
     eng::ParticleSystem* p = SpriteManager::getParticle(mLayerField, TAG_PARTICLE_COIN);
     if (p == nullptr) {

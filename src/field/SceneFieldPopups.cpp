@@ -5,14 +5,16 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <iterator>
 
-#include "app/GameBaseData.h"
 #include "core/GameUtil.h"
 #include "core/JString.h"
 #include "data/FieldResult.h"
+#include "data/GameBaseData.h"
 #include "data/GameData.h"
 #include "data/HoleResult.h"
 #include "data/Item.h"
+#include "data/Sound.h"
 #include "data/Trophy.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/LayerColor.h"
@@ -99,7 +101,6 @@ constexpr uint32_t kWhite = 0xffffffff;
 constexpr uint32_t kBlack = 0xff000000;
 constexpr uint32_t kYellow = 0xffffff00;
 constexpr int kChannelWebView = 9;
-bool sHoleTextPending = false;  // the new hole's score text waits to pop in
 
 void setTextOf(eng::Node* node, const char* text) {
     if (node != nullptr) SpriteManager::changeText(node, text != nullptr && text[0] != '\0' ? text : " ");
@@ -108,7 +109,6 @@ void setTextOf(eng::Node* node, const char* text) {
 void pressDown(eng::Node* node) {
     SpriteManager::touchDownBtnSpriteScale(node, 0.9f, 0.05f);
 }
-bool sGaugeDirect = false;  // the finger went down on the gauge itself while aiming
 
 bool isOneOf(eng::Node* node, std::initializer_list<eng::Node*> nodes) {
     return node != nullptr && std::find(nodes.begin(), nodes.end(), node) != nodes.end();
@@ -214,15 +214,16 @@ void SceneField::createUIHoleResultScoreBoard(eng::Node* board, int row) {
                 SpriteManager::createTextSprite(board, number, x, getScorBoardPosY(0) + 40.f, 26.f, 0.f, 14.f,
                                                 0xff707070, 1, true, false);
             }
-            mSpriteRsltScoreRowCells[row][i] =
-                SpriteManager::createTextSprite(line, "-", x, 15.f, 26.f, 0.f, 18.f, 0xff202020, 1, true, false);
+            mSpriteRsltScoreRowCells[row][i] = SpriteManager::createTextSprite(
+                line, "-", x, 15.f, 26.f, 0.f, 18.f, 0xff202020, 1, true, false);
         }
-        mSpriteRsltScoreRowCells[row][CELL_FRONT_NINE] =
-            SpriteManager::createTextSprite(line, " ", 560.f, 15.f, 66.f, 0.f, 18.f, 0xff202020, 1, true, false);
-        mSpriteRsltScoreRowCells[row][CELL_BACK_NINE] =
-            SpriteManager::createTextSprite(line, " ", 628.f, 15.f, 66.f, 0.f, 18.f, 0xff202020, 1, true, false);
+        mSpriteRsltScoreRowCells[row][CELL_FRONT_NINE] = SpriteManager::createTextSprite(
+            line, " ", 560.f, 15.f, 66.f, 0.f, 18.f, 0xff202020, 1, true, false);
+        mSpriteRsltScoreRowCells[row][CELL_BACK_NINE] = SpriteManager::createTextSprite(
+            line, " ", 628.f, 15.f, 66.f, 0.f, 18.f, 0xff202020, 1, true, false);
         if (row == 0)
-            for (int c = 0; c < CNT_SCORE_CELL; ++c) mSpriteRsltScoreCells[c] = mSpriteRsltScoreRowCells[0][c];
+            for (int c = 0; c < CNT_SCORE_CELL; ++c)
+                mSpriteRsltScoreCells[c] = mSpriteRsltScoreRowCells[0][c];
         return;
     }
     // Holes 1-9 and the front-nine total above holes 10-18 and the back-nine total.
@@ -451,7 +452,6 @@ void SceneField::clearUIPopups() {
         nullptr;
     mSpriteCaddieSpeechFrame = mSpriteTxtCaddieSpeech = nullptr;
     for (eng::Node*& pop : mResultPopups) pop = nullptr;
-    sHoleTextPending = false;
 }
 
 // ---------------------------------------------------------------- texts
@@ -468,23 +468,25 @@ void SceneField::getTxtLvUpReward(JString& out, int language) {
 
 const char* SceneField::getTxtReview(int language) {
     return SceneField::pickLanguage(language, "게임을 평가하고 리뷰를 남기면 티켓 2장과 다이아 1개를 드려요!",
-                "Rate and review the game to receive 2 tickets and 1 Diamond!",
-                "ゲームを評価してレビューを書くと、チケット2枚とダイヤ1個がもらえます!",
-                "為遊戲評分並留下評論，即可獲得2張票券和1顆鑽石!");
+                                    "Rate and review the game to receive 2 tickets and 1 Diamond!",
+                                    "ゲームを評価してレビューを書くと、チケット2枚とダイヤ1個がもらえます!",
+                                    "為遊戲評分並留下評論，即可獲得2張票券和1顆鑽石!");
 }
 
 const char* SceneField::getTxtChallenge(int language) {
-    return SceneField::pickLanguage(language, "친구들에게 도전장을 보내시겠습니까?", "Would you send your friends a challenge?",
-                "友達に挑戦状を送りますか?", "要向好友發送挑戰嗎?");
+    return SceneField::pickLanguage(language, "친구들에게 도전장을 보내시겠습니까?",
+                                    "Would you send your friends a challenge?", "友達に挑戦状を送りますか?",
+                                    "要向好友發送挑戰嗎?");
 }
 
 const char* SceneField::getTxtEventOK(int language) {
-    return SceneField::pickLanguage(language, "축하합니다! 성공했어요.", "Congratulations! You made it.", "おめでとう!成功です。",
-                "恭喜！挑戰成功。");
+    return SceneField::pickLanguage(language, "축하합니다! 성공했어요.", "Congratulations! You made it.",
+                                    "おめでとう!成功です。", "恭喜！挑戰成功。");
 }
 
 const char* SceneField::getTxtEventFail(int language) {
-    return SceneField::pickLanguage(language, "다음에 다시 도전하세요!", "Try again later!", "また挑戦してね!", "下次再挑戰吧!");
+    return SceneField::pickLanguage(language, "다음에 다시 도전하세요!", "Try again later!",
+                                    "また挑戦してね!", "下次再挑戰吧!");
 }
 
 void SceneField::clearUI() {
@@ -505,6 +507,7 @@ void SceneField::clearUI() {
     mSpriteGaugeHolecup = mSpriteTxtGaugeMaxDst = mSpriteTxtGaugeMidDst = nullptr;
     mSpriteTxtPerPower = mSpriteTxtPerAccuracy = nullptr;
     mSpritePuttChance = nullptr;
+    mSpriteBallStat = nullptr;
     mSpriteFlyDstPanel = mSpriteFlyDst = nullptr;
     mSpriteRectPausePopCurtain = mSpritePausePop = mSpritePausePopBtnContinue = mSpritePausePopBtnRetry =
         nullptr;
@@ -526,7 +529,8 @@ void SceneField::clearUI() {
     clearUIItems();
     clearUIPopups();
     clearUIEvents();
-    sGaugeDirect = false;
+    mHudView.reset();
+    mBook.reset();
     mSpriteTouch.clearSprites();
 }
 
@@ -562,7 +566,7 @@ void SceneField::openPausePop(bool resumeForm) {
     if (mSpritePausePop != nullptr) mSpritePausePop->setScale(1.f);
     if (resumeForm) return;
     if (mSpritePausePop != nullptr) SpriteAnimater::appearUI(mSpritePausePop, false);
-    playSound(3);
+    playSound(SND_POPUP_OPEN1);
 }
 
 void SceneField::closePausePop() {
@@ -606,12 +610,16 @@ void SceneField::setHoleResultPopUI() {
     if (mSpriteRsltCloseBtn != nullptr) mSpriteRsltCloseBtn->setVisible(mIsRsltCloseBtn);
     if (mSpriteTxtRsltFieldtime != nullptr)
         SpriteManager::changeText(mSpriteTxtRsltFieldtime, mRsltFieldTimeTxt.getChars());
-    for (int row = 0; row < CNT_PLAYER; ++row) {
-        for (int cell = 0; cell < CNT_SCORE_CELL; ++cell) {
-            const char* t = getScoreBoardText(row, cell);
-            if (mSpriteRsltScoreRowCells[row][cell] != nullptr)
-                SpriteManager::changeText(mSpriteRsltScoreRowCells[row][cell],
-                                          t[0] != '\0' ? t : (cell < CNT_HOLE ? "-" : " "));
+    // The cells are written when the board's texts changed, not every frame the popup is open.
+    if (mHudView.scoreBoardShown != mBook.scoreBoardRevision) {
+        mHudView.scoreBoardShown = mBook.scoreBoardRevision;
+        for (int row = 0; row < CNT_PLAYER; ++row) {
+            for (int cell = 0; cell < CNT_SCORE_CELL; ++cell) {
+                const char* t = getScoreBoardText(row, cell);
+                if (mSpriteRsltScoreRowCells[row][cell] != nullptr)
+                    SpriteManager::changeText(mSpriteRsltScoreRowCells[row][cell],
+                                              t[0] != '\0' ? t : (cell < CNT_HOLE ? "-" : " "));
+            }
         }
     }
     // A final result holds the new hole's text back, then pops it in from ten times its size.
@@ -623,7 +631,7 @@ void SceneField::setHoleResultPopUI() {
         if (text == nullptr) continue;
         if (held) {
             text->setVisible(false);
-        } else if (sHoleTextPending) {
+        } else if (mBook.holeTextPending) {
             text->setVisible(true);
             text->stopActionByTag(SpriteManager::TAG_ACTION);
             text->setScale(10.f);
@@ -636,7 +644,7 @@ void SceneField::setHoleResultPopUI() {
             text->setVisible(true);
         }
     }
-    sHoleTextPending = held;
+    mBook.holeTextPending = held;
 }
 
 void SceneField::setResultPopupUI(int kind, bool show) {
@@ -708,9 +716,9 @@ void SceneField::setCaddieSpeech(const char* text) {
 
 bool SceneField::isOpenFieldPopup() const {
     auto shown = [](const eng::Node* n) { return n != nullptr && n->isVisible(); };
-    return mIsHoleResultOpen || mIsMissionResultOpen || mIsLvUpPopOpen || mIsTrophyPopOpen || mIsKOItemPopOpen ||
-           mIsFieldClearPopOpen || mIsReviewPopOpen || isOpenChallengePop() || shown(mSpriteEventPopup) ||
-           shown(mSpriteEventRsltPopup);
+    return mIsHoleResultOpen || mIsMissionResultOpen || mIsLvUpPopOpen || mIsTrophyPopOpen ||
+           mIsKOItemPopOpen || mIsFieldClearPopOpen || mIsReviewPopOpen || isOpenChallengePop() ||
+           shown(mSpriteEventPopup) || shown(mSpriteEventRsltPopup);
 }
 
 bool SceneField::isTopPopupButton(eng::Node* node) const {
@@ -732,29 +740,34 @@ bool SceneField::isTopPopupButton(eng::Node* node) const {
     return false;
 }
 
-bool SceneField::touchUpFieldPopups(eng::Node* node) {
-    if (node == mSpriteLvUpOkBtn) {
-        closeLevelUpPop();
-    } else if (node == mSpriteKOItemOkBtn) {
-        closeObjKOItemPop();
-    } else if (node == mSpriteTrophyOkBtn) {
-        closeTrophyPop();
-    } else if (node == mSpriteReviewPopBtnGo) {
-        GameUtil::setHandlerMessage(kChannelWebView, nullptr, 0, sStorePageURL);
-        setGameReviewFollowed();
-        closeGameReviewPop();
-    } else if (node == mSpriteRsltChllngBtnYes || node == mSpriteRsltChllngBtnNo) {
-        closeChallengePop();
-    } else if (node == mSpriteEventRsltPopOkBtn) {
-        closeEventRsltPopup();
-    } else if (node == mSpriteEventPopBtnNo) {
-        closeEventPopup();
-    } else if (node == mSpriteEventPopBtnTry) {
-        acceptEvent();
-    } else {
-        return touchUpMissionResult(node);
+bool SceneField::routeTouch(const TouchRoute* routes, int count, eng::Node* node) {
+    for (int i = 0; i < count; ++i) {
+        if (*routes[i].button != node) continue;
+        routes[i].release(*this, node);
+        return true;
     }
-    return true;
+    return false;
+}
+
+bool SceneField::touchUpFieldPopups(eng::Node* node) {
+    static const TouchRoute kRoutes[] = {
+        {&mSpriteLvUpOkBtn, [](SceneField& r, eng::Node*) { r.closeLevelUpPop(); }},
+        {&mSpriteKOItemOkBtn, [](SceneField& r, eng::Node*) { r.closeObjKOItemPop(); }},
+        {&mSpriteTrophyOkBtn, [](SceneField& r, eng::Node*) { r.closeTrophyPop(); }},
+        {&mSpriteReviewPopBtnGo,
+         [](SceneField& r, eng::Node*) {
+             GameUtil::setHandlerMessage(kChannelWebView, nullptr, 0, sStorePageURL);
+             r.setGameReviewFollowed();
+             r.closeGameReviewPop();
+         }},
+        {&mSpriteRsltChllngBtnYes, [](SceneField& r, eng::Node*) { r.closeChallengePop(); }},
+        {&mSpriteRsltChllngBtnNo, [](SceneField& r, eng::Node*) { r.closeChallengePop(); }},
+        {&mSpriteEventRsltPopOkBtn, [](SceneField& r, eng::Node*) { r.closeEventRsltPopup(); }},
+        {&mSpriteEventPopBtnNo, [](SceneField& r, eng::Node*) { r.closeEventPopup(); }},
+        {&mSpriteEventPopBtnTry, [](SceneField& r, eng::Node*) { r.acceptEvent(); }},
+    };
+    if (routeTouch(kRoutes, static_cast<int>(std::size(kRoutes)), node)) return true;
+    return touchUpMissionResult(node);
 }
 
 bool SceneField::isOpenCommPopup() {
@@ -780,8 +793,8 @@ eng::Node* SceneField::callbackTouchDown(eng::Node* node, int group, int multi, 
         return node;
     }
     if (node == mSpriteGauge) {
-        sGaugeDirect = mState == STATE_AIM;
-        if (sGaugeDirect)
+        mBook.gaugeDirect = mState == STATE_AIM;
+        if (mBook.gaugeDirect)
             touchGauge(std::max(0.f, std::min(1.f, rx)));
         else
             setCtrlShot(0);
@@ -802,7 +815,7 @@ eng::Node* SceneField::callbackTouchMove(eng::Node* node, int, int, float rx, fl
     if (isPausePopOpen()) return node;
     if (node == mSpriteShotBtn) {
         setCtrlShot(1);
-    } else if (node == mSpriteGauge && sGaugeDirect && mState == STATE_GAUGE_POWER) {
+    } else if (node == mSpriteGauge && mBook.gaugeDirect && mState == STATE_GAUGE_POWER) {
         touchGauge(std::max(0.f, std::min(1.f, rx)));
     }
     return node;
@@ -813,7 +826,7 @@ eng::Node* SceneField::callbackTouchUp(eng::Node* node, int group, int multi, fl
     // A finger that went down before the pause popup opened lifts without effect under it.
     if (isPausePopOpen() && !isOneOf(node, {mSpritePausePopBtnContinue, mSpritePausePopBtnRetry,
                                             mSpritePausePopBtnSelMission, mSpritePausePopBtnMain})) {
-        if (node == mSpriteGauge) sGaugeDirect = false;
+        if (node == mSpriteGauge) mBook.gaugeDirect = false;
         if (!isOneOf(node, {mSpriteShotBtn, mSpriteGauge, mSpriteRectCurtain, mSpriteRectCurtainPop}))
             SpriteManager::touchUpBtnSprite(node, 0, 1.f, 0.1f);
         return node;
@@ -823,11 +836,11 @@ eng::Node* SceneField::callbackTouchUp(eng::Node* node, int group, int multi, fl
         return node;
     }
     if (node == mSpriteGauge) {
-        if (sGaugeDirect)
+        if (mBook.gaugeDirect)
             releaseGauge();
         else
             setCtrlShot(2);
-        sGaugeDirect = false;
+        mBook.gaugeDirect = false;
         return node;
     }
     if (node == mSpriteBtnViewBound) {
@@ -848,43 +861,45 @@ eng::Node* SceneField::callbackTouchUp(eng::Node* node, int group, int multi, fl
     }
     SpriteManager::touchUpBtnSprite(node, 0, 1.f, 0.1f);
     if (!inside(rx, ry)) return node;  // released away from the button
-    const bool mission = mFieldGubun == 1;
-    const int restart = mission ? STATE_RESTART_MISSION : STATE_RESTART_FIELD;
     if (isPausePopOpen()) {
-        if (node == mSpritePausePopBtnContinue) {
-            closePausePop();
-        } else if (node == mSpritePausePopBtnRetry) {
-            // The round is suspended while the popup shows: it closes once the restart is granted,
-            // leaving the spent ticket's animation to play out before the restart.
-            if (mFieldGubun == 3) {
-                setBallState(STATE_RESTART_FIELD, true);
-                closePausePop();
-            } else if (useTicket(node, restart, true)) {
-                mIsPausePopOpen = mIsPausePopResumeForm = false;
-                if (mSpriteRectPausePopCurtain != nullptr) mSpriteRectPausePopCurtain->setVisible(false);
-            }
-        } else if (node == mSpritePausePopBtnSelMission) {
-            goMain(true);
-        } else if (node == mSpritePausePopBtnMain) {
-            goMain(false);
-        }
+        static const TouchRoute kPauseRoutes[] = {
+            {&mSpritePausePopBtnContinue, [](SceneField& r, eng::Node*) { r.closePausePop(); }},
+            {&mSpritePausePopBtnRetry,
+             [](SceneField& r, eng::Node* button) {
+                 // The round is suspended while the popup shows: it closes once the restart is
+                 // granted, leaving the spent ticket's animation to play out before the restart.
+                 if (r.mFieldGubun == 3) {
+                     r.setBallState(STATE_RESTART_FIELD, true);
+                     r.closePausePop();
+                 } else if (r.useTicket(button, r.restartState(), true)) {
+                     mIsPausePopOpen = mIsPausePopResumeForm = false;
+                     if (mSpriteRectPausePopCurtain != nullptr) mSpriteRectPausePopCurtain->setVisible(false);
+                 }
+             }},
+            {&mSpritePausePopBtnSelMission, [](SceneField& r, eng::Node*) { r.goMain(true); }},
+            {&mSpritePausePopBtnMain, [](SceneField& r, eng::Node*) { r.goMain(false); }},
+        };
+        routeTouch(kPauseRoutes, static_cast<int>(std::size(kPauseRoutes)), node);
         return node;
     }
     if (touchUpFieldPopups(node)) return node;
     if (mIsHoleResultOpen) {
         // A final result waits for its follow-up checks (level up, trophies) before moving on.
-        const bool checksDone = mState != STATE_HOLE_RESULT || sHoleFinishChk == 0x1000000;
-        if (node == mSpriteRsltCloseBtn) {
-            closeHoleResult();
-        } else if (!checksDone) {
-            return node;
-        } else if (node == mSpriteRsltBtnNext[0] || node == mSpriteRsltBtnNext[1]) {
-            useTicket(node, STATE_NEXT_HOLE, true);
-        } else if (node == mSpriteRsltBtnRetry[0] || node == mSpriteRsltBtnRetry[1]) {
-            useTicket(node, restart, true);
-        } else if (isOneOf(node, {mSpriteRsltBtnMain[0], mSpriteRsltBtnMain[1], mSpriteRsltBtnMain[2]})) {
-            goMain(mission);
-        }
+        const bool checksDone = mState != STATE_HOLE_RESULT || sHoleFinishChk == FINISH_CHK_DONE;
+        static const TouchRoute kCloseRoute[] = {
+            {&mSpriteRsltCloseBtn, [](SceneField& r, eng::Node*) { r.closeHoleResult(); }},
+        };
+        auto next = [](SceneField& r, eng::Node* button) { r.useTicket(button, STATE_NEXT_HOLE, true); };
+        auto retry = [](SceneField& r, eng::Node* button) { r.useTicket(button, r.restartState(), true); };
+        auto main = [](SceneField& r, eng::Node*) { r.goMain(r.mFieldGubun == 1); };
+        static const TouchRoute kResultRoutes[] = {
+            {&mSpriteRsltBtnNext[0], next},   {&mSpriteRsltBtnNext[1], next},
+            {&mSpriteRsltBtnRetry[0], retry}, {&mSpriteRsltBtnRetry[1], retry},
+            {&mSpriteRsltBtnMain[0], main},   {&mSpriteRsltBtnMain[1], main},
+            {&mSpriteRsltBtnMain[2], main},
+        };
+        if (!routeTouch(kCloseRoute, 1, node) && checksDone)
+            routeTouch(kResultRoutes, static_cast<int>(std::size(kResultRoutes)), node);
         return node;
     }
     if (eng::Node* taken = touchUpItemsUI(node, group)) return taken;

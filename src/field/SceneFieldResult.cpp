@@ -13,6 +13,7 @@
 #include "data/MissionData.h"
 #include "data/OptionDatas.h"
 #include "data/ShotData.h"
+#include "data/Sound.h"
 #include "data/Trophy.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
@@ -107,8 +108,9 @@ int SceneField::getScoreIconFrame(int score, int par) {
 }
 
 int SceneField::getScoreSound(int score, int par) {
-    if (par > 0 && score >= par) return 76;
-    return std::max(66, std::min(75, score + 71));
+    if (par > 0 && score >= par) return SND_SCORE_DOUBLE_PAR;
+    // The score sounds run from the best (-5) to the worst (+4) around par.
+    return std::max<int>(SND_SCORE_OSTORICH, std::min<int>(SND_SCORE_QUADRUPLE_BOGEY, score + SND_SCORE_PAR));
 }
 
 // ---------------------------------------------------------------- the end of a hole
@@ -152,10 +154,10 @@ bool SceneField::checkResult(HoleResult* hole, bool holed, bool addShot) {
         score = shots - par;
     } else {
         score = par;
-        playSound(33);
+        playSound(SND_HOLE_RESULT_DOUBLE_PAR);
     }
     hole->setScore(score);
-    if (score <= 0) playSound(32);
+    if (score <= 0) playSound(SND_HOLE_RESULT_NICE);
     return true;
 }
 
@@ -179,12 +181,12 @@ void SceneField::setCntShot(int shot, bool animate) {
     mHudShotNum = shot;
     if (!animate || mSpriteHoleCntShot == nullptr) return;
     mSpriteHoleCntShot->setNumber(shot);
-    mSpriteHoleCntShot->stopActionByTag(99);
+    mSpriteHoleCntShot->stopActionByTag(TAG_ACT_ONCE);
     mSpriteHoleCntShot->setScale(1.f);
     eng::Action* pop =
         eng::Sequence::create(eng::ScaleTo::create(0.25f, 2.f), eng::ScaleTo::create(0.25f, 1.f));
     if (pop == nullptr) return;
-    pop->setTag(99);
+    pop->setTag(TAG_ACT_ONCE);
     mSpriteHoleCntShot->runAction(pop);
 }
 
@@ -300,6 +302,7 @@ void SceneField::initScoreBoards(int fromHole) {
 
 void SceneField::initScoreBoard(FieldResult*, int row, int fromHole) {
     if (row < 0 || row >= CNT_PLAYER) return;
+    ++mBook.scoreBoardRevision;
     for (int c = std::max(0, fromHole); c < CNT_HOLE; ++c) {
         mScoreBoardTxt[row][c].setString("");
         mScoreBoardShown[row][c] = false;
@@ -316,6 +319,7 @@ void SceneField::setScoreBoard(int lastHole, bool final) {
 
 void SceneField::setScoreBoard(FieldResult* result, int lastHole, bool, int row) {
     if (result == nullptr || row < 0 || row >= CNT_PLAYER) return;
+    ++mBook.scoreBoardRevision;
     lastHole = std::min(lastHole, CNT_HOLE - 1);
     for (int i = 0; i <= lastHole; ++i) {
         if (mScoreBoardShown[row][i] && i != lastHole) continue;
@@ -386,7 +390,7 @@ void SceneField::openHoleResult(bool final) {
         mHoleScoreShown = 0;  // the new hole's text pops in later
         if (GameUtil::mOption != nullptr) GameUtil::mOption->playMediaPlayer(8, true, 1.f);
         setBallState(STATE_HOLE_RESULT, true);
-        playSound(3);
+        playSound(SND_POPUP_OPEN1);
     }
 }
 
@@ -486,7 +490,7 @@ void SceneField::openLevelUpPop(bool refreshTickets) {
     if (refreshTickets) setTicketUI();
     mIsLvUpPopOpen = hasResultPopup(POPUP_LEVEL_UP);
     showResultPopup(POPUP_LEVEL_UP, true);
-    playSound(83);
+    playSound(SND_LEVEL_UP);
 }
 
 void SceneField::closeLevelUpPop() {
@@ -499,7 +503,7 @@ void SceneField::openTrophyPop(int group, int id) {
     mTrophyPopID = id;
     mIsTrophyPopOpen = hasResultPopup(POPUP_TROPHY);
     showResultPopup(POPUP_TROPHY, true);
-    playSound(84);
+    playSound(SND_TROPHY_GET);
     int index = Trophy::getTrophyIndex(group, id);
     sendHost(kChannelTrophy, &index, 1);
 }
@@ -579,7 +583,7 @@ bool SceneField::chkMissionState(HoleResult* hole, bool holed, bool addShot) {
     const int target = m->target, param = m->param;
     const int score = hole->getScore();
     switch (mMissionType) {
-        case 0: {
+        case MISSION_LONGEST_SHOT: {
             const float d = last != nullptr ? last->flyDistance : 0.f;
             mMissionValue = static_cast<int>(std::lround(d * 10.f));
             if (d >= static_cast<float>(target))
@@ -588,8 +592,8 @@ bool SceneField::chkMissionState(HoleResult* hole, bool holed, bool addShot) {
                 failMission(0, target);
             break;
         }
-        case 1:
-        case 2:
+        case MISSION_HOLE_OUT:
+        case MISSION_PUTT_OUT:
             if (holed)
                 mMissionState = 3;
             else if (param > 0 && last != nullptr && last->cupDistance <= static_cast<float>(param))
@@ -597,13 +601,13 @@ bool SceneField::chkMissionState(HoleResult* hole, bool holed, bool addShot) {
             else
                 failMission(param > 0 ? 1 : 0, param);
             break;
-        case 3:
+        case MISSION_TIME_LIMIT:
             if (hole->getTimes() > static_cast<float>(target))
                 failMission(0, target);
             else if (holed)
                 mMissionState = 3;
             break;
-        case 4:
+        case MISSION_HIT_OBJECTS:
             if (holed) {
                 if (chkObjectHit(target, param))
                     mMissionState = 3;
@@ -611,7 +615,7 @@ bool SceneField::chkMissionState(HoleResult* hole, bool holed, bool addShot) {
                     failMission(param < 1 ? 1 : 0, param);
             }
             break;
-        case 5:
+        case MISSION_KO_OBJECTS:
             if (holed) {
                 if (chkObjectKO(target, param))
                     mMissionState = 3;
@@ -619,26 +623,26 @@ bool SceneField::chkMissionState(HoleResult* hole, bool holed, bool addShot) {
                     failMission(0, param);
             }
             break;
-        case 6:
+        case MISSION_COURSE_SCORE:
             if (ended) chkMissionScoreField(getFieldScores(mFieldResult, 0, mEndHole), target, roundHole);
             break;
-        case 8:
-        case 9:
+        case MISSION_SUB_ONLY_A:
+        case MISSION_SUB_ONLY_B:
             break;
-        case 10:
-        case 18:
+        case MISSION_NO_PUTT:
+        case MISSION_ONE_CLUB_NO_PUTT:
             if (holed && isPutt(last))
                 failMission(1, 0);
             else if (ended)
                 chkMissionScoreEachHole(score, target, roundHole);
             break;
-        case 12:
+        case MISSION_LAND_ON:
             if (holed) chkOnGround(hole, target, roundHole);
             break;
-        case 13:
+        case MISSION_NO_LAND_ON:
             if (holed) chkNoOnGround(hole, target, roundHole, true);
             break;
-        case 15:
+        case MISSION_BOSS:
             if (holed) {
                 if (mIsMissionFlag)
                     mMissionState = 3;
@@ -648,7 +652,7 @@ bool SceneField::chkMissionState(HoleResult* hole, bool holed, bool addShot) {
                 failMission(0, param);
             }
             break;
-        case 19:
+        case MISSION_HIT_NO_LAND_ON:
             if (holed) {
                 if (!chkObjectHit(target, 1)) {
                     failMission(0, target);
@@ -658,7 +662,7 @@ bool SceneField::chkMissionState(HoleResult* hole, bool holed, bool addShot) {
                 }
             }
             break;
-        case 20:
+        case MISSION_DRIVE_DISTANCE:
             if (ended) {
                 const ShotData* first = hole->getShotData(0);
                 const float d = first != nullptr ? first->flyDistance : 0.f;
@@ -669,11 +673,11 @@ bool SceneField::chkMissionState(HoleResult* hole, bool holed, bool addShot) {
                     chkMissionScoreEachHole(score, target, roundHole);
             }
             break;
-        case 21:
+        case MISSION_ALTERNATE_SCORE:
             if (ended) chkMissionScoreEachHole(score, (roundHole + 1) % 2 == 1 ? param : target, roundHole);
             break;
         default:
-            if (mMissionType < 23 && ended) chkMissionScoreEachHole(score, target, roundHole);
+            if (mMissionType < MISSION_SCORE_ONLY && ended) chkMissionScoreEachHole(score, target, roundHole);
             break;
     }
     return ended;
@@ -816,7 +820,7 @@ void SceneField::chkMissionSubState(int index, HoleResult* hole, bool, bool hole
 }
 
 void SceneField::chkMissionStateTime(float holeTime) {
-    if (mMissionState != 1 || mMissionType != 3 || mMISSION_DATA == nullptr) return;
+    if (mMissionState != 1 || mMissionType != MISSION_TIME_LIMIT || mMISSION_DATA == nullptr) return;
     if (holeTime <= static_cast<float>(mMISSION_DATA->target)) return;
     failMission(0, mMISSION_DATA->target);
     mIsMissionTimeOut = true;
@@ -874,7 +878,7 @@ int SceneField::chkMissionStar() {
 }
 
 int SceneField::getMissionOKExp() {
-    return mMissionType == 15 ? mFieldID * 20 + 160 : mFieldID * 10 + 80;
+    return mMissionType == MISSION_BOSS ? mFieldID * 20 + 160 : mFieldID * 10 + 80;
 }
 
 void SceneField::openMissionResult(bool zoom) {
@@ -919,16 +923,17 @@ void SceneField::openMissionResult(bool zoom) {
             addTicket(1);
             useTicket(nullptr, 0, false);
         }
-        playSound(86);
+        playSound(SND_MISSION_OK);
         missionLog(mFieldID, mMissionID, 1);
     } else {
         mMissionRsltTxt.setString(
             MissionData::getMissionFailRsn(mMISSION_DATA, mMissionFailRsnIndex, mMissionFailValue));
-        playSound(85);
+        playSound(SND_MISSION_FAIL);
         sendGATEvent_mission(mFieldID, mMissionID, "fail");
         missionLog(mFieldID, mMissionID, 2);
     }
-    const bool set2 = mMissionType == 0 || mMissionType == 1 || mMissionType == 2 || mMissionType == 15;
+    const bool set2 = mMissionType == MISSION_LONGEST_SHOT || mMissionType == MISSION_HOLE_OUT ||
+                      mMissionType == MISSION_PUTT_OUT || mMissionType == MISSION_BOSS;
     mMissionRsltBtnSet = set2 ? 2 : 1;
     mIsMissionHoleIcon = !set2 && !mIsMissionTimeOut;
     if (mIsMissionHoleIcon) setIconHoleScore(mSpriteMissionHoleScoreIcon, getHoleScore(), 0.75f);

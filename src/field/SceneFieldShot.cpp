@@ -1,17 +1,21 @@
 // Clubs, the power and accuracy gauges, the shot's rates and type, the hit and the spin.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/GameUtil.h"
 #include "data/GameData.h"
 #include "data/HoleResult.h"
 #include "data/MissionData.h"
 #include "data/ShotData.h"
+#include "data/Sound.h"
+#include "field/BallDirectGuide.h"
 #include "field/Box2DManager.h"
 #include "field/ClubTables.h"
-#include "field/FieldLink.h"
+#include "field/Field.h"
 #include "field/Player.h"
 #include "field/SceneField.h"
+#include "sprite/SpriteManager.h"
 
 namespace {
 int caddieOf(const Player* p) {
@@ -90,7 +94,7 @@ int SceneField::chckClub(int club) {
     while (c < 10) {
         double m = 0.0;
         getMaxDstClub(c, m);
-        const float landing = linkLandingDistance(c, rate, flip);
+        const float landing = landingDistance(c, rate, flip);
         if (m * Box2DManager::PTM / 2.0 > landing)
             ++c;
         else
@@ -109,13 +113,14 @@ void SceneField::setClubIndex(int club, bool animate) {
     Player* p = mCurPlayer;
     if (p == nullptr) return;
     club = std::max(0, std::min(ClubTables::CLUB_PUTTER, club));
-    if (mMissionState == 1 && (mMissionType == 18 || mMissionType == 11) && club != ClubTables::CLUB_PUTTER &&
-        mMISSION_DATA != nullptr && mMISSION_DATA->target >= 0 &&
+    if (mMissionState == 1 &&
+        (mMissionType == MISSION_ONE_CLUB_NO_PUTT || mMissionType == MISSION_ONE_CLUB) &&
+        club != ClubTables::CLUB_PUTTER && mMISSION_DATA != nullptr && mMISSION_DATA->target >= 0 &&
         mMISSION_DATA->target < ClubTables::CLUB_PUTTER)
         club = mMISSION_DATA->target;
     if (club != p->club) {
         p->club = club;
-        playSound(37);
+        playSound(SND_CHANGE_CLUB);
         mCtrlMode = getCtrlMode(club);
         if (animate) actionClubIcon();
     }
@@ -125,7 +130,7 @@ void SceneField::setClubIndex(int club, bool animate) {
 void SceneField::changeClub() {
     Player* p = mCurPlayer;
     if (p == nullptr || p->club < 0) return;
-    linkGuideClub(p->club, 1.f + getItemEffectPower(p, p->club), isFlipGolfer());
+    showGuide(p->club, 1.f + getItemEffectPower(p, p->club), isFlipGolfer());
     setGaugeDstInfo(p->club);
     setGaugeAccuracyInfo(p->club);
 }
@@ -220,7 +225,7 @@ void SceneField::setGaugePower(bool reset) {
         mAddGauge = 0.f;
         setBallState(STATE_AIM, false);
         setScrollFieldLayerGolferPos(0.2f, true);
-        linkGolferPose(p, p->isPutter());
+        golferPose(p, p->isPutter());
         return;
     }
     if (p->power > 1.f) {
@@ -267,7 +272,9 @@ float SceneField::getRatePower(Player* p, float rateAccuracy) {
     float rate = rateAccuracy * p->power;
     if (!p->isPutter() && rateAccuracy >= 0.95f && caddieOf(p) == 1) rate *= 1.1f;
     b2Vec2 v(0.f, 0.f);
-    linkGetForce(v, p->club, rate * (1.f + getItemEffectPower(p, p->club)), isFlipGolfer());
+    const float power = rate * (1.f + getItemEffectPower(p, p->club));
+    BallDirectGuide::computeForce(v, p->club, BallDirectGuide::getLaunchAngle(p->club), power,
+                                  isFlipGolfer());
     if (p->ballBody != nullptr) p->ballBody->SetLinearVelocity(v);
     resetRolling(p);
     return rate;
@@ -289,7 +296,17 @@ void SceneField::setRateValueShot(bool withType) {
     if (withType) setShotType(ratePower, rateAccuracy, true);
 }
 
-void SceneField::setShotGaugeRate(float, float) {}
+void SceneField::setShotGaugeRate(float ratePower, float rateAccuracy) {
+    char text[16];
+    if (mSpriteTxtPerPower != nullptr) {
+        std::snprintf(text, sizeof text, "%d%%", static_cast<int>(ratePower * 100.f));
+        SpriteManager::changeText(mSpriteTxtPerPower, text);
+    }
+    if (mSpriteTxtPerAccuracy != nullptr) {
+        std::snprintf(text, sizeof text, "%d%%", static_cast<int>(rateAccuracy * 100.f));
+        SpriteManager::changeText(mSpriteTxtPerAccuracy, text);
+    }
+}
 
 void SceneField::setShotType(float, float rateAccuracy, bool withEffects) {
     if (mCurPlayer != nullptr && mCurPlayer->isPutter())
@@ -299,8 +316,7 @@ void SceneField::setShotType(float, float rateAccuracy, bool withEffects) {
     else if (rateAccuracy >= 0.95f && rateAccuracy <= 1.05f) {
         sTypeShotAcc = 4;
         if (withEffects) playShotEffectsUI();
-    }
-    else if (rateAccuracy >= 0.9f && rateAccuracy <= 1.1f)
+    } else if (rateAccuracy >= 0.9f && rateAccuracy <= 1.1f)
         sTypeShotAcc = 3;
     else
         sTypeShotAcc = 2;
@@ -323,7 +339,7 @@ bool SceneField::setHitPower(bool fromTouch) {
 // ---------------------------------------------------------------- spin
 
 void SceneField::setVisibleSpinTime(bool on) {
-    if (on && mMissionState == 1 && mMissionType == 14) return;
+    if (on && mMissionState == 1 && mMissionType == MISSION_NO_SPIN) return;
     mIsSpinTimeVisible = on;
     setVisibleSpinTimeUI(on);
 }
@@ -340,6 +356,26 @@ void SceneField::setSpinBall(bool left) {
     const float step = (p->isPutter() ? 3.f : 20.f) * (1.f + getItemEffectSpin(p, p->club));
     const float w = p->ballBody->GetAngularVelocity();
     p->ballBody->SetAngularVelocity(left ? w + step : w - step);
-    playSound(41);
+    playSound(SND_SPIN);
     actSpinTouchUI(left);
+}
+
+// ---------------------------------------------------------------- the aim guide
+
+void SceneField::showGuide(int club, float rate, bool flip) {
+    // Test rounds play without a guide; the guide's own test steps the world: never inside a step.
+    if (mBallDirectGuide == nullptr || mWorld == nullptr || mWorld->IsLocked()) return;
+    if (club == ClubTables::CLUB_PUTTER)
+        mBallDirectGuide->setGuide_green(getBallX(), rate, flip);
+    else
+        mBallDirectGuide->setGuide_club(getBallX(), getBallY() + 1.f, club, rate, flip);
+}
+
+bool SceneField::isGuideBall(b2Fixture* fixture) const {
+    return mBallDirectGuide != nullptr && mBallDirectGuide->isGuideBall(fixture);
+}
+
+float SceneField::landingDistance(int club, float rate, bool flip) {
+    eng::Vec2 landing;
+    return mBallDirectGuide->getLandingPoint(landing, eng::Vec2(getBallX(), getBallY()), club, rate, flip);
 }

@@ -5,8 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/GameBaseData.h"
+#include "data/GameBaseData.h"
 #include "data/HoleResult.h"
+#include "data/Sound.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
@@ -46,8 +47,6 @@ JSprite* SceneField::mSpriteShotBtnEffect = nullptr;
 JSprite* SceneField::mSpriteGaugeEffectShot = nullptr;
 
 namespace {
-
-float sFlyDstShown = -1.f;  // metres written above the flying ball
 
 constexpr uint32_t kRed = 0xffff0000;
 constexpr uint32_t kWhite = 0xffffffff;
@@ -202,14 +201,14 @@ void SceneField::createUISigns() {
 
     // The distance above the flying ball lives on the field, under the HUD.
     if (mLayerField != nullptr) {
-        mLabelFlyDst = dynamic_cast<eng::Label*>(SpriteManager::createTextSprite(
-            nullptr, " ", 0.f, 0.f, 160.f, 0.f, 24.f, kWhite, 1, false, false));
+        // Bitmap glyphs: the text changes every frame of a flight and must not render a texture.
+        mLabelFlyDst = dynamic_cast<eng::Label*>(SpriteManager::createTextSpriteBMPFont(
+            nullptr, " ", 0.f, 0.f, 0.f, 0.f, 24.f, kWhite, 1, false, 0, 1.f, 1.f));
         if (mLabelFlyDst != nullptr) mLayerField->addChild(mLabelFlyDst, getZOrderBallSprite() + 5);
     }
 }
 
 void SceneField::clearUISigns() {
-    sFlyDstShown = -1.f;
     mSpriteGroundBallBG = mSpriteGroundBallHIOBG = mSpriteGroundBallHIO = nullptr;
     mSpriteGroundBall = nullptr;
     mSpriteFlyDstBG = nullptr;
@@ -254,7 +253,7 @@ void SceneField::visibleGroundBallStat(int state, bool show) {
                       TAG_ACT_SIGN);
         }
         if (mSpriteGroundBallHIO != nullptr) mSpriteGroundBallHIO->setVisible(true);
-        playSound(59);
+        playSound(SND_HOLE_IN_ONE);
         return;
     }
     int frame = std::max(0, std::min(9, state));
@@ -338,8 +337,8 @@ void SceneField::setFlyDstOnBall(float x, float y, bool show) {
 }
 
 void SceneField::refreshFlyDstOnBall() {
-    if (mLabelFlyDst == nullptr || !mLabelFlyDst->isVisible() || sFlyDstShown == sBallFlyDst) return;
-    sFlyDstShown = sBallFlyDst;
+    if (mLabelFlyDst == nullptr || !mLabelFlyDst->isVisible() || mHudView.flyDstShown == sBallFlyDst) return;
+    mHudView.flyDstShown = sBallFlyDst;
     char text[32];
     std::snprintf(text, sizeof text, "%.2fm", static_cast<double>(sBallFlyDst));
     SpriteManager::changeText(mLabelFlyDst, text);
@@ -435,10 +434,15 @@ void SceneField::setActTouchNotice(eng::Node* hint) {
     if (hint == nullptr || hint->isVisible()) return;
     hint->setScale(0.5f);
     hint->setVisible(true);
-    runTagged(hint,
-              eng::RepeatForever::create(eng::Sequence::create(eng::ScaleTo::create(0.3f, 1.5f),
-                                                               eng::ScaleTo::create(0.3f, 0.5f), nullptr)),
-              TAG_ACT_SIGN);
+    // Made once per hint and run again: the hints come and go as coins pass the ball.
+    eng::Action*& pulse = mBook.hintPulses[hint == mSpriteTouchNoticeBG0 ? 0 : 1];
+    if (pulse == nullptr) {
+        pulse = eng::RepeatForever::create(eng::Sequence::create(eng::ScaleTo::create(0.3f, 1.5f),
+                                                                 eng::ScaleTo::create(0.3f, 0.5f), nullptr));
+        if (pulse == nullptr) return;
+        pulse->retain();
+    }
+    runTagged(hint, pulse, TAG_ACT_SIGN);
 }
 
 void SceneField::setActTouchNotices(bool on) {

@@ -11,15 +11,19 @@
 #include "data/MissionData.h"
 #include "data/OptionDatas.h"
 #include "data/ShotData.h"
+#include "data/Sound.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "field/BallDirectGuide.h"
 #include "field/BallFlyTail.h"
 #include "field/Box2DManager.h"
+#include "field/Caddie.h"
 #include "field/ClubTables.h"
-#include "field/FieldLink.h"
+#include "field/Field.h"
+#include "field/Golfer.h"
 #include "field/Player.h"
 #include "field/SceneField.h"
 #include "front/PopupManager.h"
@@ -53,7 +57,7 @@ void SceneField::setBallState(int s, bool withEntry) {
                 if (!mIsShotBtnVisible) {
                     setCntShot(getHoleResult(), true);
                     setVisibleShotBtn(true);
-                    linkGuideReset();
+                    if (mBallDirectGuide != nullptr) mBallDirectGuide->initShootInfo();
                     initStateSetEachScene();
                     visibleGroundBallStat(0, false);
                     chkFreePowerDrink();
@@ -61,7 +65,7 @@ void SceneField::setBallState(int s, bool withEntry) {
                 }
                 actionClubIcon();
                 selectClub();
-                if (p != nullptr) linkGolferPose(p, p->isPutter());
+                if (p != nullptr) golferPose(p, p->isPutter());
                 setNoticeShot(true);
                 setScrollFieldLayerGolferPos(0.2f, true);
                 break;
@@ -75,7 +79,7 @@ void SceneField::setBallState(int s, bool withEntry) {
                 setAnchorPointFieldLayerBallPos();
                 if (p != nullptr) p->power = p->accuracy = 0.f;
                 mAddGauge = getGaugePowerSpeed();
-                playSound(38);
+                playSound(SND_POWER_GAUGE);
                 break;
             case STATE_GAUGE_ACCURACY:
                 mAddGauge = -std::fabs(mAddGauge) * (p != nullptr ? p->power : 0.f);
@@ -83,7 +87,7 @@ void SceneField::setBallState(int s, bool withEntry) {
             case STATE_SWING:
                 setRateValueShot(true);
                 startSwing(false);
-                linkGuideStop();
+                if (mBallDirectGuide != nullptr) mBallDirectGuide->stop();
                 break;
             case STATE_FLIGHT:
                 if (HoleResult* h = getHoleResult(); h != nullptr && p != nullptr) {
@@ -103,7 +107,7 @@ void SceneField::setBallState(int s, bool withEntry) {
                     if (p->isPutter()) {
                         actScaleFieldLayer(0.5f, 1.f, false);
                     } else {
-                        linkGolferFollowThrough(p);
+                        golferFollowThrough(p);
                         if (sTypeShotAcc == 4) {
                             // A nice shot keeps the swing's close-up until the camera centres.
                             sTimerNiceShot = NICE_SHOT_WAIT;
@@ -120,14 +124,14 @@ void SceneField::setBallState(int s, bool withEntry) {
                 break;
             case STATE_HAZARD:
                 initStateHazardEachScene();
-                playSound(25);
+                playSound(SND_HAZARD_IN);
                 break;
             case STATE_BALL_STOP:
                 initStateBallStopEachScene();
                 break;
             case STATE_FLY_OB:
                 if (mLayerInvert != nullptr) mLayerInvert->setVisible(true);
-                playSound(27);
+                playSound(SND_OB_SWING);
                 break;
             case STATE_MULLIGAN:
                 if (mBallFlyTail != nullptr) mBallFlyTail->clear();
@@ -161,7 +165,7 @@ void SceneField::initStateSetEachScene() {
     Player* p = mCurPlayer;
     if (p == nullptr) return;
     if (p->groundState == Player::LIE_GREEN) {
-        const bool missionClub = mMissionState == 1 && mMissionType == 15;
+        const bool missionClub = mMissionState == 1 && mMissionType == MISSION_BOSS;
         setClubIndex(missionClub ? 10 : Player::CLUB_PUTTER, true);
     } else {
         setClub(false);
@@ -188,7 +192,7 @@ void SceneField::initStateBallStopEachScene() {
 }
 
 void SceneField::initStateMissionFinishEachScene() {
-    if (mCurPlayer != nullptr) linkGolferIdle(mCurPlayer);
+    if (mCurPlayer != nullptr) golferIdle(mCurPlayer);
     if (mMissionState == 2) initStateBallStopEachScene();
 }
 
@@ -201,14 +205,14 @@ void SceneField::setReady() {
     setBallHoleCupDst(true);
     setReadySigns(p);
     if (p->groundState == Player::LIE_GREEN) {
-        linkGolferPose(p, true);
+        golferPose(p, true);
         HoleResult* h = getHoleResult();
         if (h != nullptr) {
             const int v = h->getShots() + 1 - h->getPar();
-            if (v <= 0 && (v == -2 || v == -1)) playSound(48 + v);
+            if (v == -2 || v == -1) playSound(v == -2 ? SND_CHANCE_EAGLE : SND_CHANCE_BIRDIE);
         }
     } else {
-        linkGolferPose(p, false);
+        golferPose(p, false);
     }
     actHolecupFlag(p->groundState != Player::LIE_GREEN, p);
     if (p->shotLie < 0) p->setEmoticon(-1);
@@ -222,17 +226,17 @@ void SceneField::setReadyState() {
     const bool fromPenalty = p->prevGroundState == Player::LIE_HAZARD || p->prevGroundState == Player::LIE_OB;
     if (!mulligan) {
         if (fromPenalty) {
-            if (!(mMissionState == 1 && mMissionType == 16)) playSound(78);
+            if (!(mMissionState == 1 && mMissionType == MISSION_NO_ITEMS)) playSound(SND_TRY_MULLIGAN);
         } else if (p->groundState == Player::LIE_GREEN && p->prevGroundState >= 0 &&
                    p->prevGroundState != Player::LIE_GREEN) {
-            if (!(mMissionState == 1 && mMissionType == 15)) playSound(79);
+            if (!(mMissionState == 1 && mMissionType == MISSION_BOSS)) playSound(SND_TRY_PUTTING);
         }
     }
     setBallState(fromPenalty || mulligan ? STATE_BALL_PLACING : STATE_AIM, true);
 }
 
 void SceneField::actHolecupFlag(bool raise, Player*) {
-    linkFlag(raise);
+    mField->actHolecupFlag(raise, true);
 }
 
 // ---------------------------------------------------------------- per-frame state actions
@@ -244,7 +248,7 @@ void SceneField::actSceneStateDropBall(double& time) {
     if (p->ballSprite == nullptr || !p->ballSprite->isVisible()) {
         if (!initActDropBall() && p->ballSprite != nullptr) return;
     }
-    const bool dropping = p->ballSprite != nullptr && p->ballSprite->getActionByTag(99) != nullptr;
+    const bool dropping = p->ballSprite != nullptr && p->ballSprite->getActionByTag(TAG_ACT_ONCE) != nullptr;
     if (time > 0.5 && !dropping) setBallState(STATE_AIM, true);
 }
 
@@ -258,7 +262,7 @@ bool SceneField::initActDropBall() {
     setPosBallSprite(x, y, 0.f, true, true);
     p->ballSprite->setPosition(x, y + 50.f);
     eng::Action* drop = eng::MoveTo::create(0.3f, eng::Vec2(x, y));
-    drop->setTag(99);
+    drop->setTag(TAG_ACT_ONCE);
     p->ballSprite->runAction(drop);
     return true;
 }
@@ -300,7 +304,7 @@ void SceneField::hitBall() {
     mIsHazardEntered = false;
     int clubItem = 0;
     if (p->gameData != nullptr) clubItem = p->gameData->getEuipItemID(Item::KIND_CLUB);
-    playSound(clubItem >= 0 && clubItem < 5 ? ClubTables::HIT_SOUND_BY_CLUB_ITEM[clubItem] : 22);
+    playSound(clubItem >= 0 && clubItem < 5 ? ClubTables::HIT_SOUND_BY_CLUB_ITEM[clubItem] : SND_HIT_BALL);
     vibrate(200);
     if (setHitPower(true)) {
         mIsBoundGround = false;
@@ -315,9 +319,9 @@ void SceneField::hitBall() {
             mBallFlyTail->initPositions(p->ballSprite->getPositionX(), p->ballSprite->getPositionY());
         else if (mBallFlyTail != nullptr)
             mBallFlyTail->initPositions(getBallX(), getBallY());
-        if (sTypeShotAcc == 3) playSound(49);
+        if (sTypeShotAcc == 3) playSound(SND_GOOD_SHOT);
         if (sTypeShotAcc == 4) {
-            playSound(p->club == 0 ? 51 : 50);
+            playSound(p->club == 0 ? SND_NICE_SHOT_DRIVER : SND_NICE_SHOT);
             effectNiceShot();
         }
         setBallState(p->groundState == Player::LIE_GREEN ? STATE_FLIGHT : STATE_HIT_PAUSE, true);
@@ -336,10 +340,10 @@ void SceneField::hitBall() {
 void SceneField::startSwing(bool again) {
     Player* p = mCurPlayer;
     if (p == nullptr) return;
-    linkGolferSwing(p, p->isPutter());
+    golferSwing(p, p->isPutter());
     if (!again && !p->isPutter()) {
         actScaleFieldLayer(0.2f, 2.f, false);
-        playSound(p->club <= 1 ? 21 : 20);
+        playSound(p->club <= 1 ? SND_SWING_IRON : SND_SWING_WOOD);
     }
 }
 
@@ -384,7 +388,7 @@ void SceneField::actSceneStateFlyOB() {
     if (mLayerInvert != nullptr && mLayerInvert->isVisible()) {
         SceneData::DURATION = 1.f / 60.f;
         eng::Director::getInstance()->setAnimationInterval(1.f / 60.f);
-        linkGolferOBMotion(p);
+        golferIdle(p);
         mLayerInvert->setVisible(false);
         mObOpacity = 255.f;
         if (mSpriteOBBall != nullptr && p->ballSprite != nullptr) {
@@ -402,7 +406,7 @@ void SceneField::actSceneStateFlyOB() {
             eng::Action* grow =
                 eng::Spawn::create(eng::MoveTo::create(0.5f, centre), eng::ScaleTo::create(0.5f, 25.f),
                                    eng::RotateTo::create(0.5f, 720.f), nullptr);
-            grow->setTag(99);
+            grow->setTag(TAG_ACT_ONCE);
             mSpriteOBBall->runAction(grow);
         }
         setVisibleBallSprite(false);
@@ -410,7 +414,7 @@ void SceneField::actSceneStateFlyOB() {
         return;
     }
     if (t < 1000.0) {
-        if (mSpriteOBBall != nullptr && mSpriteOBBall->getActionByTag(99) != nullptr) return;
+        if (mSpriteOBBall != nullptr && mSpriteOBBall->getActionByTag(TAG_ACT_ONCE) != nullptr) return;
         if (mObOpacity >= 255.f && mLayerBaseField != nullptr)
             mLayerBaseField->runAction(eng::JumpBy::create(0.5f, eng::Vec2(0.f, 0.f), 10.f, 4));
         mObOpacity -= 127.5f * SceneData::DURATION;
@@ -424,7 +428,7 @@ void SceneField::actSceneStateFlyOB() {
         useItem(Item::KIND_BALL, -1, true);
         if (HoleResult* h = getHoleResult()) h->addCntOB(1);
         checkResult(false, true);
-        if (mState != STATE_HOLE_FINISH && mState != STATE_MISSION_FINISH) linkGolferIdle(p);
+        if (mState != STATE_HOLE_FINISH && mState != STATE_MISSION_FINISH) golferIdle(p);
         p->groundState = p->prevGroundState;
         p->prevGroundState = Player::LIE_OB;
         initStateBallStopEachScene();
@@ -542,7 +546,7 @@ void SceneField::goMain(bool missionSelect) {
     }
     const int params[6] = {mFieldID, mMissionID, 0, 0, 0, (mFieldGubun == 1 || missionSelect) ? 1 : 0};
     requestChangeScene(SceneManager::SCENE_WORLDMAP, params, 6);
-    if (mMissionType == 17) restoreEquipItem();
+    if (mMissionType == MISSION_LENT_EQUIPMENT) restoreEquipItem();
     chkQuitField();
 }
 

@@ -5,8 +5,11 @@
 #include "data/MissionData.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
+#include "field/BallDirectGuide.h"
 #include "field/Box2DManager.h"
-#include "field/FieldLink.h"
+#include "field/Caddie.h"
+#include "field/Field.h"
+#include "field/Golfer.h"
 #include "field/Player.h"
 #include "field/SceneField.h"
 #include "scene/SceneData.h"
@@ -77,8 +80,9 @@ void SceneField::touchDown(TOUCH_DATA& data) {
 namespace {
 bool clubChoiceAllowed(int lie) {
     const bool running = SceneField::mMissionState == 1;
-    if (lie == Player::LIE_GREEN) return running && SceneField::mMissionType == 15;
-    return !(running && (SceneField::mMissionType == 18 || SceneField::mMissionType == 11));
+    if (lie == Player::LIE_GREEN) return running && SceneField::mMissionType == MISSION_BOSS;
+    return !(running && (SceneField::mMissionType == MISSION_ONE_CLUB_NO_PUTT ||
+                         SceneField::mMissionType == MISSION_ONE_CLUB));
 }
 }  // namespace
 

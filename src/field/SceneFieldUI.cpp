@@ -5,16 +5,21 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/GameBaseData.h"
 #include "core/JString.h"
 #include "data/FieldResult.h"
+#include "data/GameBaseData.h"
 #include "data/GameData.h"
 #include "data/HoleResult.h"
+#include "data/MissionData.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "field/BallDirectGuide.h"
 #include "field/Box2DManager.h"
-#include "field/FieldLink.h"
+#include "field/Caddie.h"
+#include "field/Field.h"
+#include "field/Golfer.h"
+#include "field/GroundTables.h"
 #include "field/Player.h"
 #include "field/SceneField.h"
 #include "scene/BaseLayer.h"
@@ -125,13 +130,6 @@ NumberSprite* hudNumber(eng::Node* parent, float x, float y, int digits, int ali
     return n;
 }
 
-int clubShown = -2;      // club whose name and distances the gauge shows
-int languageShown = -1;  // language of the shown club name
-// The panel's values as last written: texts are rebuilt only when their value changes.
-int timeShown = -1;
-long long coinShown = -1;
-int ticketShown = -1;
-
 // A number of the HUD (the sprite lays out its digits only when the value changes).
 void setNumberOnChange(NumberSprite* n, int value) {
     if (n != nullptr) n->setNumber(value);
@@ -142,10 +140,8 @@ void setNumberOnChange(NumberSprite* n, int value) {
 // ---------------------------------------------------------------- building
 
 void SceneField::createUI() {
-    clubShown = -2;
-    languageShown = -1;
-    timeShown = ticketShown = -1;
-    coinShown = -1;
+    mHudView.reset();
+    mBook.reset();
     if (mLayer == nullptr) return;
     createUIEffects();
     createUITop();
@@ -191,7 +187,8 @@ void SceneField::createUIUser() {
                                                              0xff092d57, 1, true);
     if (eng::Node* bg = SpriteManager::createEgSprite(panel, "ui_user_exp_gauge_bg.png", 49.f, 14.f, true)) {
         mSpritePlayerGaugeExp = SpriteManager::createSprite(bg, "ui_user_exp_gauge_bar.png", 41.f, 5.f, true);
-        mSpritePlayerGaugeExpStar = SpriteManager::createEgSprite(bg, "ui_user_exp_gauge_star.png", 0.f, 6.f, true);
+        mSpritePlayerGaugeExpStar =
+            SpriteManager::createEgSprite(bg, "ui_user_exp_gauge_star.png", 0.f, 6.f, true);
     }
     mSpriteNumScore = hudNumber(panel, 156.f, 22.f, 2, 1, 0xffff0000, 24, false, true);
     mSpriteTxtHoleNum = hudNumber(panel, 142.f, 77.f, 2, 1, kWhite, 22, true);
@@ -248,6 +245,8 @@ void SceneField::createUIBottom() {
     }
     mSpriteDstHole =
         SpriteManager::createEgSprite(mLayerBottom, "ui_holecup_dst_icon.png", W - 84.f, 170.f, false);
+    mSpriteBallStat = SpriteManager::createTiledSprite(mLayerBottom, GroundTables::BALL_STATE_FRAMES, 7,
+                                                       W - 84.f, 230.f, false, false, 0, 0);
     if (mSpriteDstHole != nullptr) {
         mSpriteTxtDstHole = hudNumber(mSpriteDstHole, 70.f, -13.f, 3, 1, kWhite, 30, true);
         const char* arrow[] = {"game_ui_dst_hole_arrow0.png", "game_ui_dst_hole_arrow1.png",
@@ -269,11 +268,12 @@ void SceneField::createUIEquipLists() {
                                            "ui_equip_label_inst_item.png"};
     for (int i = 0; i < CNT_EQUIP_BOX; ++i) {
         // Stacked at the first place; showEquipList spreads them along the bottom edge.
-        mSpriteEquipListBGs[i] = SpriteManager::createSprite(mLayerBottom, "ui_equip_box.png", 42.f, 42.f, true);
+        mSpriteEquipListBGs[i] =
+            SpriteManager::createSprite(mLayerBottom, "ui_equip_box.png", 42.f, 42.f, true);
         mSpriteEquipLists[i] = nullptr;
         if (mSpriteEquipListBGs[i] == nullptr) continue;
         SpriteManager::createEgSprite(mSpriteEquipListBGs[i], captions[i], 40.f, 17.f, true);
-        const bool touchable = mMissionType != 17 || i == 4;
+        const bool touchable = mMissionType != MISSION_LENT_EQUIPMENT || i == 4;
         if (touchable) mSpriteTouch.addSprite(mSpriteEquipListBGs[i], TAG_TOUCH_EQUIP + i);
     }
     createUIEquipContents();
@@ -411,11 +411,11 @@ void SceneField::setGaugeUI() {
         mSpriteGaugeHolecup->setPositionX(kGaugeZero + GAUGE_LENGTH * std::min(r, 1.f));
     }
     // Club name and distance labels follow the club (and the language).
-    if (p->club != clubShown || GameBaseData::sLANGUAGE != languageShown) {
-        clubShown = p->club;
-        languageShown = GameBaseData::sLANGUAGE;
+    if (p->club != mHudView.clubShown || GameBaseData::sLANGUAGE != mHudView.languageShown) {
+        mHudView.clubShown = p->club;
+        mHudView.languageShown = GameBaseData::sLANGUAGE;
         if (mSpriteTxtClubName != nullptr)
-            SpriteManager::changeText(mSpriteTxtClubName, getClubName(p->club, languageShown));
+            SpriteManager::changeText(mSpriteTxtClubName, getClubName(p->club, mHudView.languageShown));
         double metres = 0.0;
         if (p->club >= 0) getMaxDstClub(p->club, metres);
         const int max = static_cast<int>(metres);
@@ -435,8 +435,8 @@ void SceneField::refreshHUD() {
     setNumberOnChange(mSpriteHoleCntShot, mHudShotNum);
     if (HoleResult* hole = getHoleResult(); hole != nullptr && mSpriteTxtTime != nullptr) {
         const int seconds = static_cast<int>(hole->getTimes());
-        if (seconds != timeShown) {
-            timeShown = seconds;
+        if (seconds != mHudView.timeShown) {
+            mHudView.timeShown = seconds;
             SpriteManager::setTxtSpriteTime(mSpriteTxtTime, seconds, true, false, false);
         }
     }
@@ -447,13 +447,14 @@ void SceneField::refreshHUD() {
         setNumberOnChange(mSpriteNumScore, mHudScore);
         mSpriteNumScore->setVisible(finished);
     }
-    if (mSpriteTxtCoin != nullptr && sGameData != nullptr && sGameData->getCoins() != coinShown) {
-        coinShown = sGameData->getCoins();
-        SpriteManager::changeText(mSpriteTxtCoin, coinShown, true, false);
+    if (mSpriteTxtCoin != nullptr && sGameData != nullptr && sGameData->getCoins() != mHudView.coinShown) {
+        mHudView.coinShown = sGameData->getCoins();
+        SpriteManager::changeText(mSpriteTxtCoin, mHudView.coinShown, true, false);
     }
-    if (mSpriteTxtTicket != nullptr && sGameData != nullptr && sGameData->getTickets() != ticketShown) {
-        ticketShown = sGameData->getTickets();
-        SpriteManager::changeText(mSpriteTxtTicket, ticketShown, true, false);
+    if (mSpriteTxtTicket != nullptr && sGameData != nullptr &&
+        sGameData->getTickets() != mHudView.ticketShown) {
+        mHudView.ticketShown = sGameData->getTickets();
+        SpriteManager::changeText(mSpriteTxtTicket, mHudView.ticketShown, true, false);
     }
     if (mSpriteNumLevel != nullptr && !mHudLevelTxt.isEmpty())
         SpriteManager::changeText(mSpriteNumLevel, mHudLevelTxt.getChars());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/XVector.h"
-#include "front/PopupOwner.h"
+#include "scene/PopupOwner.h"
 #include "sprite/CallbackSpriteTouch.h"
 #include "sprite/SpriteTouchManager.h"
 

@@ -1,6 +1,6 @@
 #include "front/MessagePopup.h"
 
-#include "front/PopupOwner.h"
+#include "scene/PopupOwner.h"
 #include "sprite/RectSprite.h"
 
 bool MessagePopup::isOpenPopup() const {

@@ -3,10 +3,11 @@
 #include "data/GameData.h"
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Label.h"
-#include "front/PopupManager.h"
+#include "engine/scene/Scene.h"
 #include "scene/BaseLayer.h"
 #include "scene/SceneData.h"
 #include "scene/SceneManager.h"
+#include "scene/ScenePopups.h"
 
 namespace {
 const char* const kFont = "fonts/GodoB.ttf";
@@ -64,8 +65,8 @@ void PlaceholderScene::init(eng::Scene* scene) {
     // The title builds the shared popups for the whole run (they also load the golfer and caddie
     // sheets every later scene draws from), so the stand-in does it too.
     if (id == SceneManager::SCENE_LOGO && scene != nullptr &&
-        eng::FileUtils::getInstance()->isFileExist("popup.plist"))
-        PopupManager::createPopups(scene);
+        eng::FileUtils::getInstance()->isFileExist("popup.plist") && ScenePopups::get().create != nullptr)
+        ScenePopups::get().create(scene);
     if (mLayer != nullptr) {
         // A lighter panel marks the place to tap, visible even without the font.
         if (eng::LayerColor* panel = eng::LayerColor::create(eng::Color4B(255, 255, 255, 48), 360.f, 120.f)) {

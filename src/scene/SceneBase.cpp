@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/GameBaseData.h"
 #include "core/GameUtil.h"
 #include "core/IOUtilBinary.h"
+#include "data/GameBaseData.h"
 #include "data/GameData.h"
 #include "data/OptionDatas.h"
 #include "engine/action/Actions.h"
@@ -15,14 +15,11 @@
 #include "engine/core/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "front/BasePopup.h"
-#include "front/GetItemPopup.h"
-#include "front/Popup.h"
-#include "front/PopupManager.h"
 #include "scene/BaseLayer.h"
 #include "scene/Callback.h"
 #include "scene/SceneBaseTexts.h"
 #include "scene/SceneData.h"
+#include "scene/ScenePopups.h"
 #include "sprite/SpriteManager.h"
 
 GameData* SceneBase::sGameData = nullptr;
@@ -81,16 +78,17 @@ void SceneBase::actionScene() {
             setCoins(static_cast<int>(sGameData->getCoins()));
             sGameData->addCntVideoAD(-1);
         }
-        BasePopup::setVideoADs();
-        if (PopupManager::mPopup != nullptr) PopupManager::mPopup->openPopup(39, this, "200");
+        const ScenePopups& popups = ScenePopups::get();
+        if (popups.refreshVideoADs != nullptr) popups.refreshVideoADs();
+        if (popups.open != nullptr) popups.open(39, this, "200");
         setStateVideoAD(VIDEO_AD_IDLE);
     } else if (mStateVideoAD == VIDEO_AD_FAILED) {
-        if (PopupManager::mPopup != nullptr) PopupManager::mPopup->openPopup(40, this);
+        if (ScenePopups::get().open != nullptr) ScenePopups::get().open(40, this, nullptr);
         setStateVideoAD(VIDEO_AD_IDLE);
     }
     mTimeElapsed += SceneData::DURATION;
     onTouchs();
-    PopupManager::doActionPopups(this);
+    if (ScenePopups::get().doAction != nullptr) ScenePopups::get().doAction(this);
     if (!mIsStartBGM) {
         mIsStartBGM = true;
         startBGM();
@@ -191,7 +189,7 @@ void SceneBase::onTouchs() {
 
 void SceneBase::onTouch(TOUCH_DATA& data) {
     if (!isApplyIOEvent()) return;
-    if (PopupManager::onTouchPopups(data)) return;
+    if (ScenePopups::get().onTouch != nullptr && ScenePopups::get().onTouch(data)) return;
     onTouchEvent(data);
 }
 
@@ -430,7 +428,7 @@ void SceneBase::closeGame(bool save) {
 
 bool SceneBase::chkOpenGetItemPop() {
     if (mSendMail == 0x10000 || (mSendMail & 0x10000) != 0) {
-        if (PopupManager::mPopGetItem != nullptr) PopupManager::mPopGetItem->openPopup(this);
+        if (ScenePopups::get().openGetItem != nullptr) ScenePopups::get().openGetItem(this);
         mSendMail = (mSendMail & ~0x10000) | 0x20000;
         return true;
     }
@@ -438,16 +436,17 @@ bool SceneBase::chkOpenGetItemPop() {
 }
 
 void SceneBase::openPopCloseGame(bool) {
-    if (PopupManager::mPopup != nullptr) PopupManager::mPopup->openPopup(7, this);
+    if (ScenePopups::get().open != nullptr) ScenePopups::get().open(7, this, nullptr);
 }
 
 void SceneBase::openPopupServerFail(int seconds) {
-    if (PopupManager::mPopup == nullptr) return;
+    const ScenePopups& popups = ScenePopups::get();
+    if (popups.open == nullptr) return;
     if (seconds >= 1) {
         const JString text(seconds);
-        PopupManager::mPopup->openPopup(19, this, text.getChars());
+        popups.open(19, this, text.getChars());
     } else {
-        PopupManager::mPopup->openPopup(20, this);
+        popups.open(20, this, nullptr);
     }
 }
 
@@ -733,7 +732,7 @@ void SceneBase::initStaticDatas() {
     sGameData->initData(true, false);
     sGameData->setLoaded(false);
     // Shared popups made before this point get the profile now; later ones take sGameData.
-    if (PopupManager::mPopGetItem != nullptr) PopupManager::mPopGetItem->setGameData(sGameData);
+    if (ScenePopups::get().setGetItemData != nullptr) ScenePopups::get().setGetItemData(sGameData);
 }
 
 void SceneBase::releaseStaticDatas() {

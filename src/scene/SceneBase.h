@@ -5,7 +5,7 @@
 
 #include "core/JString.h"
 #include "data/NetworkManager.h"
-#include "front/PopupOwner.h"
+#include "scene/PopupOwner.h"
 #include "scene/Scene.h"
 #include "scene/SpriteCallback.h"
 #include "scene/TouchQueue.h"
@@ -98,7 +98,7 @@ class SceneBase : public Scene,
     // ---- Scene (driven by the root layer) ----
     // The base actionScene (every scene's actionScene calls it first, once per frame): nothing
     // while the state is 0; else the video-ad result, the elapsed time, the queued touches, the
-    // step of the shared popups this scene opened (PopupManager::doActionPopups(this): scenes do
+    // step of the shared popups this scene opened (through ScenePopups: scenes do
     // not step them again) and the music start.
     void init(eng::Scene* scene) override;  // the base builds a black root layer
     bool isLoadDone() override;

@@ -3,17 +3,17 @@
 #include <climits>
 #include <vector>
 
-#include "app/GameBaseData.h"
-#include "app/HostBridge.h"
-#include "app/HostChannels.h"
 #include "core/GameUtil.h"
 #include "core/IOUtilBinary.h"
+#include "data/GameBaseData.h"
 #include "data/GameData.h"
 #include "data/OptionDatas.h"
 #include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "scene/BaseLayer.h"
+#include "scene/HostBridge.h"
+#include "scene/HostChannels.h"
 #include "scene/SceneBase.h"
 #include "scene/SceneData.h"
 #include "scene/SceneFactory.h"

@@ -9,11 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "field/Box2DManager.h"
-#include "field/FieldCemetery.h"
-#include "field/FieldCity.h"
-#include "field/FieldForest.h"
-#include "field/FieldIce.h"
-#include "field/FieldThemePark.h"
+#include "field/Field.h"
 #include "scene/SceneData.h"
 
 std::string courseAssetDir() {
@@ -28,18 +24,7 @@ bool courseAssetsPresent() {
 }
 
 Field* makeField(int id) {
-    switch (id) {
-        case 1:
-            return new FieldCemetery();
-        case 2:
-            return new FieldThemePark();
-        case 3:
-            return new FieldCity();
-        case 4:
-            return new FieldIce();
-        default:
-            return new FieldForest();
-    }
+    return Field::create(id);
 }
 
 void CourseWorld::loadSheet(const char* name) {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/DebugCommands.h"
-#include "app/HostBridge.h"
 #include "app/NativeEntries.h"
 #include "app/jni/JniHostBridge.h"
 #include "engine/base/FileUtils.h"
 #include "engine/platform/jni/JniHelper.h"
+#include "scene/HostBridge.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/HostBridge.h"
+#include "scene/HostBridge.h"
 
 // The JNI host: each call becomes CallStaticVoidMethod on "com/quillmoth/jni/JniObject", looked up
 // by name and signature at every call; a method that cannot be found is skipped silently. Texts

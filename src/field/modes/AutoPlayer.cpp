@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kChecksDone = 0x1000000;
+constexpr int kChecksDone = SceneField::FINISH_CHK_DONE;
 // Frames a follow-up popup is looked at before it is closed, and between two tries.
 constexpr long long kPopupReadFrames = 150;
 constexpr long long kPopupRepeatFrames = 60;

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameBaseData.h"
 #include "core/GameUtil.h"
 #include "data/FieldResult.h"
+#include "data/GameBaseData.h"
 #include "data/GameData.h"
 #include "data/GolferData.h"
 #include "data/HoleResult.h"
@@ -290,10 +290,9 @@ const char* SceneFieldAI_RT::getPlayerName(int index, int maxChars) {
     GameData* data = getGameData(index);
     const char* name =
         data != nullptr ? GolferData::getGolferName(data->getUseGolferID(), GameBaseData::sLANGUAGE) : "";
-    static JString cut;
-    cut.setString(name != nullptr ? name : "");
-    if (maxChars > 0) cut.substringUCodeSet(0, maxChars, nullptr);
-    return cut.getChars();
+    mNameShown.setString(name != nullptr ? name : "");
+    if (maxChars > 0) mNameShown.substringUCodeSet(0, maxChars, nullptr);
+    return mNameShown.getChars();
 }
 
 void SceneFieldAI_RT::createCharacters() {
@@ -301,7 +300,7 @@ void SceneFieldAI_RT::createCharacters() {
     for (int i = mCntPlayer - 1; i >= 0; --i) {
         Player* p = mPlayers[i];
         if (p == nullptr) continue;
-        linkCreateActors(p);
+        createActors(p);
         if (p->golfer != nullptr) p->golfer->createGolferName(getPlayerName(i, -1), 0xff0000ffu, 30.f, true);
     }
 }
@@ -313,7 +312,7 @@ void SceneFieldAI_RT::clearCharacters() {
     for (int i = 0; i < CNT_PLAYER; ++i) {
         Player* p = mPlayers[i];
         if (p == nullptr) continue;
-        linkClearActors(p);
+        clearActors(p);
         clearBalls(p);
         p->clearDatas(p->ownsGameData);
         delete p;
@@ -519,7 +518,7 @@ void SceneFieldAI_RT::setReadyAI(int index, bool next) {
     if (p != nullptr && index > 0) {
         usePowerDrinkAI(false);
         const bool green = p->groundState == Player::LIE_GREEN;
-        linkGolferPose(p, green);
+        golferPose(p, green);
         actHolecupFlag(!green, p);
         if (next) {
             const bool placing = mOldState == STATE_MULLIGAN || isPenaltyLie(p->prevGroundState);
@@ -533,7 +532,7 @@ void SceneFieldAI_RT::setClubAI(int index) {
     const int prev = makeCurrent(index);
     if (Player* p = mPlayers[index]) {
         p->club = p->groundState == Player::LIE_GREEN ? Player::CLUB_PUTTER : chckClub(selectClub());
-        if (p->golfer != nullptr) linkGolferPose(p, p->isPutter());
+        if (p->golfer != nullptr) golferPose(p, p->isPutter());
     }
     makeCurrent(prev);
 }
@@ -875,6 +874,7 @@ void SceneFieldAI_RT::setScoreBoard(int lastHole, bool) {
 void SceneFieldAI_RT::setScoreBoardMatch(int hole, int index) {
     FieldResult* r = getFieldResult(index);
     if (r == nullptr || index < 0 || index >= CNT_PLAYER) return;
+    ++mBook.scoreBoardRevision;
     hole = std::min(hole, CNT_HOLE - 1);
     static const char* const kText[3] = {"UP", "-", "DN"};
     static const uint32_t kColour[3] = {0xffff0000u, 0xff000000u, 0xff0000ffu};

@@ -180,6 +180,7 @@ class SceneFieldAI_RT : public SceneField {
     static const char* getTxtNoticeLine(int line, int language);
 
   protected:
+    JString mNameShown;  // the shortened name getPlayerName returns
     struct StateContext {
         int state = 0, oldState = 0, subState = 0, oldSubState = 0;
         double time = 0.0;

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include "field/CollisionCategory.h"
+
 struct B2D_USER_DATA_;
 class JSprite;
 class RayCast;
@@ -62,7 +64,7 @@ class FieldObject {
     enum : int { STATE_IDLE = 0, STATE_HIT = 1, STATE_KO = 2, STATE_CHEST = 3 };
     // Collision masks an object switches between.
     enum : uint16_t { MASK_NONE = 0, MASK_BALL = 1, MASK_GROUND = 94, MASK_ALL = 95 };
-    static constexpr uint16_t CATEGORY_MOVING = 0x8000;  // reacts to the ball
+    static constexpr uint16_t CATEGORY_MOVING = CATEGORY_OBJECT_MOVING;  // reacts to the ball
     static constexpr int TAG_MOVE = 99;
     static constexpr int TAG_BALL_MOVE = 198;
     static constexpr int CNT_SPEECH = 3;

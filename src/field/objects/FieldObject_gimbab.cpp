@@ -1,4 +1,5 @@
 #include "field/objects/FieldObject_gimbab.h"
+#include "data/Sound.h"
 
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
@@ -47,7 +48,7 @@ bool FieldObject_gimbab::onContact(b2Body* ball, b2Body* objectBody, bool) {
     if (objectBody != body) return false;
     stopMove();
     playAni(getAniHit(), true);
-    playSound(63);
+    playSound(SND_HIT_GIMBAB);
     setDamage(ball);
     if (isKO())
         setKO(false);

@@ -1,4 +1,5 @@
 #include "field/objects/FieldObject_jelly.h"
+#include "data/Sound.h"
 
 #include "core/GameUtil.h"
 #include "engine/action/Actions.h"
@@ -28,7 +29,7 @@ bool FieldObject_jelly::onContact(b2Body* ball, b2Body* objectBody, bool) {
     addHit(1);
     ballBody = ball;
     setState(STATE_HIT);
-    playSound(64);
+    playSound(SND_HIT_JELLY);
     return true;
 }
 

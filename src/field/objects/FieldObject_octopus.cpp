@@ -1,4 +1,5 @@
 #include "field/objects/FieldObject_octopus.h"
+#include "data/Sound.h"
 
 #include "engine/scene/Node.h"
 
@@ -10,6 +11,6 @@ void FieldObject_octopus::setPositionAct(float x, bool) {
 
 bool FieldObject_octopus::onContact(b2Body* ball, b2Body* objectBody, bool loud) {
     if (!FieldObject::onContact(ball, objectBody, loud)) return false;
-    playSound(65);
+    playSound(SND_HIT_OCTOPUS);
     return true;
 }

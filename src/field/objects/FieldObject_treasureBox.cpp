@@ -1,4 +1,5 @@
 #include "field/objects/FieldObject_treasureBox.h"
+#include "data/Sound.h"
 
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
@@ -131,7 +132,7 @@ bool FieldObject_treasureBox::onContact(b2Body* ball, b2Body* objectBody, bool l
     if (objectBody == chestBody) {
         setDamageKO();
         setState(STATE_KO);
-        playSound(62);
+        playSound(SND_HIT_BOX);
     } else if (objectBody == body) {
         setDamage(ball);
         if (!isKO()) {
@@ -140,7 +141,7 @@ bool FieldObject_treasureBox::onContact(b2Body* ball, b2Body* objectBody, bool l
         } else {
             setState(STATE_KO);
         }
-        playSound(61);
+        playSound(SND_HIT_BALLOON);
     } else {
         return false;
     }

@@ -1,6 +1,6 @@
 #include "front/shop/ShopCommon.h"
 
-#include "app/GameBaseData.h"
+#include "data/GameBaseData.h"
 #include "core/GameUtil.h"
 #include "core/JString.h"
 #include "data/GameData.h"

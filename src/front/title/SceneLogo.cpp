@@ -1,6 +1,6 @@
 #include "front/title/SceneLogo.h"
 
-#include "app/GameBaseData.h"
+#include "data/GameBaseData.h"
 #include "core/GameUtil.h"
 #include "core/IOUtilBinary.h"
 #include "data/GameData.h"

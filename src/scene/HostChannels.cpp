@@ -1,4 +1,4 @@
-#include "app/HostChannels.h"
+#include "scene/HostChannels.h"
 
 #include <cstring>
 

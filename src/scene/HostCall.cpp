@@ -1,4 +1,4 @@
-#include "app/HostCall.h"
+#include "scene/HostCall.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "app/GameBaseData.h"
+#include "data/GameBaseData.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "app/HostBridge.h"
+#include "scene/HostBridge.h"
 
 namespace {
 HostBridge* sBridge = nullptr;
