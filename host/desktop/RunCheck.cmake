@@ -14,8 +14,9 @@
 #           (exit 1), a damaged one is refused (exit 2).
 # lab:      the course lab over two holes, two runs at two levels: a table, a JSON report of
 #           both holes at both levels and a plot.
-# tour:     the headless start of ./run (one hole instead of three): a scorecard line, the
-#           totals, and a picture of each scene passed, named after it.
+# tour:     the headless start of ./run (one hole instead of three): a visit from the title with
+#           a scorecard line, the totals, the profile before and after, and a picture of each
+#           scene passed, named after it.
 # edges:    the program's refusals and warnings: an empty --save-dir, an asset directory without
 #           the generated assets, a picture path that cannot be written (one line, refused before
 #           the run), an unwritable save directory (said at the start and when a save fails;
@@ -138,12 +139,17 @@ elseif(MODE STREQUAL "lab")
   endif()
 elseif(MODE STREQUAL "tour")
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${GOLF} --headless
-                  --autoplay --holes 1-1 --seed 1 --save-dir "${DIR}/save" --pictures "${DIR}/pictures"
+                  --autoplay --start title --holes 1-1 --seed 1 --save-dir "${DIR}/save" --pictures "${DIR}/pictures"
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0 OR NOT out MATCHES "hole  1  par [0-9]  strokes +[0-9]+" OR NOT out MATCHES "total 1 holes")
-    message(FATAL_ERROR "the headless start printed no scorecard (exit ${rc}):\n${out}\n${err}")
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "hole  1  par [0-9]  strokes +[0-9]+" OR NOT out MATCHES "total 1 holes"
+     OR NOT out MATCHES "profile coins [0-9]+ -> [0-9]+, dia [0-9]+ -> [0-9]+, tickets [0-9]+ -> [0-9]+")
+    message(FATAL_ERROR "the headless start printed no scorecard or profile (exit ${rc}):\n${out}\n${err}")
   endif()
-  foreach(picture 01-round.png 02-worldmap.png)
+  file(GLOB rounds "${DIR}/pictures/*-round.png")
+  if(NOT rounds)
+    message(FATAL_ERROR "no picture of the round among the pictures:\n${out}")
+  endif()
+  foreach(picture 01-title.png 02-worldmap.png)
     if(NOT EXISTS "${DIR}/pictures/${picture}")
       message(FATAL_ERROR "no ${picture} among the pictures:\n${out}")
     endif()

@@ -233,11 +233,13 @@ int main(int argc, char** argv) {
     files->addSearchPath(assets);
     files->setWritablePath(saveDir);
 
-    // The autoplay's scorecard stays readable: the vibration of every hit is not reported.
+    // The autoplay's scorecard stays readable: the vibration of every hit and the loading
+    // indicator of every scene change are not reported.
     std::function<void(const std::string&)> hostLog;
     if (options.autoplay)
         hostLog = [](const std::string& line) {
-            if (line.rfind("vibrate", 0) != 0) std::cout << "[host] " << line << std::endl;
+            if (line.rfind("vibrate", 0) != 0 && line.rfind("loading indicator", 0) != 0)
+                std::cout << "[host] " << line << std::endl;
         };
     DesktopHost host(saveDir, hostLog);
     host.setLoginMode(options.login);
