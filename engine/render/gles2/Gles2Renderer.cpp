@@ -122,9 +122,10 @@ bool Gles2Renderer::init(int width, int height) {
         ENG_LOG("gles2: the context has %d stencil bits; clipping nodes need 8", stencilBits);
     setViewportSize(width, height);
     restoreDefaults();
+    // Without a name lookup: a name as long as these would be a heap string every frame.
     GLProgramCache* cache = GLProgramCache::getInstance();
-    defaultTextured_ = cache->getGLProgram(GLProgramCache::SHADER_POSITION_TEXTURE_COLOR);
-    defaultColor_ = cache->getGLProgram(GLProgramCache::SHADER_POSITION_COLOR);
+    defaultTextured_ = cache->getDefaultProgram(true);
+    defaultColor_ = cache->getDefaultProgram(false);
     ensureBuffers();
     return vbo_ != 0 && ibo_ != 0;
 }
@@ -203,9 +204,10 @@ int Gles2Renderer::getLiveProgramCount() const {
 // ---- frame ----
 
 void Gles2Renderer::beginFrame() {
+    // Without a name lookup: a name as long as these would be a heap string every frame.
     GLProgramCache* cache = GLProgramCache::getInstance();
-    defaultTextured_ = cache->getGLProgram(GLProgramCache::SHADER_POSITION_TEXTURE_COLOR);
-    defaultColor_ = cache->getGLProgram(GLProgramCache::SHADER_POSITION_COLOR);
+    defaultTextured_ = cache->getDefaultProgram(true);
+    defaultColor_ = cache->getDefaultProgram(false);
     ensureBuffers();
     drawCalls_ = 0;
     setScissorEnabled(false);
