@@ -70,32 +70,35 @@ TEST_F(HudRender, HoleResultPopup) {
 }
 
 // The round's frame is the same picture whether batches follow the visit order strictly or
-// commands join earlier batches, and joining saves draw calls.
+// commands join earlier batches, on the tee of every course (the ground pieces of two sheets
+// laid into each other at every seam), and joining saves draw calls.
 TEST_F(HudRender, ReorderedBatchesDrawTheSamePictureWithFewerCalls) {
-    SceneField* r = enterRound(0);
-    ASSERT_NE(r, nullptr);
     eng::Gles2Renderer* gl = runner.renderer();
     const int w = gl->getViewportWidth(), h = gl->getViewportHeight();
     eng::Director* director = eng::Director::getInstance();
-    std::vector<uint8_t> strict, reordered;
-    gl->setReordering(false);
-    director->mainLoop(0.f);  // no time passes: the same frame twice
-    const int strictCalls = gl->getLastFrameDrawCalls();
-    ASSERT_TRUE(gl->readPixels(0, 0, w, h, &strict));
-    show();
-    gl->setReordering(true);
-    director->mainLoop(0.f);
-    const int reorderedCalls = gl->getLastFrameDrawCalls();
-    ASSERT_TRUE(gl->readPixels(0, 0, w, h, &reordered));
-    show();
-    ASSERT_EQ(strict.size(), reordered.size());
-    size_t differing = 0;
-    for (size_t i = 0; i < strict.size(); i += 4) {
-        if (strict[i] != reordered[i] || strict[i + 1] != reordered[i + 1] || strict[i + 2] != reordered[i + 2])
-            ++differing;
+    for (int course = 0; course < 5; ++course) {
+        SCOPED_TRACE("course " + std::to_string(course));
+        ASSERT_NE(enterRound(course), nullptr);
+        std::vector<uint8_t> strict, reordered;
+        gl->setReordering(false);
+        director->mainLoop(0.f);  // no time passes: the same frame twice
+        const int strictCalls = gl->getLastFrameDrawCalls();
+        ASSERT_TRUE(gl->readPixels(0, 0, w, h, &strict));
+        show();
+        gl->setReordering(true);
+        director->mainLoop(0.f);
+        const int reorderedCalls = gl->getLastFrameDrawCalls();
+        ASSERT_TRUE(gl->readPixels(0, 0, w, h, &reordered));
+        show();
+        ASSERT_EQ(strict.size(), reordered.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < strict.size(); i += 4) {
+            if (strict[i] != reordered[i] || strict[i + 1] != reordered[i + 1] || strict[i + 2] != reordered[i + 2])
+                ++differing;
+        }
+        EXPECT_EQ(differing, 0u);
+        EXPECT_LT(reorderedCalls, strictCalls - 10) << strictCalls << " -> " << reorderedCalls;
     }
-    EXPECT_EQ(differing, 0u);
-    EXPECT_LT(reorderedCalls, strictCalls - 10) << strictCalls << " -> " << reorderedCalls;
 }
 
 }  // namespace

@@ -373,9 +373,9 @@ TEST_F(RenderScene, CommandsJoinEarlierBatchesOnlyWhenNothingBetweenCoversThem) 
     EXPECT_EQ(renderer()->getLastFrameDrawCalls(), 3);  // reds, yellow, blue
 }
 
-// Tiles side by side that run into each other by less than half a pixel may be drawn in any
+// Tiles side by side that run into each other by up to a pixel may be drawn in any
 // order; a thin box inside another one's span is never taken for a neighbour.
-TEST(PixelBoxTest, EdgesMeetingWithinHalfAPixelDoNotOverlapButContainedSpansDo) {
+TEST(PixelBoxTest, EdgesMeetingWithinAPixelDoNotOverlapButContainedSpansDo) {
     auto box = [](float x0, float y0, float x1, float y1) {
         PixelBox b;
         b.add(Vec2(x0, y0));
@@ -388,7 +388,8 @@ TEST(PixelBoxTest, EdgesMeetingWithinHalfAPixelDoNotOverlapButContainedSpansDo) 
         const char* what;
     } cases[] = {
         {box(0, 0, 100.2f, 50), box(100, 0, 200, 50), false, "tiles meeting by 0.2 px"},
-        {box(0, 0, 101, 50), box(100, 0, 200, 50), true, "tiles overlapping by a pixel"},
+        {box(0, 0, 101, 50), box(100, 0, 200, 50), false, "tiles laid a pixel into each other"},
+        {box(0, 0, 102, 50), box(100, 0, 200, 50), true, "tiles overlapping by two pixels"},
         {box(0, 0, 100, 50), box(100, 0, 200, 50), false, "tiles touching"},
         {box(50, 10, 50.3f, 40), box(0, 0, 100, 50), true, "a thin line inside a tile"},
         {box(0, 0, 100, 50), box(0, 49.8f, 100, 90), false, "rows meeting by 0.2 px"},

@@ -16,10 +16,12 @@ struct PixelBox {
     float minX = 1.f, minY = 1.f, maxX = 0.f, maxY = 0.f;
     bool empty() const { return minX > maxX || minY > maxY; }
     // Boxes that only meet along an edge do not overlap, also when they run into each other by
-    // less than `kEdgeSlack`: tiles laid side by side at a zoom that is not a whole number meet
-    // like that, and may be drawn in any order (at most one pixel column of their seam can take
-    // the other tile's colour). A box inside another's span always overlaps it, however thin.
-    static constexpr float kEdgeSlack = 0.5f;
+    // up to a pixel: the course's ground pieces are laid one pixel into each other, so seams show
+    // no gap, and tiles of two sheets would otherwise break every batch at every seam. Drawing
+    // them in either order changes at most that one shared column (the round's picture at the
+    // tee comes out the same to the pixel). A box inside another's span always overlaps it,
+    // however thin.
+    static constexpr float kEdgeSlack = 1.01f;
     bool overlaps(const PixelBox& o) const {
         return !empty() && !o.empty() && spansMeet(minX, maxX, o.minX, o.maxX) &&
                spansMeet(minY, maxY, o.minY, o.maxY);
