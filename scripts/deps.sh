@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
-  libbox2d-dev libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libstb-dev libfreetype-dev
+  libbox2d-dev libcurl4-openssl-dev nlohmann-json3-dev libspng-dev libpugixml-dev libstb-dev libfreetype-dev
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev
   libcairo2-dev libvorbis-dev fonts-wqy-microhei
   googletest libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless xvfb xauth

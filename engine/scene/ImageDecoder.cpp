@@ -41,6 +41,8 @@ void* boundedRealloc(void* p, size_t n) {
 #pragma GCC diagnostic pop
 #endif
 
+#include <spng.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -139,6 +141,38 @@ bool ImageDecoder::pngDeclaredSize(const uint8_t* p, size_t n, unsigned long lon
     return true;
 }
 
+bool ImageDecoder::decodePng(const uint8_t* bytes, size_t size, int maxSide, int& width, int& height,
+                             std::vector<uint8_t>& rgba, std::string& reason) {
+    // libspng inflates straight into the picture's rows, so no buffer grows past the picture;
+    // it checks the CRCs and refuses data that does not fit the header.
+    spng_ctx* ctx = spng_ctx_new(0);
+    if (ctx == nullptr) {
+        reason = "cannot start the PNG decoder";
+        return false;
+    }
+    int rc = spng_set_image_limits(ctx, static_cast<uint32_t>(maxSide), static_cast<uint32_t>(maxSide));
+    if (rc == 0) rc = spng_set_chunk_limits(ctx, size, size);
+    if (rc == 0) rc = spng_set_png_buffer(ctx, bytes, size);
+    spng_ihdr ihdr{};
+    if (rc == 0) rc = spng_get_ihdr(ctx, &ihdr);
+    size_t bytesOut = 0;
+    if (rc == 0) rc = spng_decoded_image_size(ctx, SPNG_FMT_RGBA8, &bytesOut);
+    if (rc == 0 && bytesOut != static_cast<size_t>(ihdr.width) * ihdr.height * 4) rc = SPNG_EOVERFLOW;
+    if (rc == 0) {
+        rgba.resize(bytesOut);
+        rc = spng_decode_image(ctx, rgba.data(), bytesOut, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    }
+    spng_ctx_free(ctx);
+    if (rc != 0) {
+        rgba.clear();
+        reason = std::string("PNG: ") + spng_strerror(rc);
+        return false;
+    }
+    width = static_cast<int>(ihdr.width);
+    height = static_cast<int>(ihdr.height);
+    return true;
+}
+
 bool ImageDecoder::decode(const uint8_t* bytes, size_t size, int maxSide, int& width, int& height,
                           std::vector<uint8_t>& rgba, std::string& reason) {
     rgba.clear();
@@ -169,6 +203,7 @@ bool ImageDecoder::decode(const uint8_t* bytes, size_t size, int maxSide, int& w
                  " pixels refused: larger than " + std::to_string(maxSide) + "x" + std::to_string(maxSide);
         return false;
     }
+    if (declaredW > 0 || declaredH > 0) return decodePng(bytes, size, maxSide, width, height, rgba, reason);
     if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &comp)) {
         reason = stbi_failure_reason() ? stbi_failure_reason() : "unknown format";
         return false;

@@ -1,6 +1,6 @@
 #pragma once
-// Decodes encoded picture bytes (PNG or JPEG, detected from the data) to RGBA8888 rows, top row
-// first, straight alpha. Outside bytes: structure the decoder library would mishandle is refused
+// Decodes encoded picture bytes (PNG through libspng, JPEG through stb_image; detected from the
+// data) to RGBA8888 rows, top row first, straight alpha. Outside bytes: structure the decoder library would mishandle is refused
 // before it runs (JPEG Huffman tables with more than 256 codes, or scans using tables never
 // defined; PNG chunks longer than the data); sides are read from the header before decoding and
 // capped at maxSide (at most MAX_SIDE); and no block of the decoder grows past what a MAX_SIDE
@@ -29,6 +29,10 @@ class ImageDecoder {
     // False when a JPEG stream holds a Huffman table of more than 256 codes or a scan uses a table
     // not defined before it. Other data passes.
     static bool jpegTablesAreSane(const uint8_t* bytes, size_t size);
+
+  private:
+    static bool decodePng(const uint8_t* bytes, size_t size, int maxSide, int& width, int& height,
+                          std::vector<uint8_t>& rgba, std::string& reason);
 };
 
 }  // namespace eng

@@ -137,18 +137,22 @@ TEST(ImageLimits, AHugeDeclaredSizeIsRefusedFromTheHeader) {
               kMB);
 }
 
-TEST(ImageLimits, DataThatInflatesPastItsPictureIsRefused) {
-    // 64 x 64 declared (16 KB of rows), 200 MB of data: the decoder would keep doubling its
-    // inflate buffer.
+TEST(ImageLimits, DataThatInflatesPastItsPictureTakesNoMoreThanThePicture) {
+    // 64 x 64 declared (16 KB of rows), 200 MB of data: a decoder that collects the inflated
+    // data first would keep doubling its buffer. The engine's inflates into the picture's rows
+    // and stops there; the photo path refuses it.
     const std::vector<uint8_t> bytes = png(64, 64, 200 * kMB);
     int w = 0, h = 0;
     std::vector<uint8_t> rgba;
     std::string reason;
     const size_t engine = largestBlock([&] {
-        EXPECT_FALSE(
-            eng::ImageDecoder::decode(bytes.data(), bytes.size(), eng::Image::MAX_SIDE, w, h, rgba, reason));
+        EXPECT_TRUE(
+            eng::ImageDecoder::decode(bytes.data(), bytes.size(), eng::Image::MAX_SIDE, w, h, rgba, reason))
+            << reason;
     });
-    EXPECT_LE(engine, rowBytes(4096, 4096) + 4096) << "no block past what a 4096 x 4096 picture needs";
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(rgba.size(), 64u * 64u * 4u);
+    EXPECT_LE(engine, 64 * kMB / 1024) << "no block much past the picture's own 16 KB";
     NET_IMAGE_ picture;
     const size_t network = largestBlock([&] {
         EXPECT_FALSE(NetworkUtil::decodeImage(reinterpret_cast<const char*>(bytes.data()),
