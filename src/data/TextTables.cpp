@@ -1,5 +1,5 @@
 // The language binding and the data layer's texts: mission titles and descriptions, fail
-// reasons and trophy reward words.
+// reasons and trophy reward words; at the end the list of the layer's four-language tables.
 
 #include "data/TextTables.h"
 
