@@ -92,10 +92,10 @@ const char* const kBallNames[CNT_LANG][6] = {
     {"基本球", "憤怒球", "夜光彈力球", "沉甸甸的金球", "彩虹海灘球", "下一個會是什麼呢？"},
 };
 const char* const kConsumableNames[CNT_LANG][3] = {
-    {"파워 주스", "멀리건", "몬스터 삭제"},
+    {"파워 주스", "멀리건", "몬스터 제거"},
     {"POWER JUICE", "MULLIGAN", "DELETE MONSTER"},
     {"パワージュース", "マリガン", "モンスター消去"},
-    {"能量果汁", "重打機會", "清除怪物"},
+    {"能量果汁", "重打", "清除怪物"},
 };
 
 // Kinds: 0 dia, 1 coins, 2 tickets, 8 consumable (6 + item kind 2), 5 caddie.

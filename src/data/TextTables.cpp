@@ -1,5 +1,5 @@
 // The language binding and the data layer's texts: mission titles and descriptions, fail
-// reasons and trophy reward words.
+// reasons and trophy reward words; at the end the list of the layer's four-language tables.
 
 #include "data/TextTables.h"
 
@@ -94,11 +94,11 @@ const char* const kMissionTitles[CNT_LANG][5][20] = {
          ""},
     },
     {
-        {"はじめてのドライブ", "10打で十分",       "落ち着いてパット", "正確にねらえ",
-         "8打以内で",          "おにぎりをねらえ", "バーディーを取れ", "ピンに寄せろ",
-         "2パットの達人",      "5打で十分",        "バンカー脱出",     "ホールインワンを夢見て",
-         "アイテム禁止",       "ちょうどいい加減", "モンスターコース", "風船ハンター",
-         "4打の勝負",          "1パットの奇跡",    "森のボス",         ""},
+        {"はじめてのドライブ", "10打で十分",         "落ち着いてパット", "正確にねらえ",
+         "8打以内で",          "おにぎりをねらえ",   "バーディーを取れ", "ピンに寄せろ",
+         "2パットの達人",      "5打で十分",          "バンカー脱出",     "ホールインワンを夢見て",
+         "アイテム禁止",       "ちょうどいい力加減", "モンスターコース", "風船ハンター",
+         "4打の勝負",          "1パットの奇跡",      "森のボス",         ""},
         {"墓地のドライブ", "9打でいい",       "暗闇のパット",   "鋭い目",        "ラフを越えて",
          "最初のライバル", "呪われた6打",     "墓石アプローチ", "静かな2パット", "ヴァンパイア狩り",
          "月下の5打",      "2打でグリーンへ", "三つどもえ",     "ぶれない手",    "モンスターの夜",
@@ -167,7 +167,7 @@ const char* const kMissionTitles[CNT_LANG][5][20] = {
     {
         {"我的第一記開球", "十桿就夠了",   "沉穩推桿",     "瞄準要準", "八桿之內",
          "瞄準飯糰",       "抓下博蒂",     "貼近旗桿",     "兩推高手", "五桿就夠了",
-         "逃出沙坑",       "夢想一桿進洞", "禁止使用道具", "恰到好處", "怪物球道",
+         "逃出沙坑",       "夢想一桿進洞", "禁止使用道具", "恰到好處", "怪物球場",
          "氣球獵人",       "四桿決勝",     "一推奇蹟",     "森林頭目", ""},
         {"墓園開球",   "九桿就好",   "黑暗中的推桿", "銳利的眼光", "穿越長草",
          "第一位對手", "鬧鬼的六桿", "墓碑前切球",   "安靜的兩推", "獵殺吸血鬼",
@@ -200,11 +200,11 @@ const char* const kMissionContents[CNT_LANG][5][20] = {
          "퍼팅 2번 이내로 홀을 마무리하세요.",
          "5타 이내로 홀아웃하세요.",
          "벙커에 공을 한 번 보낸 뒤 +3 이내로 홀을 마치세요.",
-         "첫 샷에 그린에 올리세요. 매 샷마다 파워 주스가 공짜!",
+         "첫 샷에 그린에 올리세요. 샷마다 파워 주스가 공짜!",
          "아이템 없이 홀아웃하세요.",
          "정확도 95~105% 사이의 샷을 1번 치고 6타 이내로 홀아웃하세요.",
          "7타 이내로 홀아웃하세요.",
-         "풍선 상자를 맞히고 홀아웃하세요.",
+         "풍선 보물상자를 맞히고 홀아웃하세요.",
          "4타 이내로 홀아웃하세요.",
          "퍼팅 한 번으로 홀을 마무리하세요.",
          "보스 몬스터를 쓰러뜨리고 20타가 되기 전에 홀아웃하세요.",
@@ -213,7 +213,7 @@ const char* const kMissionContents[CNT_LANG][5][20] = {
          "9타 이내로 홀아웃하세요.",
          "퍼팅 3번 이내로 홀을 마무리하세요.",
          "정확도 85% 이상의 샷을 치고 홀아웃하세요.",
-         "일곱 타 안에 홀을 마치세요.",
+         "7타 이내로 홀을 마치세요.",
          "스트로크 플레이에서 제이크를 이기세요.",
          "6타 이내로 홀아웃하세요.",
          "컵에서 8m 이내로 공을 그린에 올리세요.",
@@ -240,7 +240,7 @@ const char* const kMissionContents[CNT_LANG][5][20] = {
          "퍼팅 2번 이내로 홀을 마무리하세요.",
          "사무라이를 2번 맞히고 홀아웃하세요.",
          "4타 이내로 홀아웃하세요.",
-         "첫 샷에 그린에 올리세요. 매 샷마다 파워 주스가 공짜!",
+         "첫 샷에 그린에 올리세요. 샷마다 파워 주스가 공짜!",
          "스트로크 플레이에서 그림자 골퍼를 이기세요.",
          "정확도 95~105% 사이의 샷을 2번 치고 5타 이내로 홀아웃하세요.",
          "5타 이내로 홀아웃하세요.",
@@ -267,7 +267,7 @@ const char* const kMissionContents[CNT_LANG][5][20] = {
          "공을 165m 이상 날려 보내세요.",
          "3타 이내로 홀아웃하세요.",
          "퍼팅 한 번으로 홀을 마무리하세요.",
-         "9홀 동안 짝수 홀은 파 이상, 홀수 홀은 보기 이상으로 마치세요.",
+         "9홀 동안 짝수 홀은 파(±0) 이내, 홀수 홀은 보기(+1) 이내로 마치세요.",
          ""},
         {"160m 이상 날아가는 드라이브 샷을 치세요.",
          "8타 이내로 홀아웃하세요.",
@@ -278,7 +278,7 @@ const char* const kMissionContents[CNT_LANG][5][20] = {
          "4타 이내로 홀아웃하세요.",
          "컵에서 4m 이내로 공을 그린에 올리세요.",
          "퍼팅 한 번으로 홀을 마무리하세요.",
-         "네 타 안에 홀을 마치세요.",
+         "4타 이내로 홀을 마치세요.",
          "북극곰을 3번 맞히고 홀아웃하세요.",
          "4타 이내로 홀아웃하세요.",
          "매치 플레이에서 황금 호랑이를 이기세요.",
@@ -410,7 +410,7 @@ const char* const kMissionContents[CNT_LANG][5][20] = {
          "7打以内でホールアウトしよう。",
          "風船の宝箱に当ててからホールアウトしよう。",
          "4打以内でホールアウトしよう。",
-         "1パットでホールを決めよう。",
+         "1パットでカップインしよう。",
          "ボスモンスターを倒して、20打になる前にホールアウトしよう。",
          ""},
         {"115m以上飛ぶドライブショットを打とう。",
@@ -430,7 +430,7 @@ const char* const kMissionContents[CNT_LANG][5][20] = {
          "6打以内でホールアウトしよう。",
          "ボールを130m以上飛ばそう。",
          "4打以内でホールアウトしよう。",
-         "1パットでホールを決めよう。",
+         "1パットでカップインしよう。",
          "9ホールのマッチプレーでレオに勝とう。",
          ""},
         {"130m以上飛ぶドライブショットを打とう。",
@@ -450,7 +450,7 @@ const char* const kMissionContents[CNT_LANG][5][20] = {
          "5打以内でホールアウトしよう。",
          "ボールを150m以上飛ばそう。",
          "4打以内でホールアウトしよう。",
-         "1パットでホールを決めよう。",
+         "1パットでカップインしよう。",
          "9ホールのストロークプレーでブルーノ船長に勝とう。",
          ""},
         {"145m以上飛ぶドライブショットを打とう。",
@@ -470,8 +470,8 @@ const char* const kMissionContents[CNT_LANG][5][20] = {
          "4打以内でホールアウトしよう。",
          "ボールを165m以上飛ばそう。",
          "3打以内でホールアウトしよう。",
-         "1パットでホールを決めよう。",
-         "9ホールをプレー：偶数ホールはパー以上、奇数ホールはボギー以上で終えよう。",
+         "1パットでカップインしよう。",
+         "9ホールをプレー：偶数ホールはパー以内、奇数ホールはボギー以内で終えよう。",
          ""},
         {"160m以上飛ぶドライブショットを打とう。",
          "8打以内でホールアウトしよう。",
@@ -481,7 +481,7 @@ const char* const kMissionContents[CNT_LANG][5][20] = {
          "2人のライバルを相手に1位になろう。",
          "4打以内でホールアウトしよう。",
          "カップから4m以内にボールをグリーンへ乗せよう。",
-         "1パットでホールを決めよう。",
+         "1パットでカップインしよう。",
          "4打以内でホールを終えよう。",
          "シロクマに3回当ててからホールアウトしよう。",
          "4打以内でホールアウトしよう。",
@@ -490,7 +490,7 @@ const char* const kMissionContents[CNT_LANG][5][20] = {
          "4打以内でホールアウトしよう。",
          "ボールを180m以上飛ばそう。",
          "3打以内でホールアウトしよう。",
-         "1パットでホールを決めよう。",
+         "1パットでカップインしよう。",
          "9ホールのマッチプレーでアイアンゴーレムに勝とう。",
          ""},
     },
@@ -519,7 +519,7 @@ const char* const kMissionContents[CNT_LANG][5][20] = {
          "在9桿以內進洞。",
          "以3推以內完成這一洞。",
          "打出準確度85%以上的一球後進洞。",
-         "以7桿以內完成這一洞。",
+         "在7桿以內完成這一洞。",
          "在比桿賽中擊敗傑克。",
          "在6桿以內進洞。",
          "把球打上果嶺，停在離球洞8公尺以內。",
@@ -527,7 +527,7 @@ const char* const kMissionContents[CNT_LANG][5][20] = {
          "擊中吸血鬼2次後進洞。",
          "在5桿以內進洞。",
          "在2桿以內攻上果嶺。",
-         "在兩名對手中進入前兩名。",
+         "與兩名對手同場較量，拿下前兩名。",
          "打出2球準確度介於90%到110%的球，並在5桿以內進洞。",
          "在6桿以內進洞。",
          "讓球飛行130公尺以上。",
@@ -547,7 +547,7 @@ const char* const kMissionContents[CNT_LANG][5][20] = {
          "擊中武士2次後進洞。",
          "在4桿以內進洞。",
          "第一桿就攻上果嶺。每一桿都免費附贈能量果汁！",
-         "在比桿賽中擊敗影子高爾夫球手。",
+         "在比桿賽中擊敗影子球員。",
          "打出2球準確度介於95%到105%的球，並在5桿以內進洞。",
          "在5桿以內進洞。",
          "讓球飛行150公尺以上。",
@@ -580,11 +580,11 @@ const char* const kMissionContents[CNT_LANG][5][20] = {
          "以2推以內完成這一洞。",
          "打出準確度95%以上的一球後進洞。",
          "在5桿以內進洞。不能使用道具。",
-         "在兩名對手中奪得第一。",
+         "與兩名對手同場較量並奪得第一。",
          "在4桿以內進洞。",
          "把球打上果嶺，停在離球洞4公尺以內。",
          "只用一推完成這一洞。",
-         "以4桿以內完成這一洞。",
+         "在4桿以內完成這一洞。",
          "擊中北極熊3次後進洞。",
          "在4桿以內進洞。",
          "在比洞賽中擊敗黃金虎。",
@@ -608,7 +608,7 @@ const char* const kMissionFailRsn[CNT_LANG] = {
 const char* const kMissionSubFailRsn[CNT_LANG] = {
     "추가 조건을 달성하지 못했습니다.",
     "An extra condition was not met.",
-    "追加条件を達成できませんでした。",
+    "追加条件を満たせませんでした。",
     "未能達成附加條件。",
 };
 
@@ -617,8 +617,56 @@ const char* const kTrophyRewardPrefix[CNT_LANG] = {"보상 ", "Reward ", "報酬
 const char* const kTrophyRewardSuffix[CNT_LANG][3] = {
     {" 다이아", "G", " 티켓"},
     {" Dia", "G", " Tickets"},
-    {" ダイヤ", "G", "枚のチケット"},
-    {" 鑽石", "G", "張票券"},
+    {" ダイアモンド", "G", " チケット"},
+    {" 鑽石", "G", "張使用券"},
 };
 
 }  // namespace DataTables
+
+namespace {
+
+using DataTables::CNT_LANG;
+constexpr uint8_t U = TEXT_TABLE_::UNUSED;
+// Slot 19 of every course is the end mark.
+constexpr uint8_t kMissionMarks[20] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, U};
+constexpr uint8_t kRewardSuffixMarks[3] = {0, TEXT_TABLE_::NAME, 0};
+
+template <int N>
+constexpr TEXT_TABLE_ table(const char* name, const char* const (&t)[CNT_LANG][N], uint8_t mark = 0,
+                            const uint8_t* marks = nullptr) {
+    return {name, {t[0], t[1], t[2], t[3]}, N, marks, mark};
+}
+constexpr TEXT_TABLE_ missions(const char* name, const char* const (&t)[CNT_LANG][5][20], int course) {
+    return {name, {t[0][course], t[1][course], t[2][course], t[3][course]}, 20, kMissionMarks, 0};
+}
+constexpr TEXT_TABLE_ single(const char* name, const char* const (&t)[CNT_LANG]) {
+    return {name, {&t[0], &t[1], &t[2], &t[3]}, 1, nullptr, 0};
+}
+
+constexpr TEXT_TABLE_ kTables[] = {
+    missions("mission titles, course 1", DataTables::kMissionTitles, 0),
+    missions("mission titles, course 2", DataTables::kMissionTitles, 1),
+    missions("mission titles, course 3", DataTables::kMissionTitles, 2),
+    missions("mission titles, course 4", DataTables::kMissionTitles, 3),
+    missions("mission titles, course 5", DataTables::kMissionTitles, 4),
+    missions("mission texts, course 1", DataTables::kMissionContents, 0),
+    missions("mission texts, course 2", DataTables::kMissionContents, 1),
+    missions("mission texts, course 3", DataTables::kMissionContents, 2),
+    missions("mission texts, course 4", DataTables::kMissionContents, 3),
+    missions("mission texts, course 5", DataTables::kMissionContents, 4),
+    single("mission failed", DataTables::kMissionFailRsn),
+    single("mission extra condition failed", DataTables::kMissionSubFailRsn),
+    single("trophy reward prefix", DataTables::kTrophyRewardPrefix),
+    table("trophy reward suffixes", DataTables::kTrophyRewardSuffix, 0, kRewardSuffixMarks),
+    table("golfer names", DataTables::kGolferNames, TEXT_TABLE_::NAME),
+    table("caddie names", DataTables::kCaddieNames, TEXT_TABLE_::NAME),
+    table("club names", DataTables::kClubNames),
+    table("ball names", DataTables::kBallNames),
+    table("consumable names", DataTables::kConsumableNames),
+};
+
+}  // namespace
+
+TEXT_TABLE_LIST_ TextTables::getTextTables() {
+    return {kTables, static_cast<int>(sizeof kTables / sizeof kTables[0])};
+}

@@ -6,6 +6,8 @@
 // private variable starting at English is used. Indexes: 0 Korean, 1 English, 2 Japanese,
 // 3 traditional Chinese; any other value reads English.
 
+#include "core/TextTable.h"
+
 class TextTables {
   public:
     static int getLanguage();
@@ -15,4 +17,6 @@ class TextTables {
     static void bindLanguage(int* language);
     // 0..3, anything else 1.
     static int normalize(int lang);
+    // Every four-language table of the data layer (missions, catalogue names, reward words).
+    static TEXT_TABLE_LIST_ getTextTables();
 };

@@ -10,6 +10,7 @@
 #include "data/Scramble.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
+#include "field/FieldTexts.h"
 #include "scene/SceneData.h"
 #include "sprite/JSprite.h"
 #include "sprite/RectSprite.h"
@@ -51,18 +52,6 @@ constexpr float kWheelX = 400.f, kWheelY = 235.f;
 constexpr float kWheelRadius = 150.f;
 constexpr float kIconRadius = 108.f, kTextRadius = 66.f;
 constexpr float kIconScale = 0.6f;
-
-const char* kindName(int kind, int language) {
-    static const char* const kNames[4][4] = {
-        {"다이아", "골드", "티켓", "레벨 포인트"},
-        {"Dia", "Gold", "Ticket", "LEVEL POINT"},
-        {"ダイヤ", "ゴールド", "チケット", "レベルポイント"},
-        {"鑽石", "金幣", "票券", "等級點數"},
-    };
-    if (kind < 0 || kind > 3) return "";
-    const int lang = language >= 0 && language <= 3 ? language : 1;
-    return kNames[lang][kind];
-}
 
 bool inside(float rx, float ry) {
     return rx >= 0.f && rx <= 1.f && ry >= 0.f && ry <= 1.f;
@@ -110,7 +99,7 @@ int Roulette::getIconFrame(int kind, int type) {
 
 void Roulette::getRWDText(JString& out, const ROULETTE_DATA_& data, int language) {
     out = JString(data.kind >= 6 ? Item::getItemName(data.kind - 6, data.type, language)
-                                 : kindName(data.kind, language));
+                                 : FieldTexts::getRewardKindName(data.kind, language));
     out.addString(" +");
     out.addString(JString(data.count).getChars());
 }

@@ -10,6 +10,7 @@
 #include "data/Sound.h"
 #include "engine/scene/Node.h"
 #include "field/Field.h"
+#include "field/FieldTexts.h"
 #include "field/Player.h"
 #include "field/Roulette.h"
 #include "field/SceneField.h"
@@ -61,31 +62,15 @@ bool SceneField::getEventStake(int par, float metres, int& stake, int& prize) {
 }
 
 const char* SceneField::getTxtEventTitle(int state, int language) {
-    if ((state & EVENT_HIO) != 0)
-        return SceneField::pickLanguage(language, "홀인원 이벤트!", "Hole-in-one event!",
-                                        "ホールインワンイベント!", "一桿進洞活動!");
+    if ((state & EVENT_HIO) != 0) return FieldTexts::get(FieldTexts::TXT_EVENT_TITLE_HIO, language);
     if ((state & EVENT_ALBATROSS) != 0)
-        return SceneField::pickLanguage(language, "알바트로스 이벤트!", "Albatross event!",
-                                        "アルバトロスイベント!", "信天翁活動!");
+        return FieldTexts::get(FieldTexts::TXT_EVENT_TITLE_ALBATROSS, language);
     return "";
 }
 
 const char* SceneField::getTxtEventContent(int state, int language) {
-    if ((state & EVENT_HIO) != 0)
-        return SceneField::pickLanguage(
-            language, "홀인원을 하면 건 금액의 3배를 드려요!\n(멀리건을 쓰거나 결과 전에 나가면 자동 실패)",
-            "Make a hole-in-one and get 3 times of your bet!\n(Using a mulligan or leaving before "
-            "getting the result is an automatic fail)",
-            "ホールインワンで賭け金の3倍をゲット!\n(マリガンの使用や結果前の退出は自動的に失敗)",
-            "一桿進洞即可獲得押注的3倍!\n(使用重打或在結果前離開即自動失敗)");
-    if ((state & EVENT_ALBATROSS) != 0)
-        return SceneField::pickLanguage(
-            language,
-            "알바트로스를 하면 건 금액의 5배를 드려요!\n(멀리건을 쓰거나 결과 전에 나가면 자동 실패)",
-            "Hit an albatross and get 5 times of your bet!\n(Using a mulligan or leaving before "
-            "getting the result is an automatic fail)",
-            "アルバトロスで賭け金の5倍をゲット!\n(マリガンの使用や結果前の退出は自動的に失敗)",
-            "打出信天翁即可獲得押注的5倍!\n(使用重打或在結果前離開即自動失敗)");
+    if ((state & EVENT_HIO) != 0) return FieldTexts::get(FieldTexts::TXT_EVENT_HIO, language);
+    if ((state & EVENT_ALBATROSS) != 0) return FieldTexts::get(FieldTexts::TXT_EVENT_ALBATROSS, language);
     return "";
 }
 

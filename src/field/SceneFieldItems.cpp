@@ -17,6 +17,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "field/Caddie.h"
+#include "field/FieldTexts.h"
 #include "field/Golfer.h"
 #include "field/Player.h"
 #include "field/SceneField.h"
@@ -77,20 +78,6 @@ constexpr float kItemButtonX[SceneField::CNT_ITEM_INSTANT] = {-45.f, 33.f, 111.f
 const char* const kItemButtons[SceneField::CNT_ITEM_INSTANT] = {
     "ui_item_powerjuice.png", "ui_item_mulligan.png", "ui_item_no_fieldobj_gimbab.png"};
 
-const char* const kTxtNoticeClub[4] = {
-    "이 클럽의 내구도가 ##입니다.\n클럽을 수리하세요.",
-    "The durability of this club is ##.\nHeal the club.",
-    "このクラブの耐久度は##です。\nクラブを修理してください。",
-    "此球桿的耐久度為##。\n請修理球桿。",
-};
-const char* const kTxtNoticeBall[4] = {
-    "공을 하나 잃어버렸습니다. 남은 공은 ##개입니다.",
-    "You've lost one ball and now have ## left.",
-    "ボールを1つ失いました。残りは##個です。",
-    "遺失了一顆球,還剩##顆。",
-};
-const char* const kTxtLessThan[4] = {"미만", "less than", "未満", "未滿"};
-
 const char* const kTestLabels[5] = {"Retry Hole", "Next Hole", "Finish Hole", "Finish Field", "Mission OK"};
 
 // The hole-start check runs each frame until the ball is placed: durability is spent once, and a
@@ -110,7 +97,6 @@ void centreOf(eng::Node* node, float& x, float& y) {
     x = (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
     y = (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
 }
-
 
 }  // namespace
 
@@ -813,18 +799,18 @@ void SceneField::getNoticeText(JString& out, int row, int left, int language) {
     JString value;
     if (row == Item::KIND_BALL) {
         value.setString(std::max(0, left), false);
-        out.setString(kTxtNoticeBall[l]);
+        out.setString(FieldTexts::get(FieldTexts::TXT_NOTICE_BALL, l));
     } else if (row == Item::KIND_CLUB) {
         if (left == 1) {
             value.setString("1%");
         } else if (left == 9 || left == 19) {
             value.setString(left + 1, false);
             value.addString("% ");
-            value.addString(kTxtLessThan[l]);
+            value.addString(FieldTexts::get(FieldTexts::TXT_LESS_THAN, l));
         } else {
             return;
         }
-        out.setString(kTxtNoticeClub[l]);
+        out.setString(FieldTexts::get(FieldTexts::TXT_NOTICE_CLUB, l));
     } else {
         return;
     }

@@ -18,6 +18,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "field/Box2DManager.h"
 #include "field/Field.h"
+#include "field/FieldTexts.h"
 #include "field/Player.h"
 #include "field/SceneField.h"
 #include "field/objects/FieldObject.h"
@@ -49,17 +50,6 @@ constexpr int kCaddieFlying = 3;
 constexpr uint32_t kBlack = 0xff000000;
 
 const char* const kCoinFrames[4] = {"coin0.png", "coin1.png", "coin2.png", "coin1.png"};
-const char* koItemText(int language) {
-    switch (language) {
-        case 0:
-            return "\xEB\x96\xA8\xEC\x96\xB4\xEC\xA7\x84 "
-                   "\xEB\xB3\xB4\xEB\xAC\xBC\xEC\x83\x81\xEC\x9E\x90\xEC\x97\x90\xEC\x84\x9C "
-                   "\xEC\x95\x84\xEC\x9D\xB4\xED\x85\x9C\xEC\x9D\x84 "
-                   "\xED\x9A\x8D\xEB\x93\x9D\xED\x96\x88\xEC\x8A\xB5\xEB\x8B\x88\xEB\x8B\xA4.";
-        default:
-            return "You've earned an item from the dropped treasure chest.";
-    }
-}
 
 // Two boxes centred on their points overlap.
 bool overlaps(float ax, float ay, float aw, float ah, float bx, float by, float bw, float bh) {
@@ -327,8 +317,8 @@ void SceneField::createUIObjKOItem() {
         mSpriteTxtKOItemCnt =
             SpriteManager::createTextSprite(box, "0", bw / 2.f, 14.f, bw, 0.f, 22.f, kBlack, 1, true, false);
     }
-    SpriteManager::createTextSprite(pop, koItemText(GameBaseData::sLANGUAGE), w / 2.f, 90.f, w - 60.f, 0.f,
-                                    24.f, kBlack, 1, true, false);
+    SpriteManager::createTextSprite(pop, FieldTexts::get(FieldTexts::TXT_CHEST_ITEM, GameBaseData::sLANGUAGE),
+                                    w / 2.f, 90.f, w - 60.f, 0.f, 24.f, kBlack, 1, true, false);
     mSpriteKOItemOkBtn = SpriteManager::createSprite(pop, "popup_btn_ok.png", w / 2.f, 20.f, true);
     if (mSpriteKOItemOkBtn != nullptr) mSpriteTouch.addSprite(mSpriteKOItemOkBtn, 0);
 }

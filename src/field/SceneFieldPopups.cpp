@@ -19,6 +19,7 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
+#include "field/FieldTexts.h"
 #include "field/SceneField.h"
 #include "front/BasePopup.h"
 #include "front/Popup.h"
@@ -315,7 +316,7 @@ void SceneField::createEventPopup() {
                                                                   380.f, 0.f, 24.f, kBlack, 1, false, false);
         JString note("(");
         note.addString(Item::getItemName(2, 1));
-        note.addString(SceneField::pickLanguage(lang, "사용", "Use", "使用", "使用"));
+        note.addString(FieldTexts::get(FieldTexts::TXT_MULLIGAN_USE, lang));
         note.addString(")");
         mSpriteTxtEventPopRsltFailMllgn = SpriteManager::createTextSprite(
             pop, note.getChars(), 210.f, 20.f, 380.f, 0.f, 20.f, kBlack, 1, false, false);
@@ -458,35 +459,28 @@ void SceneField::clearUIPopups() {
 
 void SceneField::getTxtLvUpReward(JString& out, int language) {
     // The word for ticket, the count with its counter word, the word for getting.
-    out.setString(SceneField::pickLanguage(language, "티켓", "Ticket", "チケット", "票券"));
+    out.setString(FieldTexts::get(FieldTexts::TXT_TICKET, language));
     out.addString(" ");
     out.addString("3");
-    out.addString(SceneField::pickLanguage(language, "장", "", "枚", "張"));
+    out.addString(FieldTexts::get(FieldTexts::TXT_TICKET_COUNTER, language));
     out.addString(" ");
-    out.addString(SceneField::pickLanguage(language, "획득", " Get", "獲得", "獲得"));
+    out.addString(FieldTexts::get(FieldTexts::TXT_GET, language));
 }
 
 const char* SceneField::getTxtReview(int language) {
-    return SceneField::pickLanguage(language, "게임을 평가하고 리뷰를 남기면 티켓 2장과 다이아 1개를 드려요!",
-                                    "Rate and review the game to receive 2 tickets and 1 Diamond!",
-                                    "ゲームを評価してレビューを書くと、チケット2枚とダイヤ1個がもらえます!",
-                                    "為遊戲評分並留下評論，即可獲得2張票券和1顆鑽石!");
+    return FieldTexts::get(FieldTexts::TXT_REVIEW, language);
 }
 
 const char* SceneField::getTxtChallenge(int language) {
-    return SceneField::pickLanguage(language, "친구들에게 도전장을 보내시겠습니까?",
-                                    "Would you send your friends a challenge?", "友達に挑戦状を送りますか?",
-                                    "要向好友發送挑戰嗎?");
+    return FieldTexts::get(FieldTexts::TXT_CHALLENGE, language);
 }
 
 const char* SceneField::getTxtEventOK(int language) {
-    return SceneField::pickLanguage(language, "축하합니다! 성공했어요.", "Congratulations! You made it.",
-                                    "おめでとう!成功です。", "恭喜！挑戰成功。");
+    return FieldTexts::get(FieldTexts::TXT_EVENT_OK, language);
 }
 
 const char* SceneField::getTxtEventFail(int language) {
-    return SceneField::pickLanguage(language, "다음에 다시 도전하세요!", "Try again later!",
-                                    "また挑戦してね!", "下次再挑戰吧!");
+    return FieldTexts::get(FieldTexts::TXT_EVENT_FAIL, language);
 }
 
 void SceneField::clearUI() {

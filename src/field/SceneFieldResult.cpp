@@ -14,10 +14,12 @@
 #include "data/OptionDatas.h"
 #include "data/ShotData.h"
 #include "data/Sound.h"
+#include "data/TextTables.h"
 #include "data/Trophy.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "field/FieldTexts.h"
 #include "field/Player.h"
 #include "field/SceneField.h"
 #include "scene/SceneData.h"
@@ -61,8 +63,6 @@ constexpr int kChannelLeaderboard = 14;
 constexpr int kChannelTrophy = 16;
 constexpr int kChannelAd = 29;
 constexpr int kScoreCondAny = '`';
-constexpr const char* kTxtMissionItem = "You've earned an item by completing the mission.";
-constexpr const char* kTxtMissionComplete = "Mission Complete";
 
 void sendHost(int channel, int* values, int count) {
     GameUtil::setHandlerMessage(channel, values, count, nullptr);
@@ -910,14 +910,16 @@ void SceneField::openMissionResult(bool zoom) {
                 data->addMail(3, mMISSION_DATA->rwdKind, mMISSION_DATA->rwdID,
                               MissionData::getRWDValue(mMISSION_DATA), mFieldID + 256 * mMissionID);
                 setSendMailOpenPop(3);
-                mMissionRsltTxt.setString(kTxtMissionItem);
+                mMissionRsltTxt.setString(
+                    FieldTexts::get(FieldTexts::TXT_MISSION_ITEM, TextTables::getLanguage()));
                 if (mFieldID == 0 && mMissionID == MissionData::getCntMission(0)) {
                     MissionData::rwdItemFieldClear(0, data);
                     sHoleFinishChk |= 16;
                 }
                 if (mFieldID == 0 && mMissionID == 3) sHoleFinishChk |= 32;
             } else {
-                mMissionRsltTxt.setString(kTxtMissionComplete);
+                mMissionRsltTxt.setString(
+                    FieldTexts::get(FieldTexts::TXT_MISSION_COMPLETE, TextTables::getLanguage()));
             }
             // One ticket for a cleared mission, shown rising "+1".
             addTicket(1);

@@ -18,6 +18,7 @@
 #include "field/Box2DManager.h"
 #include "field/Caddie.h"
 #include "field/Field.h"
+#include "field/FieldTexts.h"
 #include "field/Golfer.h"
 #include "field/GroundTables.h"
 #include "field/Player.h"
@@ -83,22 +84,6 @@ namespace {
 
 constexpr float kGaugeZero = 49.f;  // x of the gauge's zero point on the panel
 constexpr uint32_t kWhite = 0xffffffff;
-
-const char* const kClubNames[4][SceneField::CNT_CLUB] = {
-    {"드라이버", "우드 2", "우드 3", "아이언 4", "아이언 5", "아이언 6", "아이언 7", "아이언 8", "아이언 9",
-     "P/W", "S/W", "퍼터"},
-    {"Driver", "Wood 2", "Wood 3", "Iron 4", "Iron 5", "Iron 6", "Iron 7", "Iron 8", "Iron 9", "P/W", "S/W",
-     "Putter"},
-    {"ドライバー", "ウッド2", "ウッド3", "アイアン4", "アイアン5", "アイアン6", "アイアン7", "アイアン8",
-     "アイアン9", "P/W", "S/W", "パター"},
-    {"一號木", "二號木", "三號木", "四號鐵", "五號鐵", "六號鐵", "七號鐵", "八號鐵", "九號鐵", "P/W", "S/W",
-     "推桿"},
-};
-const char* const kTxtDistance[4] = {"거리", "Distance", "飛距離", "距離"};
-
-int languageRow(int language) {
-    return language >= 0 && language <= 3 ? language : 1;
-}
 
 // The HUD's own per-frame hook, drawn after the round's frame: it writes the round's values in
 // every state, whether the round is suspended or not.
@@ -341,7 +326,7 @@ void SceneField::createUIGaugeNShotBtn() {
 
 const char* SceneField::getClubName(int club, int language) {
     if (club < 0 || club >= CNT_CLUB) return "";
-    return kClubNames[languageRow(language)][club];
+    return FieldTexts::getClubName(club, language);
 }
 
 const char* SceneField::pickLanguage(int language, const char* ko, const char* en, const char* ja,
@@ -359,7 +344,7 @@ const char* SceneField::pickLanguage(int language, const char* ko, const char* e
 }
 
 const char* SceneField::getTxtDistance(int language) {
-    return kTxtDistance[languageRow(language)];
+    return FieldTexts::get(FieldTexts::TXT_DISTANCE, language);
 }
 
 // ---------------------------------------------------------------- values

@@ -111,7 +111,7 @@ const char* const kPopup[4][PopupTexts::POPUP_TYPES] = {
         "##\n##ゴールドを受け取りました。",
         "##がありません。",
         "##が足りません。\n##を購入しますか？",
-        "ダイヤが足りません。",
+        "ダイアモンドが足りません。",
         "ゴールドが足りません。\nゴールドを購入しますか？",
         "選択したフィールドにはすでにプレイデータがあります。\nリセットして最初から始めますか？",
         "選択したフィールドにはすでにプレイデータがあります。\nゲームを続けますか？\n##",
@@ -123,8 +123,8 @@ const char* const kPopup[4][PopupTexts::POPUP_TYPES] = {
         "このアカウントは一時的に利用が制限されています。\nお問い合わせ：support@quillmoth.example",
         "ユーザー認証に失敗しました。\nゲームを終了します",
         "ユーザー認証に時間がかかっています。\nしばらくしてから再度お試しください",
-        "新しいバージョンがあります。\nプレイするにはアップデートが必要です。\n（マーケットからダウンロ"
-        "ードしてください。）",
+        "新しいバージョンがあります。\nプレイするにはアップデートが必要です。\n（ストアからダウンロード"
+        "してください。）",
         "",
         "##さんに招待メッセージを送りますか？\n12時間後にリセットされます。",
         "##さんに招待メッセージを送りますか？",
@@ -195,8 +195,8 @@ const char* const kMini[4][PopupTexts::MINI_TYPES] = {
         "## 골드를 구매하시겠습니까?\n##이(가) 결제됩니다.",
         "캐릭터를 훈련하시겠습니까?\n## 골드가 소모됩니다.",
         "##을(를) 구매하시겠습니까?\n##이(가) 소모됩니다.",
-        "## ##을(를) 구매하시겠습니까?\n##이(가) 소모됩니다.",
-        "##의 상태가 100%로 회복됩니다.\n(회복 비용: ## 골드)",
+        "## ##개를 구매하시겠습니까?\n##이(가) 소모됩니다.",
+        "##의 내구도가 100%로 수리됩니다.\n(수리 비용: ## 골드)",
         "##을(를) 여시겠습니까?\n## 다이아가 소모됩니다.",
         "",
     },
@@ -215,9 +215,9 @@ const char* const kMini[4][PopupTexts::MINI_TYPES] = {
         "##ゴールドを購入しますか？\n##が請求されます。",
         "キャラクターをトレーニングしますか？\n##ゴールドを消費します。",
         "##を購入しますか？\n##を消費します。",
-        "## ##を購入しますか？\n##を消費します。",
-        "##を100%まで回復します。\n（回復費用：##ゴールド）",
-        "##を開けますか？\n##ダイヤを消費します。",
+        "##×##を購入しますか？\n##を消費します。",
+        "##の耐久度を100%まで修理します。\n（修理費用：##ゴールド）",
+        "##を開放しますか？\n##ダイアモンドを消費します。",
         "",
     },
     {
@@ -225,11 +225,24 @@ const char* const kMini[4][PopupTexts::MINI_TYPES] = {
         "要購買##金幣嗎？\n將收取##。",
         "要訓練角色嗎？\n將花費##金幣。",
         "要購買##嗎？\n將花費##。",
-        "要購買## ##嗎？\n將花費##。",
-        "##將恢復至100%。\n（恢復費用：##金幣）",
-        "要開啟##嗎？\n將花費##鑽石。",
+        "要購買##×##嗎？\n將花費##。",
+        "##的耐久度將修復至100%。\n（修理費用：##金幣）",
+        "要解鎖##嗎？\n將花費##鑽石。",
         "",
     },
+};
+
+constexpr uint8_t U = TEXT_TABLE_::UNUSED;
+constexpr uint8_t N = TEXT_TABLE_::NAME;
+// 3 is the caller's own text.
+constexpr uint8_t kPopupMarks[PopupTexts::POPUP_TYPES] = {0, 0, 0, N, 0, U, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, U, 0,
+                                                          0, 0, U, U, U, U, U, U, U, U, 0, 0, 0, 0};
+constexpr uint8_t kMiniMarks[PopupTexts::MINI_TYPES] = {U, 0, 0, 0, 0, 0, 0, U};
+
+constexpr TEXT_TABLE_ kTables[] = {
+    {"popup texts", {kPopup[0], kPopup[1], kPopup[2], kPopup[3]}, PopupTexts::POPUP_TYPES, kPopupMarks, 0},
+    {"mini popup texts", {kMini[0], kMini[1], kMini[2], kMini[3]}, PopupTexts::MINI_TYPES, kMiniMarks, 0},
 };
 
 int row(int language) {
@@ -246,4 +259,8 @@ const char* PopupTexts::getPopupText(int type, int language) {
 const char* PopupTexts::getMiniText(int type, int language) {
     if (type < 0 || type >= MINI_TYPES) return "";
     return kMini[row(language)][type];
+}
+
+TEXT_TABLE_LIST_ PopupTexts::getTextTables() {
+    return {kTables, 2};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TextTable.h"
+
 // Texts of the scene base, by language (0 Korean, 1 English, 2 Japanese, 3 traditional Chinese;
 // others read English). The returned texts are static.
 class SceneBaseTexts {
@@ -12,4 +14,6 @@ class SceneBaseTexts {
     static const char* courseName(int course, int language);
     // The game's title, the default nickname.
     static const char* gameTitle(int language);
+    // The tables above, for the checks over every text.
+    static TEXT_TABLE_LIST_ getTextTables();
 };

@@ -9,6 +9,7 @@
 #include "data/MailData.h"
 #include "data/MissionData.h"
 #include "data/ShotData.h"
+#include "data/TextTables.h"
 #include "field/Player.h"
 #include "scene/SceneBase.h"
 
@@ -58,7 +59,9 @@ TEST_F(ResultRound, FirstClearRewardsThenARepeatClearGivesAFifth) {
     ASSERT_EQ(data->getSizeMailBox(), mails + 1);
     EXPECT_EQ(data->getMail(0)->type, 3);
     EXPECT_EQ(sounds(86), 1);
-    EXPECT_STREQ(SceneField::mMissionRsltTxt.getChars(), "You've earned an item by completing the mission.");
+    // In the player's language, Korean here.
+    ASSERT_EQ(TextTables::getLanguage(), 0);
+    EXPECT_STREQ(SceneField::mMissionRsltTxt.getChars(), "미션을 완료하여 아이템을 획득했습니다.");
     EXPECT_EQ(SceneField::mMissionRsltBtnSet, 1);
     EXPECT_TRUE(SceneField::mIsMissionHoleIcon);
     // Cleared before: a fifth of the experience and no second reward mail.
@@ -67,7 +70,7 @@ TEST_F(ResultRound, FirstClearRewardsThenARepeatClearGivesAFifth) {
     round->openMissionResult(false);
     EXPECT_EQ(data->getExp(), exp + 16);
     EXPECT_EQ(data->getSizeMailBox(), mails + 1);
-    EXPECT_STREQ(SceneField::mMissionRsltTxt.getChars(), "Mission Complete");
+    EXPECT_STREQ(SceneField::mMissionRsltTxt.getChars(), "미션 완료");
 }
 
 // One shot or one hole against a mission record made for the case.

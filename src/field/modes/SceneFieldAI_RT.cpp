@@ -15,6 +15,7 @@
 #include "engine/scene/Node.h"
 #include "field/Box2DManager.h"
 #include "field/Field.h"
+#include "field/FieldTexts.h"
 #include "field/Golfer.h"
 #include "field/Player.h"
 #include "field/modes/ShotPlanner.h"
@@ -35,22 +36,6 @@ void setVisibleNode(eng::Node* n, bool visible) {
     if (n != nullptr) n->setVisible(visible);
 }
 
-const char* const kNoticeShot[4] = {
-    "##\n 님이 ##타를 칠 차례입니다.",
-    "##\n is going to play shot ##.",
-    "##\n さんが##打目を打ちます。",
-    "##\n 準備打第##桿。",
-};
-const char* const kNoticeLines[4][4] = {
-    {"\n이번 샷으로 홀인하면 승리합니다.", "\n이번 샷으로 홀인하지 못하면 패배합니다.",
-     "\n멀리건을 사용하면 승리할 수 있습니다.", "\n이미 패배했습니다."},
-    {"\nYou will win if you get the ball in the hole with this shot.",
-     "\nYou will lose if you don\xe2\x80\x99t get the ball in the hole with this shot.",
-     "\nUse a mulligan to win the game.", "\nYou\xe2\x80\x99ve lost already."},
-    {"\nこのショットでカップインすれば勝利です。", "\nこのショットでカップインできなければ負けです。",
-     "\nマリガンを使えば勝てます。", "\nすでに負けています。"},
-    {"\n這一桿進洞就能獲勝。", "\n這一桿沒有進洞就會輸。", "\n使用重打就能獲勝。", "\n已經輸了。"},
-};
 }  // namespace
 
 SceneFieldAI_RT::SceneFieldAI_RT() {
@@ -1099,12 +1084,11 @@ bool SceneFieldAI_RT::setFinishHole_match() {
 // ---------------------------------------------------------------- notices
 
 const char* SceneFieldAI_RT::getTxtNoticeShot(int language) {
-    return kNoticeShot[language >= 0 && language <= 3 ? language : 1];
+    return FieldTexts::get(FieldTexts::TXT_NOTICE_SHOT, language);
 }
 
 const char* SceneFieldAI_RT::getTxtNoticeLine(int line, int language) {
-    if (line < 0 || line > 3) return "";
-    return kNoticeLines[language >= 0 && language <= 3 ? language : 1][line];
+    return FieldTexts::getNoticeLine(line, language);
 }
 
 bool SceneFieldAI_RT::chkNoticeShot_match() {

@@ -5,18 +5,13 @@
 #include "data/OptionDatas.h"
 #include "engine/scene/Node.h"
 #include "front/shop/ShopCommon.h"
+#include "front/shop/ShopTables.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
 
 namespace {
 constexpr int kHostSupportMail = 11;
 constexpr float kSwitchY[OptionPopup::CNT_SWITCH] = {257.f, 206.f, 155.f};
-const char* const kLabels[4][OptionPopup::CNT_SWITCH] = {
-    {"배경음", "효과음", "진동"},
-    {"Music", "Sound", "Vibration"},
-    {"BGM", "効果音", "振動"},
-    {"背景音樂", "音效", "震動"},
-};
 
 bool isOn(int i) {
     OptionDatas* o = OptionDatas::getInstance();
@@ -42,8 +37,8 @@ void OptionPopup::createSprites(eng::Node* parent) {
         mSpriteSwitches[i] =
             SpriteManager::createTiledSprite(panel, frames, 2, 186.f, kSwitchY[i], true, false, 0, 0);
         mTouch.addSprite(mSpriteSwitches[i], GROUP_MUSIC + i);
-        SpriteManager::createTextSprite(panel, kLabels[lang][i], 70.f, kSwitchY[i], 110.f, 24.f, 22.f,
-                                        0xFF1F3253u, 1, true, false);
+        SpriteManager::createTextSprite(panel, ShopTables::getOptionLabel(i, lang), 70.f, kSwitchY[i], 110.f,
+                                        24.f, 22.f, 0xFF1F3253u, 1, true, false);
     }
     mSpriteMail = SpriteManager::createSprite(panel, "option_btn_qna.png", 130.f, 42.f, true);
     mTouch.addSprite(mSpriteMail, 0);

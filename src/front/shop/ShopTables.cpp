@@ -67,6 +67,28 @@ const char* const kDia[4] = {"다이아", "Dia", "ダイアモンド", "鑽石"}
 const char* const kTickets[4] = {"티켓", "Ticket", "チケット", "使用券"};
 const char* const kLevelLock[4] = {"레벨 ##부터 구매할 수 있습니다.", "Available from level ##.",
                                    "レベル##から購入できます。", "等級##起可購買。"};
+const char* const kOptionLabels[4][ShopTables::CNT_OPTION_SWITCH] = {
+    {"배경음", "효과음", "진동"},
+    {"Music", "Sound", "Vibration"},
+    {"BGM", "効果音", "振動"},
+    {"背景音樂", "音效", "震動"},
+};
+
+constexpr TEXT_TABLE_ word(const char* name, const char* const (&t)[4]) {
+    return {name, {&t[0], &t[1], &t[2], &t[3]}, 1, nullptr, 0};
+}
+constexpr TEXT_TABLE_ kTables[] = {
+    word("shop video count", kVideoCount),
+    word("shop coins word", kCoins),
+    word("shop dia word", kDia),
+    word("shop tickets word", kTickets),
+    word("shop level lock", kLevelLock),
+    {"option labels",
+     {kOptionLabels[0], kOptionLabels[1], kOptionLabels[2], kOptionLabels[3]},
+     ShopTables::CNT_OPTION_SWITCH,
+     nullptr,
+     0},
+};
 
 }  // namespace
 
@@ -132,6 +154,12 @@ const char* getTicketsWord(int language) {
 }
 const char* getLevelLockText(int language) {
     return kLevelLock[lang(language)];
+}
+const char* getOptionLabel(int option, int language) {
+    return inRange(option, CNT_OPTION_SWITCH) ? kOptionLabels[lang(language)][option] : "";
+}
+TEXT_TABLE_LIST_ getTextTables() {
+    return {kTables, static_cast<int>(sizeof kTables / sizeof kTables[0])};
 }
 
 }  // namespace ShopTables

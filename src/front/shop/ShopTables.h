@@ -1,6 +1,9 @@
 #pragma once
 // Prices, counts and texts of the shops. Prices and counts are kept scrambled (the profile's
 // value protection) and unscrambled on every read.
+
+#include "core/TextTable.h"
+
 namespace ShopTables {
 enum PriceType : int { PRICE_DIA = 0, PRICE_COINS = 1, PRICE_EVENT = 0x10000 };
 enum Shop : int { SHOP_GOLFER = 0, SHOP_CADDIE = 1, SHOP_CLUB = 2, SHOP_BALL = 3, CNT_SHOP = 4 };
@@ -33,4 +36,9 @@ const char* getCoinsWord(int language);
 const char* getDiaWord(int language);
 const char* getTicketsWord(int language);
 const char* getLevelLockText(int language);  // "##" = the level
+// Option switches: 0 music, 1 effects, 2 vibration.
+constexpr int CNT_OPTION_SWITCH = 3;
+const char* getOptionLabel(int option, int language);
+// The word tables above, for the checks over every text.
+TEXT_TABLE_LIST_ getTextTables();
 }  // namespace ShopTables

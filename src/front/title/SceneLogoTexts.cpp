@@ -19,6 +19,15 @@ const char* const kStart[4] = {"title/title_btn_game_start.png", "title/title_bt
                                "title/title_btn_game_start_jp.png", "title/title_btn_game_start_tw.png"};
 const char* const kPopupTxt[4] = {"popup_txt", "popup_txt_eng", "popup_txt_jp", "popup_txt_tw"};
 
+constexpr TEXT_TABLE_ kTables[] = {
+    {"loading messages",
+     {kMessages[0], kMessages[1], kMessages[2], kMessages[3]},
+     SceneLogoTexts::CNT_MESSAGE,
+     nullptr,
+     0},
+    {"language word", {&kLanguage[0], &kLanguage[1], &kLanguage[2], &kLanguage[3]}, 1, nullptr, 0},
+};
+
 }  // namespace
 
 const char* SceneLogoTexts::getMessage(int message, int lang) {
@@ -44,4 +53,8 @@ const char* SceneLogoTexts::getStartButtonFile(int lang) {
 
 const char* SceneLogoTexts::getPopupTextSheet(int lang) {
     return kPopupTxt[TextTables::normalize(lang)];
+}
+
+TEXT_TABLE_LIST_ SceneLogoTexts::getTextTables() {
+    return {kTables, 2};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TextTable.h"
+
 // Texts of the title scene, by language (0 Korean, 1 English, 2 Japanese, 3 traditional Chinese;
 // other values read English).
 class SceneLogoTexts {
@@ -15,4 +17,6 @@ class SceneLogoTexts {
     static const char* getStartButtonFile(int lang);
     // Text sheet of the generic popup for `lang`.
     static const char* getPopupTextSheet(int lang);
+    // The loading messages and the language word, for the checks over every text.
+    static TEXT_TABLE_LIST_ getTextTables();
 };

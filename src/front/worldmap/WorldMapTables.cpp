@@ -25,10 +25,10 @@ const int16_t kStages[WorldMapTables::CNT_FIELD][WorldMapTables::CNT_SLOT][2] = 
 };
 
 const char* const kFieldNames[4][WorldMapTables::CNT_FIELD] = {
-    {"한국", "중국", "일본", "미국", "얼음 왕국"},
+    {"대한민국", "중국", "일본", "미국", "얼음왕국"},
     {"Korea", "China", "Japan", "USA", "Ice Kingdom"},
     {"韓国", "中国", "日本", "アメリカ", "氷の王国"},
-    {"韓國", "中國", "日本", "美國", "冰雪王國"},
+    {"大韓民國", "中國", "日本", "美國", "冰雪王國"},
 };
 
 // Dia prices, each byte through the profile's permutation. Field 0 opens with the tutorial.
@@ -37,10 +37,10 @@ constexpr int32_t kPricesStored[WorldMapTables::CNT_FIELD] = {
     Scramble::value<int32_t>(80), Scramble::value<int32_t>(120)};
 
 const char* const kItemNames[4][WorldMapTables::CNT_CONSUMABLE] = {
-    {"파워 주스", "멀리건", "몬스터 삭제"},
+    {"파워 주스", "멀리건", "몬스터 제거"},
     {"POWER JUICE", "MULLIGAN", "DELETE MONSTER"},
     {"パワージュース", "マリガン", "モンスター消去"},
-    {"力量果汁", "重打", "刪除怪物"},
+    {"能量果汁", "重打", "清除怪物"},
 };
 const char* const kItemDescs[4][WorldMapTables::CNT_CONSUMABLE] = {
     {"비거리 +50% 증가", "벌타 없이 다시 칠 수 있어요.", "몬스터를 없애 줘요."},
@@ -48,10 +48,27 @@ const char* const kItemDescs[4][WorldMapTables::CNT_CONSUMABLE] = {
     {"飛距離 +50%", "ペナルティなしで打ち直せます。", "モンスターを消します。"},
     {"擊球距離 +50%", "可以無罰桿重打。", "消除怪物。"},
 };
-const char* const kDia[4] = {"다이아", "Dia", "ダイヤ", "鑽石"};
+const char* const kDia[4] = {"다이아", "Dia", "ダイアモンド", "鑽石"};
 const char* const kHole[4] = {"홀", "Hole", "ホール", "洞"};
 const char* const kPlaytime[4] = {"플레이 시간:  ", "Playtime:  ", "プレイ時間:  ", "遊戲時間:  "};
 const char* const kScore[4] = {"스코어", "Score", "スコア", "分數"};
+
+template <int N>
+constexpr TEXT_TABLE_ table(const char* name, const char* const (&t)[4][N]) {
+    return {name, {t[0], t[1], t[2], t[3]}, N, nullptr, 0};
+}
+constexpr TEXT_TABLE_ word(const char* name, const char* const (&t)[4]) {
+    return {name, {&t[0], &t[1], &t[2], &t[3]}, 1, nullptr, 0};
+}
+constexpr TEXT_TABLE_ kTables[] = {
+    table("world map field names", kFieldNames),
+    table("item selection names", kItemNames),
+    table("item selection texts", kItemDescs),
+    word("world map dia word", kDia),
+    word("continue: hole", kHole),
+    word("continue: playtime", kPlaytime),
+    word("continue: score", kScore),
+};
 
 bool inField(int field) {
     return field >= 0 && field < WorldMapTables::CNT_FIELD;
@@ -93,4 +110,8 @@ const char* WorldMapTables::getWordPlaytime(int lang) {
 }
 const char* WorldMapTables::getWordScore(int lang) {
     return kScore[TextTables::normalize(lang)];
+}
+
+TEXT_TABLE_LIST_ WorldMapTables::getTextTables() {
+    return {kTables, static_cast<int>(sizeof kTables / sizeof kTables[0])};
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/TextTable.h"
+
 class WorldMapTables {
   public:
     static constexpr int CNT_FIELD = 5;
@@ -27,4 +29,6 @@ class WorldMapTables {
     static const char* getWordHole(int lang);
     static const char* getWordPlaytime(int lang);
     static const char* getWordScore(int lang);
+    // The text tables above, for the checks over every text.
+    static TEXT_TABLE_LIST_ getTextTables();
 };
