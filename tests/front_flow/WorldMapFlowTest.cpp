@@ -88,6 +88,29 @@ TEST_F(MapFlow, TheStrokeButtonShowsOnlyOnUnlockedFieldPages) {
     }
 }
 
+// With the field's last stage cleared its trophy button shows; a tap opens the field's
+// stroke-play popup with the trophy in its selected picture until the popup closes.
+TEST_F(MapFlow, TheTrophyButtonOpensStrokePlayWithTheTrophyHighlighted) {
+    enterMap([](GameData& g) {
+        tutorialDone(g);
+        for (int i = 0; i < 18; ++i) g.setMissionState(0, i, Mission::STATE_OPEN | Mission::STATE_CLEAR);
+    });
+    map()->setCenterWorldField(1, true);
+    step(30);
+    eng::Node* trophy = map()->getTrophyButton(0);
+    ASSERT_NE(trophy, nullptr);
+    ASSERT_TRUE(trophy->isVisible());
+    EXPECT_FALSE(map()->isTrophyHighlighted(0));
+    ASSERT_TRUE(tap(trophy));
+    EXPECT_TRUE(map()->isOpenPopMission());
+    EXPECT_TRUE(map()->isTrophyHighlighted(0));
+    step(30);
+    game->pressBack();
+    step(30);
+    EXPECT_FALSE(map()->isOpenPopMission());
+    EXPECT_FALSE(map()->isTrophyHighlighted(0));
+}
+
 TEST_F(MapFlow, SevenTicketsShowFiveIconsAndPlusTwo) {
     enterMap();
     SceneBase::sGameData->setTickets(7);

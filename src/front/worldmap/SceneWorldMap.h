@@ -119,6 +119,9 @@ class SceneWorldMap : public SceneBase {
     void setFieldGame(int mode) { mGameMode = mode; }
     int getGameMode() const { return mGameMode; }
     void openStrokePlayPop(int field);
+    // The field's trophy button in its selected picture while its stroke-play popup is open.
+    void highlightTrophy(int field, bool on);
+    bool isTrophyHighlighted(int field) const { return field >= 0 && field < CNT_FIELD && mTrophyLit[field]; }
     void chckPlayField(bool checked);
     void goField();
     void goFieldTutorial();
@@ -191,6 +194,7 @@ class SceneWorldMap : public SceneBase {
 
     // ---- inspection (tests, the journey autoplay) ----
     eng::Node* getWorld() const { return mSpriteWorld; }
+    eng::Node* getTrophyButton(int field) const { return field >= 0 && field < CNT_FIELD ? mSpriteTrophy[field] : nullptr; }
     eng::Node* getWorldLayer() const { return mSpriteWorldLayer; }
     eng::Node* getPage(int p) const { return p >= 0 && p < CNT_PAGE ? mSpritePages[p] : nullptr; }
     eng::Node* getPagePicture(int p) const { return p >= 0 && p < CNT_PAGE ? mSpritePagePics[p] : nullptr; }
@@ -298,6 +302,7 @@ class SceneWorldMap : public SceneBase {
     eng::Node* mSpriteStageOn[CNT_FIELD][CNT_STAGE] = {};
     eng::Node* mSpriteStageStars[CNT_FIELD][CNT_STAGE] = {};
     eng::Node* mSpriteTrophy[CNT_FIELD] = {};
+    bool mTrophyLit[CNT_FIELD] = {};
     eng::Node* mSpriteLock[CNT_FIELD] = {};
     eng::Node* mSpriteNew[CNT_FIELD] = {};
     eng::Node* mSpritePrice[CNT_FIELD] = {};

@@ -374,6 +374,7 @@ void SceneWorldMap::closePopMission(bool) {
     if (mSpriteBtnBack != nullptr) mSpriteBtnBack->setVisible(false);
     mIsListTouch = mIsListDrag = false;
     mPendingUnlock = -1;
+    for (int field = 0; field < CNT_FIELD; ++field) highlightTrophy(field, false);
     popPanel();
 }
 

@@ -332,6 +332,7 @@ eng::Node* SceneWorldMap::callbackTouchUp(eng::Node* node, int group, int, float
         const int field = group & 0xFF;
         setFieldGame(MODE_STROKE);
         openStrokePlayPop(field);
+        highlightTrophy(field, true);
     } else if (inGroup(group, GROUP_TEST)) {
         openPopMission(group & 0xFF, 18, true);
     } else if (group == GROUP_STROKE) {

@@ -11,6 +11,8 @@
 #include "data/TextTables.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "front/Popup.h"
 #include "front/PopupManager.h"
 #include "front/PopupMini.h"
@@ -25,6 +27,9 @@
 #include "sprite/SpriteManager.h"
 
 namespace {
+// The reason byte of the dia change when a field is bought open (after the shops' 18-20 and
+// the hole events' 22-23).
+constexpr int kLogFieldUnlock = 24;
 
 float W() {
     return SceneData::CAMERA_W;
@@ -466,9 +471,25 @@ void SceneWorldMap::openUnlockOffer(int page) {
     }
 }
 
+void SceneWorldMap::highlightTrophy(int field, bool on) {
+    if (field < 0 || field >= CNT_FIELD || mTrophyLit[field] == on) return;
+    auto* trophy = dynamic_cast<eng::Sprite*>(mSpriteTrophy[field]);
+    if (trophy == nullptr) return;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, on ? "world_field%d_trophy_sel.png" : "world_field%d_trophy.png", field);
+    if (eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(buf)) {
+        trophy->setSpriteFrame(frame);
+        mTrophyLit[field] = on;
+    }
+}
+
 void SceneWorldMap::openFieldDia(int field, int price) {
     if (sGameData == nullptr) return;
-    sGameData->addDias(-price);
+    // The change record names the reason (a field bought open) and the field.
+    CHG_LOG_ log;
+    log.reason = static_cast<uint8_t>(kLogFieldUnlock);
+    log.sub1 = static_cast<uint8_t>(field + 1);
+    sGameData->addDias(-price, &log);
     setDia(static_cast<int>(sGameData->getDias()));
     openFieldLock(field + 1);
 }
