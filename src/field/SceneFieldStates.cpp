@@ -63,6 +63,7 @@ void SceneField::setBallState(int s, bool withEntry) {
                     chkFreePowerDrink();
                     chkEvent();
                 }
+                prepareFlightEffects();
                 actionClubIcon();
                 selectClub();
                 if (p != nullptr) golferPose(p, p->isPutter());
