@@ -123,9 +123,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     static float mRatePower, mRateAccuracy;
     static float mClubScrollY;  // points
     static int mEventState, mEventPrice, mEventRwrd;
-    static float sBallFlyDst;      // metres
-    static float mFieldB2DSpeed;   // physics speed factor of the flight
-    static uint64_t mShotLieMask;  // bit n: a shot was played from lie n this hole
+    static float sBallFlyDst;     // metres
+    static float mFieldB2DSpeed;  // physics speed factor of the flight
     static int mKOItemIndex;
     static constexpr int CNT_NO_FIELD_OBJ = 9;
     static bool mIsUseNoFieldObjs[CNT_NO_FIELD_OBJ];  // object-removal flags by slot
@@ -1223,7 +1222,6 @@ class SceneField : public SceneBase, public b2ContactListener {
     static int mHoleScoreShown;
     static bool mIsHazardEntered;
     static bool mIsMulliganReady;  // the next ready state follows a mulligan
-    static float mBallStopWait;
 
     eng::Sprite* mSpriteHazard = nullptr;  // borrowed
     eng::Sprite* mSpriteOBBall = nullptr;
