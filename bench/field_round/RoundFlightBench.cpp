@@ -10,6 +10,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "field/Player.h"
 #include "field/SceneField.h"
+#include "scene/HostBridge.h"
 #include "scene/SceneManager.h"
 #include "support/AllocationCounter.h"
 #include "support/RoundScreen.h"
@@ -44,12 +45,27 @@ class SilentAudio : public eng::AudioEngine {
     float mEffects = 1.f, mMusic = 1.f;
 };
 
-// Silences the round for the measured frames and gives the harness its engine back.
+// Receives the host calls and keeps none: the harness's recording host copies every call, which
+// is the harness's cost too. The round still describes each call (the host is there).
+class QuietHost : public HostBridge {
+  public:
+    void callHost(const HostCall&) override { ++mCalls; }
+    long mCalls = 0;
+};
+
+// Silences the round for the measured frames and gives the harness its engine and host back.
 struct Silenced {
-    explicit Silenced(HeadlessGame& game) : mGame(game) { eng::AudioEngine::setInstance(&mSilent); }
-    ~Silenced() { eng::AudioEngine::setInstance(&mGame.audio()); }
+    explicit Silenced(HeadlessGame& game) : mGame(game) {
+        eng::AudioEngine::setInstance(&mSilent);
+        HostBridge::setInstance(&mHost);
+    }
+    ~Silenced() {
+        eng::AudioEngine::setInstance(&mGame.audio());
+        HostBridge::setInstance(&mGame.host());
+    }
     HeadlessGame& mGame;
     SilentAudio mSilent;
+    QuietHost mHost;
 };
 
 std::string assetDir() {
@@ -99,7 +115,7 @@ void report(benchmark::State& state, const FrameCount& count) {
     auto ratio = [](long a, long b) { return b > 0 ? static_cast<double>(a) / static_cast<double>(b) : 0.0; };
     state.counters["allocs_per_frame"] = ratio(count.steadyAllocations, count.steadyFrames);
     // Frames that allocated at all: one-off events (the ball coming to rest, the coins laid for
-    // coin time, a sound's file name, a host call the harness records) rather than every frame.
+    // coin time) rather than every frame.
     state.counters["allocating_frames"] = ratio(count.steadyAllocating, count.steadyFrames);
     state.counters["allocs_per_frame_with_changes"] = ratio(count.allAllocations, count.allFrames);
 }

@@ -394,6 +394,14 @@ void Label::updateColor() {
         Sprite::updateColor();
 }
 
+void Label::reserveGlyphs(int count) {
+    if (count <= 0) return;
+    const size_t n = static_cast<size_t>(count);
+    mGlyphQuads.reserve(n);
+    mGlyphPages.reserve(n);
+    mBatch.reserve(n);
+}
+
 void Label::draw(Renderer* renderer, const Mat& transform) {
     if (!mBitmapFont) {
         Sprite::draw(renderer, transform);

@@ -67,6 +67,9 @@ class Label : public Sprite {
     // context (their old backend handles are dropped, not deleted). Returns the count.
     static int reloadAllTrueTypeLabels();
 
+    // Room for `count` bitmap glyphs, so that a text changing up to that length allocates nothing.
+    void reserveGlyphs(int count);
+
     void draw(Renderer* renderer, const Mat& transform) override;
 
   protected:

@@ -25,11 +25,6 @@
 #include "data/Scramble.h"
 #include "data/Trophy.h"
 
-namespace eng {
-class Node;
-class Sprite;
-}  // namespace eng
-
 // One friend of the host's friend service. Slot 0 of the list is the player's own.
 struct GF_PROFILE_ {
     uint8_t flag = 255;  // 255 empty, 0 filled, 1 cleared by initUserIDGFFriendList
@@ -226,18 +221,6 @@ class GameData {
     static void clearGFFriendList();
     static void initUserIDGFFriendList();
     static int chkPhotoGF(const GF_PROFILE_* profile);
-    // The profile's photo at (x, y) in `parent`, scaled to w x h points (defined with the sprite
-    // toolkit, src/sprite/DataSprites.cpp). Result 1 of chkPhotoGF downloads the address (blocking)
-    // and keeps the bytes in photoData (state 2) so later calls do not fetch again; result 3 uses
-    // the held bytes. When that gives no picture, or for results 0 and 2, the photo state becomes 1
-    // and the golfer portrait (or "popup_photo_none.png") is shown. Once a photo shows, the
-    // portrait index becomes -1. The sprite belongs to `parent`; null only when no frame could be used
-    // either.
-    static eng::Sprite* getPhotoGF(GF_PROFILE_* profile, eng::Node* parent, float x, float y, float w,
-                                   float h, bool visible);
-    // Profile `index` of mGFProfileList (null profile outside the used slots).
-    static eng::Sprite* getPhotoGF(int index, eng::Node* parent, float x, float y, float w, float h,
-                                   bool visible);
     // Frees every profile and ranking row (end of the run, tests).
     static void releaseStatics();
 

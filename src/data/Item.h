@@ -8,10 +8,6 @@
 
 #include "data/Scramble.h"
 
-namespace eng {
-class Node;
-}
-class JSprite;
 struct RWD_ITEM_;
 
 // Effect record of a catalogue entry.
@@ -105,37 +101,10 @@ class Item {
     // existing golfer, caddie or catalogue item).
     static bool isValidReward(int kind, int id);
 
-    // ---- sprites ----
-    // Defined with the sprite toolkit (src/sprite/DataSprites.cpp, library golfcore), which this
-    // library may not include. Created nodes belong to `parent` / `node` (unattached and
-    // autoreleased when null); the frames must be loaded (sheet "popup"). Positions are points in
-    // the parent's space.
+    // The reward sprites' tags and box (their makers are the sprite toolkit's `DataSprites`).
     static constexpr int TAG_RWD_PICTURE = 0x5701;  // children a reward sprite adds to its node
     static constexpr int TAG_RWD_COUNT = 0x5702;
     static constexpr float RWD_BOX = 55.f;  // reward pictures are drawn for a box this high
-
-    // The catalogue picture of kind/id; null for unknown entries or a missing frame.
-    static JSprite* createSpriteItem(eng::Node* parent, int kind, int id, float x, float y, bool visible);
-    // This item's picture (as an item of its kind, not as a mail reward).
-    JSprite* createSpriteItem(eng::Node* parent, float x, float y, bool visible) const;
-    // One frame per catalogue entry of `kind`, frame index = item id, shown at frame 0; null when
-    // the kind is unknown or any of its frames is missing (frames would no longer match ids).
-    static JSprite* createSpriteItems(eng::Node* parent, int kind, float x, float y, bool visible);
-    // Shows a reward of any reward kind centred in `node`, scaled to the node's height / 55 (clubs
-    // at three quarters; golfer and caddie portraits fitted to the height), with the count below
-    // right when `count` >= 1 (kinds 4 and 5 never; dia with thousands separators). Replaces a
-    // reward shown earlier in the same node. Returns the picture (tag TAG_RWD_PICTURE), null
-    // for a null node, kind -1, an unknown reward or a missing frame (the node is then emptied of
-    // earlier reward children).
-    static eng::Node* createRWDItemSprite(int kind, int id, int count, eng::Node* node);
-    // This item as a mail reward: its kind is a reward kind.
-    eng::Node* createRWDItemSprite(eng::Node* node) const;
-    // A row of up to `count` rewards centred on (x, y), `spacing` points apart, each in a box node
-    // of `box` points (the children of the returned row node, in order). The list ends early at an
-    // entry of kind -1 (the end mark of reward tables); rewards that cannot be shown take no place.
-    // Null, with nothing attached, when no reward could be shown.
-    static eng::Node* createRWDItemSprites(eng::Node* parent, const RWD_ITEM_* items, int count, float x,
-                                           float y, float spacing, float box, bool visible);
 
   private:
     uint8_t mKind = 0;

@@ -31,6 +31,20 @@ OptionDatas* OptionDatas::getInstance() {
     return sInstance;
 }
 
+OptionDatas::OptionDatas() {
+    for (int i = 0; i < CNT_SND; ++i) {
+        mSoundNames[0][i] = getSoundFile(i, 0);
+        mSoundNames[1][i] = getSoundFile(i, 1);
+    }
+    for (int i = 0; i < CNT_BGM; ++i) mMusicNames[i] = getMusicFile(i);
+}
+
+const std::string& OptionDatas::getSoundName(int number, int lang) const {
+    static const std::string kNone;
+    if (number < 0 || number >= CNT_SND) return kNone;
+    return mSoundNames[lang == 0 ? 0 : 1][number];
+}
+
 const char* OptionDatas::getSoundFile(int number, int lang) {
     if (number < 0 || number >= CNT_SND) return "";
     const char* name = (lang == 0 ? SoundTables::kSoundsKorean : SoundTables::kSoundsOther)[number];
@@ -71,8 +85,8 @@ void OptionDatas::changeVibrate() {
 
 int OptionDatas::playSoundIndex(int number, bool loop, float volume) {
     if (mCleared || !mPlaySound) return -1;
-    const char* file = getSoundFile(number, TextTables::getLanguage());
-    if (!*file) return -1;
+    const std::string& file = getSoundName(number, TextTables::getLanguage());
+    if (file.empty()) return -1;
     if (loop) stopSound();
     audio()->setEffectsVolume(volume);
     int id = audio()->playEffect(file, loop);
@@ -134,8 +148,8 @@ void OptionDatas::preloadSNDs(int from, int to) {
     if (to > CNT_SND - 1) to = CNT_SND - 1;
     const int lang = TextTables::getLanguage();
     for (int n = from; n <= to; ++n) {
-        const char* file = getSoundFile(n, lang);
-        if (*file) audio()->preloadEffect(file);
+        const std::string& file = getSoundName(n, lang);
+        if (!file.empty()) audio()->preloadEffect(file);
     }
 }
 
@@ -161,7 +175,7 @@ void OptionDatas::playMediaPlayer(int number, bool loop, float volume) {
     }
     if (!mPlayMusic) return;
     audio()->setBackgroundMusicVolume(volume);
-    audio()->playBackgroundMusic(getMusicFile(number), loop);
+    audio()->playBackgroundMusic(mMusicNames[number], loop);
     mMusicState = MUSIC_PLAY;
 }
 
@@ -189,7 +203,7 @@ void OptionDatas::stopOnlyMediaPlayer() {
 }
 
 void OptionDatas::preloadBGM(int number) {
-    if (!mCleared && number >= 0 && number < CNT_BGM) audio()->preloadBackgroundMusic(getMusicFile(number));
+    if (!mCleared && number >= 0 && number < CNT_BGM) audio()->preloadBackgroundMusic(mMusicNames[number]);
 }
 
 void OptionDatas::vibrate(int milliseconds) {

@@ -8,6 +8,8 @@
 // together with GameUtil's sound forwards. Every call goes to eng::AudioEngine::getInstance()
 // at the moment of the call. After clearMedia() no call reaches the engine again.
 
+#include <string>
+
 class OptionDatas {
   public:
     static constexpr int CNT_SND = 90;
@@ -19,7 +21,7 @@ class OptionDatas {
 
     enum MusicState : int { MUSIC_STOP = 0, MUSIC_PLAY = 1, MUSIC_PAUSE = 2 };
 
-    OptionDatas() = default;
+    OptionDatas();
     virtual ~OptionDatas() = default;
 
     static OptionDatas* getInstance();
@@ -99,6 +101,11 @@ class OptionDatas {
     bool isCleared() const { return mCleared; }
 
   private:
+    // The engine takes names as strings: they are made once, so that playing allocates nothing.
+    const std::string& getSoundName(int number, int lang) const;
+    std::string mSoundNames[2][CNT_SND];  // [0] Korean, [1] the other languages; "" none
+    std::string mMusicNames[CNT_BGM];
+
     int mLastEffect = -1;
     int mPlaySound = 1;
     int mLoopEffect = -1;

@@ -5,11 +5,6 @@
 
 #include "data/Scramble.h"
 
-namespace eng {
-class Node;
-}
-class JSprite;
-
 class Trophy {
   public:
     static constexpr int CNT_GROUP = 3;
@@ -66,25 +61,10 @@ class Trophy {
     static const char* getTxtRWD(int group, int id);
     static const char* getTxtRWD(int group, int id, int lang);
 
-    // ---- sprites ----
-    // Defined with the sprite toolkit (src/sprite/DataSprites.cpp, library golfcore), which this
-    // library may not include. Frames come from the sheets "item_trophy" and "item_trophy_txt*".
+    // Tags of the trophy sprite's children (its makers are the sprite toolkit's `DataSprites`).
     static constexpr int TAG_DECO = 1;
     static constexpr int TAG_NAME = 2;
     static constexpr int TAG_SHINY = 3;
-    // The trophy picture at (x, y) in `parent` (points); inside it the group decoration behind the
-    // picture at (23, decoY), with `withName` the name plate at (23, nameY), and the shine at
-    // (0, 0) with scale 0. A missing decoration, name or shine frame is left out. Returns the
-    // picture (owned by `parent`), null for an unknown trophy or a missing picture frame.
-    static JSprite* createSpriteTrophy(eng::Node* parent, int group, int id, float x, float y, float decoY,
-                                       float nameY, bool visible, bool withName);
-    static JSprite* createSpriteTrophy(eng::Node* parent, int group, int id, float x, float y, bool visible) {
-        return createSpriteTrophy(parent, group, id, x, y, 34.f, -8.f, visible, true);
-    }
-    // One sparkle of the shine on `picture` at a random point of trophy `id`'s shine area: after
-    // `delay` seconds it grows to 1 in 0.5 s and shrinks to 0 in 0.5 s while turning once in 1 s.
-    // Does nothing when the shine is missing or it or any ancestor is hidden. False then.
-    static bool visibleTrophyShiny(eng::Node* picture, int id, float delay);
 
   private:
     uint8_t mState = 0;

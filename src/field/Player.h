@@ -56,7 +56,10 @@ class Player {
     bool isPutter() const { return club == CLUB_PUTTER; }
 
     int state = 0, oldState = 0;
-    double stateTime = 0.0;    // seconds
+    double stateTime = 0.0;  // seconds
+    // This participant's own shot bookkeeping, read through the participant the round acts on.
+    uint64_t shotLieMask = 0;  // bit n: a shot was played from lie n this hole
+    float ballStopWait = 2.f;  // seconds the ball-stop waits after the walk back
     Golfer* golfer = nullptr;  // owned
     int golferZ = 0;
     Caddie* caddie = nullptr;  // owned

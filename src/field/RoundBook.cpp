@@ -10,5 +10,7 @@ void RoundBook::reset() {
         if (a != nullptr) a->release();
     for (eng::Action* a : hintPulses)
         if (a != nullptr) a->release();
+    for (const KeptZoom& z : zooms)
+        if (z.action != nullptr) z.action->release();
     *this = RoundBook();
 }

@@ -28,6 +28,15 @@ struct RoundBook {
     static constexpr int CNT_COIN = 100;
     eng::Action* coinBobs[CNT_COIN] = {};
     eng::Action* hintPulses[2] = {};
+    // The field layer's timed zooms by duration and scale, made once and run again: the nice
+    // shot's zoom out and its return come with every such shot. A zoom not among them is made
+    // for its run only.
+    struct KeptZoom {
+        float seconds = 0.f, scale = 0.f;
+        eng::Action* action = nullptr;
+    };
+    static constexpr int CNT_ZOOM = 8;
+    KeptZoom zooms[CNT_ZOOM] = {};
 
     // Releases the trail and the kept animations and returns every field to its start.
     void reset();

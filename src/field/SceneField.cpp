@@ -73,7 +73,6 @@ int SceneField::mEventPrice = 0;
 int SceneField::mEventRwrd = 0;
 float SceneField::sBallFlyDst = 0.f;
 float SceneField::mFieldB2DSpeed = 2.f;
-uint64_t SceneField::mShotLieMask = 0;
 int SceneField::mKOItemIndex = 0;
 bool SceneField::mIsUseNoFieldObjs[CNT_NO_FIELD_OBJ] = {};
 eng::Node* SceneField::mLayerBaseField = nullptr;
@@ -103,7 +102,6 @@ float SceneField::mObOpacity = 255.f;
 int SceneField::mHoleScoreShown = 0;
 bool SceneField::mIsHazardEntered = false;
 bool SceneField::mIsMulliganReady = false;
-float SceneField::mBallStopWait = 2.f;
 
 namespace {
 // Ambience by course; the ice course has its own entry in the sound catalogue.
@@ -628,7 +626,8 @@ bool SceneField::chckPopupAction() {
 // ---------------------------------------------------------------- the start of a hole
 
 void SceneField::initHole() {
-    mShotLieMask = 0;
+    for (int i = 0; i < mCntPlayer && i < CNT_PLAYER; ++i)
+        if (mPlayers[i] != nullptr) mPlayers[i]->shotLieMask = 0;
     mIsHazardEntered = false;
     HoleResult* hole = getHoleResult();
     if (hole != nullptr) {

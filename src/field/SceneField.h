@@ -36,6 +36,7 @@ struct MISSION_DATA_;
 struct B2D_WORLD_DATA_;
 
 namespace eng {
+class Action;
 class Label;
 class LayerColor;
 class Node;
@@ -122,9 +123,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     static float mRatePower, mRateAccuracy;
     static float mClubScrollY;  // points
     static int mEventState, mEventPrice, mEventRwrd;
-    static float sBallFlyDst;      // metres
-    static float mFieldB2DSpeed;   // physics speed factor of the flight
-    static uint64_t mShotLieMask;  // bit n: a shot was played from lie n this hole
+    static float sBallFlyDst;     // metres
+    static float mFieldB2DSpeed;  // physics speed factor of the flight
     static int mKOItemIndex;
     static constexpr int CNT_NO_FIELD_OBJ = 9;
     static bool mIsUseNoFieldObjs[CNT_NO_FIELD_OBJ];  // object-removal flags by slot
@@ -515,6 +515,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     void setScaleFieldLayer(float ax, float ay, float scale, bool clamp);
     void setScaleFieldLayerBallPos(float scale, bool clamp);
     void actScaleFieldLayer(float seconds, float scale, bool clamp);
+    // A zoom of the field layer to `scale` in `seconds`, kept in the book when there is room.
+    eng::Action* keptZoom(float seconds, float scale);
     void setScalePreViewDST(float scale);
     float minLayerFieldX() const { return 0.f; }
     float maxLayerFieldX() const;
@@ -561,6 +563,12 @@ class SceneField : public SceneBase, public b2ContactListener {
     // The follow-up of a nice shot: curtain off and, before any landing, zoom, trail and window.
     void startNiceShotFollowUp();
     void effectFlyBallTail(float x, float y);
+    // Makes, at the aim, what a flight shows for the first time (the trail, the nice shot's zooms,
+    // the coins' bobs, the tap hints' pulses), so that no frame of the flight allocates them.
+    void prepareFlightEffects();
+    void startFlyTail(float x, float y);
+    // Stops a kept particle system and takes it off its layer (the book keeps it).
+    static void stowParticle(eng::ParticleSystem* p);
     void effectFlyBallTail();
     void effectFlyBallBound(float x, float y);
     void effectFlyBallBound();
@@ -983,6 +991,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     void clearUISigns();
     // A tap hint that is not shown yet pops in at scale 0.5 and pulses 0.5 <-> 1.5 for ever.
     void setActTouchNotice(eng::Node* hint);
+    // The kept pulse of tap hint k (0 or 1), made on first use.
+    eng::Action* getHintPulse(int k);
     // true: both hints pulse; false: when hint 0 shows, both stop and hide.
     void setActTouchNotices(bool on);
     // The flight-distance panel opens on sBallFlyDst / hides.
@@ -1129,6 +1139,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     // Coins: the hidden sprites (with the field), the layout of a coin time, its end.
     void createCoins();
     void setPosCoins(bool show);
+    // The kept bob of coin i, made on first use.
+    eng::Action* getCoinBob(int i);
     void setPosCoinsForCoinTime(bool on);
     // A coin-time touch-down: every laid-out coin under the ball's box is taken.
     void chckCoinTimeTouchDown();
@@ -1210,7 +1222,6 @@ class SceneField : public SceneBase, public b2ContactListener {
     static int mHoleScoreShown;
     static bool mIsHazardEntered;
     static bool mIsMulliganReady;  // the next ready state follows a mulligan
-    static float mBallStopWait;
 
     eng::Sprite* mSpriteHazard = nullptr;  // borrowed
     eng::Sprite* mSpriteOBBall = nullptr;

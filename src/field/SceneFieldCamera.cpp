@@ -354,11 +354,29 @@ void SceneField::actScaleFieldLayer(float seconds, float scale, bool clamp) {
     if (clamp) chkFieldScrollLimit(true, scale);
     if (seconds <= 0.f) {
         mLayerField->setScale(scale);
-    } else if (eng::Action* zoom = eng::ScaleTo::create(seconds, scale)) {
-        zoom->setTag(TAG_CAMERA_SCALE);
+    } else if (eng::Action* zoom = keptZoom(seconds, scale)) {
         mLayerField->runAction(zoom);
     }
     setScalePreViewDST(scale);
+}
+
+eng::Action* SceneField::keptZoom(float seconds, float scale) {
+    RoundBook::KeptZoom* free = nullptr;
+    for (RoundBook::KeptZoom& z : mBook.zooms) {
+        if (z.action == nullptr) {
+            if (free == nullptr) free = &z;
+        } else if (z.seconds == seconds && z.scale == scale && z.action->getTarget() == nullptr) {
+            return z.action;
+        }
+    }
+    eng::Action* zoom = eng::ScaleTo::create(seconds, scale);
+    if (zoom == nullptr) return nullptr;
+    zoom->setTag(TAG_CAMERA_SCALE);
+    if (free != nullptr) {
+        zoom->retain();
+        *free = {seconds, scale, zoom};
+    }
+    return zoom;
 }
 
 void SceneField::setScalePreViewDST(float scale) {

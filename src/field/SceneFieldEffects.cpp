@@ -218,26 +218,67 @@ void SceneField::startNiceShotFollowUp() {
 // ---------------------------------------------------------------- particles
 
 void SceneField::effectFlyBallTail(float x, float y) {
-    if (sTypeShotAcc != 4 || mLayerField == nullptr) return;
+    if (sTypeShotAcc == 4) startFlyTail(x, y);
+}
+
+void SceneField::startFlyTail(float x, float y) {
+    if (mLayerField == nullptr) return;
+    eng::ParticleSystem* p = nullptr;
     if (restartParticle(mLayerField, TAG_PARTICLE_FLY, x, y)) {
-        keepParticle(mBook.flyTail, SpriteManager::getParticle(mLayerField, TAG_PARTICLE_FLY));
-        return;
+        p = SpriteManager::getParticle(mLayerField, TAG_PARTICLE_FLY);
+        keepParticle(mBook.flyTail, p);
+    } else if (eng::ParticleSystem* kept = mBook.flyTail) {
+        // A trail that ran out leaves the layer: it comes back instead of a new one each shot.
+        if (kept->getParent() != mLayerField) {
+            if (kept->getParent() != nullptr) kept->removeFromParentAndCleanup(true);
+            mLayerField->addChild(kept, 0);
+            kept->scheduleUpdate();
+        }
+        kept->setPosition(x, y);
+        kept->resetSystem();
+        p = kept;
+    } else {
+        p = SpriteManager::createParticle(mLayerField, "effect_particle01.png", 8, x, y,
+                                          eng::ParticleSystem::DURATION_INFINITY, 200.f, 0.5f, 360.f);
+        if (p == nullptr) return;
+        p->setTag(TAG_PARTICLE_FLY);
+        keepParticle(mBook.flyTail, p);
+        p->setStartSize(8.f);
+        p->setEndSize(32.f);
+        p->setTotalParticles(100);
+        p->setEmissionRate(1000.f);
     }
-    eng::ParticleSystem* p =
-        SpriteManager::createParticle(mLayerField, "effect_particle01.png", 8, x, y,
-                                      eng::ParticleSystem::DURATION_INFINITY, 200.f, 0.5f, 360.f);
     if (p == nullptr) return;
-    p->setTag(TAG_PARTICLE_FLY);
-    keepParticle(mBook.flyTail, p);
-    p->setStartSize(8.f);
-    p->setEndSize(32.f);
-    p->setTotalParticles(100);
-    p->setEmissionRate(1000.f);
+    // Each shot's colour is its golfer's caddie's (a match's participants differ).
     const bool blue = usedCaddie(mCurPlayer) == 1;
     p->setStartColor(blue ? eng::Color4F(0.f, 0.f, 1.f, 1.f) : eng::Color4F(1.f, 0.f, 0.f, 1.f));
     p->setEndColor(blue ? eng::Color4F(0.f, 0.f, 1.f, 0.f) : eng::Color4F(1.f, 0.f, 0.f, 0.f));
     p->setStartColorVar(eng::Color4F(0.f, 0.f, 0.f, 0.f));
     p->setEndColorVar(eng::Color4F(0.f, 0.f, 0.f, 0.f));
+}
+
+void SceneField::prepareFlightEffects() {
+    for (int i = 0; i < CNT_FIELD_COIN; ++i)
+        if (mSpriteCoins[i] != nullptr) getCoinBob(i);
+    getHintPulse(0);
+    getHintPulse(1);
+    keptZoom(0.5f, 0.5f);
+    keptZoom(0.5f, 1.f);
+    if (mBook.flyTail == nullptr && mLayerField != nullptr) {
+        // Made and kept off the layer, unseen, until the first nice shot puts it back.
+        startFlyTail(getBallX(), getBallY());
+        stowParticle(mBook.flyTail);
+    }
+    if (mBook.bounceBurst == nullptr && mLayerField != nullptr) {
+        effectFlyBallBound(getBallX(), getBallY());
+        stowParticle(mBook.bounceBurst);
+    }
+}
+
+void SceneField::stowParticle(eng::ParticleSystem* p) {
+    if (p == nullptr) return;
+    p->stopSystem();
+    if (p->getParent() != nullptr) p->removeFromParentAndCleanup(true);
 }
 
 void SceneField::keepParticle(eng::ParticleSystem*& slot, eng::ParticleSystem* p) {
@@ -258,10 +299,13 @@ void SceneField::effectFlyBallTail() {
 void SceneField::effectFlyBallBound(float x, float y) {
     if (mLayerField == nullptr) return;
     if (restartParticle(mLayerField, TAG_PARTICLE_BOUND, x, y)) return;
-    // A finished burst has left the layer: it comes back instead of a new one at every bounce.
-    if (eng::ParticleSystem* kept = mBook.bounceBurst; kept != nullptr && kept->getParent() == nullptr) {
-        mLayerField->addChild(kept, 0);
-        kept->scheduleUpdate();
+    // A finished burst leaves the layer: it comes back instead of a new one at every bounce.
+    if (eng::ParticleSystem* kept = mBook.bounceBurst) {
+        if (kept->getParent() != mLayerField) {
+            if (kept->getParent() != nullptr) kept->removeFromParentAndCleanup(true);
+            mLayerField->addChild(kept, 0);
+            kept->scheduleUpdate();
+        }
         kept->setPosition(x, y);
         kept->resetSystem();
         return;

@@ -27,6 +27,7 @@
 #include "scene/SceneData.h"
 #include "scene/TouchQueue.h"
 #include "sprite/ActionVisible.h"
+#include "sprite/DataSprites.h"
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"
 #include "sprite/SpriteManager.h"
@@ -177,7 +178,7 @@ void SceneField::createUIEquipContents() {
     for (int row = Item::KIND_CLUB; row <= Item::KIND_BALL; ++row) {
         eng::Node* box = mSpriteEquipListBGs[2 + row];
         if (box == nullptr) continue;
-        JSprite* s = Item::createSpriteItems(box, row, 40.f, 40.f, true);
+        JSprite* s = DataSprites::createSpriteItems(box, row, 40.f, 40.f, true);
         if (s != nullptr && row == Item::KIND_CLUB) s->setScale(0.75f);
         mSpriteEquipLists[2 + row] = s;
         mSpriteTxtEquipListCnt[row] =
@@ -188,7 +189,7 @@ void SceneField::createUIEquipContents() {
     }
     eng::Node* box4 = mSpriteEquipListBGs[4];
     if (box4 == nullptr) return;
-    if (JSprite* s = Item::createSpriteItems(box4, Item::KIND_CONSUMABLE, 40.f, 40.f, true)) {
+    if (JSprite* s = DataSprites::createSpriteItems(box4, Item::KIND_CONSUMABLE, 40.f, 40.f, true)) {
         s->setScale(0.5f);
         mSpriteEquipLists[4] = s;
         actEquipList();
@@ -833,8 +834,8 @@ void SceneField::openNoticePop(int row, int id) {
     }
     if (mSpriteNoticePopItemBG != nullptr) {
         const eng::Size size = mSpriteNoticePopItemBG->getContentSize();
-        mSpriteNoticePopItem = Item::createSpriteItem(mSpriteNoticePopItemBG, row, itemID, size.width / 2.f,
-                                                      size.height / 2.f, true);
+        mSpriteNoticePopItem = DataSprites::createSpriteItem(mSpriteNoticePopItemBG, row, itemID,
+                                                             size.width / 2.f, size.height / 2.f, true);
         if (mSpriteNoticePopItem != nullptr) mSpriteNoticePopItem->setScale(0.75f);
     }
     if (mSpriteTxtNoticePopNotice != nullptr)

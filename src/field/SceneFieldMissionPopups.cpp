@@ -10,6 +10,7 @@
 #include "field/SceneField.h"
 #include "scene/BaseLayer.h"
 #include "scene/SceneData.h"
+#include "sprite/DataSprites.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteAnimater.h"
 #include "sprite/SpriteManager.h"
@@ -100,7 +101,7 @@ void SceneField::createMissionPopup() {
             const RWD_ITEM_ reward = {mMISSION_DATA->rwdKind, mMISSION_DATA->rwdID,
                                       MissionData::getRWDValue(mMISSION_DATA)};
             mSpriteMissionReward =
-                Item::createRWDItemSprites(pop, &reward, 1, 340.f, 110.f, 80.f, Item::RWD_BOX, false);
+                DataSprites::createRWDItemSprites(pop, &reward, 1, 340.f, 110.f, 80.f, Item::RWD_BOX, false);
             mBook.rewardPending = mSpriteMissionReward != nullptr;
         }
         mSpriteTxtMissionTitle1 =

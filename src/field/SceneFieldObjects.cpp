@@ -363,18 +363,23 @@ void SceneField::setPosCoins(bool show) {
         coin->setPosition(bx + 400.f + 150.f * static_cast<float>(i + 1), by);
         coin->setScale(1.f);
         coin->setVisible(true);
-        // Made once per coin and run again: coin time lays a hundred coins out many times a round.
-        eng::Action*& bob = mBook.coinBobs[i];
-        if (bob == nullptr) {
-            bob = eng::RepeatForever::create(eng::JumpBy::create(0.5f, eng::Vec2(0.f, 0.f), 5.f, 1));
-            if (bob != nullptr) {
-                bob->setTag(TAG_ACT_SIGN);
-                bob->retain();
-            }
-        }
-        if (bob != nullptr) coin->runAction(bob);
+        if (eng::Action* bob = getCoinBob(i)) coin->runAction(bob);
         mSpriteCoinSets[i] = true;
     }
+}
+
+eng::Action* SceneField::getCoinBob(int i) {
+    if (i < 0 || i >= CNT_FIELD_COIN) return nullptr;
+    // Made once per coin and run again: coin time lays a hundred coins out many times a round.
+    eng::Action*& bob = mBook.coinBobs[i];
+    if (bob == nullptr) {
+        bob = eng::RepeatForever::create(eng::JumpBy::create(0.5f, eng::Vec2(0.f, 0.f), 5.f, 1));
+        if (bob != nullptr) {
+            bob->setTag(TAG_ACT_SIGN);
+            bob->retain();
+        }
+    }
+    return bob;
 }
 
 void SceneField::setPosCoinsForCoinTime(bool on) {

@@ -26,6 +26,7 @@
 #include "front/PopupManager.h"
 #include "scene/BaseLayer.h"
 #include "scene/SceneData.h"
+#include "sprite/DataSprites.h"
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"
 #include "sprite/SpriteAnimater.h"
@@ -651,12 +652,12 @@ void SceneField::setResultPopupUI(int kind, bool show) {
         } else if (kind == POPUP_TROPHY && mSpriteTrophyPop != nullptr) {
             // The picture is the earned trophy's own: made anew for each one.
             if (mSpriteTrophyIcon != nullptr) mSpriteTrophyIcon->removeFromParentAndCleanup(true);
-            mSpriteTrophyIcon =
-                Trophy::createSpriteTrophy(mSpriteTrophyPop, mTrophyPopGroup, mTrophyPopID, 72.f, 91.f, true);
+            mSpriteTrophyIcon = DataSprites::createSpriteTrophy(mSpriteTrophyPop, mTrophyPopGroup,
+                                                                mTrophyPopID, 72.f, 91.f, true);
             mSpriteTrophyName =
                 mSpriteTrophyIcon != nullptr ? mSpriteTrophyIcon->getChildByTag(Trophy::TAG_NAME) : nullptr;
             if (mSpriteTrophyIcon != nullptr)
-                Trophy::visibleTrophyShiny(mSpriteTrophyIcon, mTrophyPopID, 0.3f);
+                DataSprites::visibleTrophyShiny(mSpriteTrophyIcon, mTrophyPopID, 0.3f);
             setTextOf(mSpriteTxtTrophyRwd, Trophy::getTxtRWD(mTrophyPopGroup, mTrophyPopID));
         }
         pop->setScale(1.f);

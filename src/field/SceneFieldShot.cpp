@@ -326,8 +326,8 @@ bool SceneField::setHitPower(bool fromTouch) {
     Player* p = mCurPlayer;
     if (p == nullptr) return false;
     const int prev = p->prevGroundState, lie = p->groundState;
-    if ((prev == Player::LIE_OB || prev == Player::LIE_HAZARD)) mShotLieMask |= 1ULL << prev;
-    if (prev != Player::LIE_HAZARD && lie >= 0 && lie < 64) mShotLieMask |= 1ULL << lie;
+    if ((prev == Player::LIE_OB || prev == Player::LIE_HAZARD)) p->shotLieMask |= 1ULL << prev;
+    if (prev != Player::LIE_HAZARD && lie >= 0 && lie < 64) p->shotLieMask |= 1ULL << lie;
     if (p->ballBody != nullptr) p->shotStart = p->ballBody->GetPosition();
     p->shotLie = lie;
     p->prevGroundState = lie;

@@ -50,8 +50,9 @@ namespace {
 
 constexpr uint32_t kRed = 0xffff0000;
 constexpr uint32_t kWhite = 0xffffffff;
-constexpr float kAccZero = 28.f;  // the sweet zone's centre on the accuracy gauge
-constexpr int TAG_ACT_POP = 98;   // one-off pops over an endless action
+constexpr int kFlyDstGlyphs = 16;  // "%.2fm" of any flight's distance
+constexpr float kAccZero = 28.f;   // the sweet zone's centre on the accuracy gauge
+constexpr int TAG_ACT_POP = 98;    // one-off pops over an endless action
 
 // Left-aligned: each number follows its caption.
 NumberSprite* signNumber(eng::Node* parent, float x, float y, int digits, uint32_t color, int size,
@@ -204,7 +205,10 @@ void SceneField::createUISigns() {
         // Bitmap glyphs: the text changes every frame of a flight and must not render a texture.
         mLabelFlyDst = dynamic_cast<eng::Label*>(SpriteManager::createTextSpriteBMPFont(
             nullptr, " ", 0.f, 0.f, 0.f, 0.f, 24.f, kWhite, 1, false, 0, 1.f, 1.f));
-        if (mLabelFlyDst != nullptr) mLayerField->addChild(mLabelFlyDst, getZOrderBallSprite() + 5);
+        if (mLabelFlyDst != nullptr) {
+            mLabelFlyDst->reserveGlyphs(kFlyDstGlyphs);
+            mLayerField->addChild(mLabelFlyDst, getZOrderBallSprite() + 5);
+        }
     }
 }
 
@@ -434,15 +438,19 @@ void SceneField::setActTouchNotice(eng::Node* hint) {
     if (hint == nullptr || hint->isVisible()) return;
     hint->setScale(0.5f);
     hint->setVisible(true);
+    if (eng::Action* pulse = getHintPulse(hint == mSpriteTouchNoticeBG0 ? 0 : 1))
+        runTagged(hint, pulse, TAG_ACT_SIGN);
+}
+
+eng::Action* SceneField::getHintPulse(int k) {
     // Made once per hint and run again: the hints come and go as coins pass the ball.
-    eng::Action*& pulse = mBook.hintPulses[hint == mSpriteTouchNoticeBG0 ? 0 : 1];
+    eng::Action*& pulse = mBook.hintPulses[k != 0 ? 1 : 0];
     if (pulse == nullptr) {
         pulse = eng::RepeatForever::create(eng::Sequence::create(eng::ScaleTo::create(0.3f, 1.5f),
                                                                  eng::ScaleTo::create(0.3f, 0.5f), nullptr));
-        if (pulse == nullptr) return;
-        pulse->retain();
+        if (pulse != nullptr) pulse->retain();
     }
-    runTagged(hint, pulse, TAG_ACT_SIGN);
+    return pulse;
 }
 
 void SceneField::setActTouchNotices(bool on) {

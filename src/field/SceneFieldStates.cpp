@@ -63,6 +63,7 @@ void SceneField::setBallState(int s, bool withEntry) {
                     chkFreePowerDrink();
                     chkEvent();
                 }
+                prepareFlightEffects();
                 actionClubIcon();
                 selectClub();
                 if (p != nullptr) golferPose(p, p->isPutter());
@@ -187,8 +188,10 @@ void SceneField::initStateHazardEachScene() {
 void SceneField::initStateBallStopEachScene() {
     usePowerDrink(false, false, false);
     // The shot can be taken back until the next aim.
-    if (mCurPlayer != nullptr) setItemMulliganUI(mCurPlayer->shotLie >= 0);
-    mBallStopWait = 2.f;
+    if (mCurPlayer != nullptr) {
+        setItemMulliganUI(mCurPlayer->shotLie >= 0);
+        mCurPlayer->ballStopWait = 2.f;
+    }
 }
 
 void SceneField::initStateMissionFinishEachScene() {
@@ -351,14 +354,14 @@ void SceneField::actBallStop(double& t) {
     Player* p = mCurPlayer;
     if (p == nullptr) return;
     if (t >= 3.0 && t < 100.0) {
-        mBallStopWait = p->prevGroundState == Player::LIE_OB ? 4.f : 2.f;
+        p->ballStopWait = p->prevGroundState == Player::LIE_OB ? 4.f : 2.f;
         t = 103.0;
         if (p->prevGroundState == Player::LIE_OB || p->prevGroundState == Player::LIE_HAZARD)
             setPosBallSprite(true);
     }
     // The golfer walks back to the ball with the camera; play goes on once he is there and the
     // wait is over.
-    if (t >= 103.0 && moveGolferNLayerToReady(1.f) && t >= 103.0 + mBallStopWait) {
+    if (t >= 103.0 && moveGolferNLayerToReady(1.f) && t >= 103.0 + p->ballStopWait) {
         linkPlaceActors(p, false);
         setBallState(STATE_READY, true);
     }

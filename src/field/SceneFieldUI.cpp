@@ -25,6 +25,7 @@
 #include "field/SceneField.h"
 #include "scene/BaseLayer.h"
 #include "scene/SceneData.h"
+#include "sprite/DataSprites.h"
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"
 #include "sprite/RectSprite.h"
@@ -204,7 +205,7 @@ void SceneField::createUIUserPhoto(eng::Node* panel) {
         mSpriteUserPhoto = nullptr;
     }
     if (me != nullptr) me->portrait = static_cast<int8_t>(golfer);
-    mSpriteUserPhoto = GameData::getPhotoGF(0, panel, 49.f, 48.f, 78.f, 78.f, true);
+    mSpriteUserPhoto = DataSprites::getPhotoGF(0, panel, 49.f, 48.f, 78.f, 78.f, true);
     if (mSpriteUserPhoto != nullptr) setWHUserPhoto(mSpriteUserPhoto, 78.f, 78.f);
 }
 

@@ -348,7 +348,10 @@ void SceneManager::callback(int channel, int* values, int count, void* text) {
 }
 
 void SceneManager::hostCall(int channel, int* values, int count, void* text) {
-    HostCall call;
+    HostBridge* bridge = HostBridge::getInstance();
+    if (bridge == nullptr) return;  // nothing receives it: not worth describing
+    HostCall own;
+    HostCall& call = mHostCallBusy ? own : mHostCall;
     bool ok;
     if (channel == HostChannels::GAT_EVENT) {
         const GAT_DATA_* gat = static_cast<const GAT_DATA_*>(text);
@@ -359,7 +362,10 @@ void SceneManager::hostCall(int channel, int* values, int count, void* text) {
         ok = HostChannels::describe(channel, values, count, static_cast<const char*>(text), call);
     }
     if (!ok) return;
-    if (HostBridge* bridge = HostBridge::getInstance()) bridge->callHost(call);
+    const bool outer = !mHostCallBusy;
+    mHostCallBusy = true;
+    bridge->callHost(call);
+    if (outer) mHostCallBusy = false;
 }
 
 void SceneManager::reloadSpriteDatas() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "scene/Callback.h"
+#include "scene/HostCall.h"
 
 class BaseLayer;
 class SceneBase;
@@ -97,4 +98,8 @@ class SceneManager : public Callback {
     BaseLayer* mLayer = nullptr;       // borrowed: the root scene owns it
     SceneBase* mScenes[SCENE_COUNT] = {};
     int mCurrentID = -1;
+    // Reused by every host call (its strings and argument list keep their room), so that a call
+    // in a frame allocates nothing; a call made while the bridge handles one takes its own.
+    HostCall mHostCall;
+    bool mHostCallBusy = false;
 };

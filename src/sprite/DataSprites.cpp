@@ -1,6 +1,5 @@
-// Sprite makers of the game-data classes (Item, Trophy, GameData). They are declared with their
-// classes in src/data, but that library may not include the sprite toolkit, so they are defined
-// here, in golfcore, next to the toolkit they use.
+// Sprites of the game data: item and reward pictures, trophies and profile photos.
+#include "sprite/DataSprites.h"
 
 #include <cstdio>
 #include <string>
@@ -66,19 +65,19 @@ void fitSprite(eng::Node* sprite, float w, float h) {
 
 // ---- Item ------------------------------------------------------------------------------------
 
-JSprite* Item::createSpriteItem(eng::Node* parent, int kind, int id, float x, float y, bool visible) {
-    const char* name = getRsrc(kind, id);
+JSprite* DataSprites::createSpriteItem(eng::Node* parent, int kind, int id, float x, float y, bool visible) {
+    const char* name = Item::getRsrc(kind, id);
     if (!name) return nullptr;
     return SpriteManager::createSprite(parent, name, x, y, visible);
 }
 
-JSprite* Item::createSpriteItem(eng::Node* parent, float x, float y, bool visible) const {
-    return createSpriteItem(parent, mKind, mItemID, x, y, visible);
+JSprite* DataSprites::createSpriteItem(const Item& item, eng::Node* parent, float x, float y, bool visible) {
+    return createSpriteItem(parent, item.getType(), item.getItemID(), x, y, visible);
 }
 
-JSprite* Item::createSpriteItems(eng::Node* parent, int kind, float x, float y, bool visible) {
+JSprite* DataSprites::createSpriteItems(eng::Node* parent, int kind, float x, float y, bool visible) {
     int count = 0;
-    const char* const* names = getRsrcs(kind, count);
+    const char* const* names = Item::getRsrcs(kind, count);
     if (!names || count <= 0) return nullptr;
     std::vector<eng::SpriteFrame*> frames;
     for (int i = 0; i < count; ++i) {
@@ -91,11 +90,11 @@ JSprite* Item::createSpriteItems(eng::Node* parent, int kind, float x, float y, 
     return s;
 }
 
-eng::Node* Item::createRWDItemSprite(int kind, int id, int count, eng::Node* node) {
+eng::Node* DataSprites::createRWDItemSprite(int kind, int id, int count, eng::Node* node) {
     if (!node) return nullptr;
-    removeChildrenByTag(node, TAG_RWD_PICTURE);
-    removeChildrenByTag(node, TAG_RWD_COUNT);
-    if (!isValidReward(kind, id)) return nullptr;
+    removeChildrenByTag(node, Item::TAG_RWD_PICTURE);
+    removeChildrenByTag(node, Item::TAG_RWD_COUNT);
+    if (!Item::isValidReward(kind, id)) return nullptr;
 
     const bool portrait = kind == 4 || kind == 5;
     std::string name;
@@ -103,7 +102,7 @@ eng::Node* Item::createRWDItemSprite(int kind, int id, int count, eng::Node* nod
         name = golferPortrait(id);
     } else if (kind == 5) {
         name = caddiePortrait(id);
-    } else if (const char* rsrc = getRWDRsrc(kind, id)) {
+    } else if (const char* rsrc = Item::getRWDRsrc(kind, id)) {
         name = rsrc;
     }
     JSprite* picture = JSprite::spriteWithSpriteFrameName(name.c_str());
@@ -111,17 +110,17 @@ eng::Node* Item::createRWDItemSprite(int kind, int id, int count, eng::Node* nod
 
     const eng::Size& box = node->getContentSize();
     // An unsized node shows the picture as drawn, around the node's origin.
-    const float boxH = box.height > 0 ? box.height : RWD_BOX;
+    const float boxH = box.height > 0 ? box.height : Item::RWD_BOX;
     if (portrait) {
         // Portraits are drawn larger than the reward pictures; fit them to the box instead.
         float ph = picture->getHeight();
         picture->setScale(ph > 0 ? boxH / ph : 1.f);
     } else {
-        picture->setScale(getRWDScale(kind, boxH));
+        picture->setScale(Item::getRWDScale(kind, boxH));
     }
     picture->setPosition(box.width / 2, box.height / 2);
     SpriteManager::addChild(node, picture, 0);
-    picture->setTag(TAG_RWD_PICTURE);
+    picture->setTag(Item::TAG_RWD_PICTURE);
 
     if (count >= 1 && !portrait) {
         const float digitH = boxH * kCountHeight;
@@ -130,18 +129,18 @@ eng::Node* Item::createRWDItemSprite(int kind, int id, int count, eng::Node* nod
             kCountColor, static_cast<int>(digitH + 0.5f), true, 0, false, kind == 0, 0, -1);
         if (number) {
             number->setNumber(count);
-            number->setTag(TAG_RWD_COUNT);
+            number->setTag(Item::TAG_RWD_COUNT);
         }
     }
     return picture;
 }
 
-eng::Node* Item::createRWDItemSprite(eng::Node* node) const {
-    return createRWDItemSprite(mKind, mItemID, getItemCnt(true), node);
+eng::Node* DataSprites::createRWDItemSprite(const Item& item, eng::Node* node) {
+    return createRWDItemSprite(item.getType(), item.getItemID(), item.getItemCnt(true), node);
 }
 
-eng::Node* Item::createRWDItemSprites(eng::Node* parent, const RWD_ITEM_* items, int count, float x, float y,
-                                      float spacing, float box, bool visible) {
+eng::Node* DataSprites::createRWDItemSprites(eng::Node* parent, const RWD_ITEM_* items, int count, float x,
+                                             float y, float spacing, float box, bool visible) {
     if (!items || count <= 0) return nullptr;
     eng::Node* row = SpriteManager::createEgNode(nullptr, x, y, 0, 0, visible);
     if (!row) return nullptr;
@@ -165,31 +164,31 @@ eng::Node* Item::createRWDItemSprites(eng::Node* parent, const RWD_ITEM_* items,
 
 // ---- Trophy ----------------------------------------------------------------------------------
 
-JSprite* Trophy::createSpriteTrophy(eng::Node* parent, int group, int id, float x, float y, float decoY,
-                                    float nameY, bool visible, bool withName) {
-    const char* name = getRsrc(group, id);
+JSprite* DataSprites::createSpriteTrophy(eng::Node* parent, int group, int id, float x, float y, float decoY,
+                                         float nameY, bool visible, bool withName) {
+    const char* name = Trophy::getRsrc(group, id);
     if (!name) return nullptr;
     JSprite* picture = SpriteManager::createSprite(parent, name, x, y, visible);
     if (!picture) return nullptr;
-    if (eng::Sprite* deco = SpriteManager::createEgSprite(picture, SpriteManager::Z_BACK, getRsrcDeco(group),
-                                                          23, decoY, true)) {
-        deco->setTag(TAG_DECO);
+    if (eng::Sprite* deco = SpriteManager::createEgSprite(picture, SpriteManager::Z_BACK,
+                                                          Trophy::getRsrcDeco(group), 23, decoY, true)) {
+        deco->setTag(Trophy::TAG_DECO);
     }
     if (withName) {
         if (eng::Sprite* plate =
-                SpriteManager::createEgSprite(picture, 0, getRsrcName(group, id), 23, nameY, true))
-            plate->setTag(TAG_NAME);
+                SpriteManager::createEgSprite(picture, 0, Trophy::getRsrcName(group, id), 23, nameY, true))
+            plate->setTag(Trophy::TAG_NAME);
     }
-    if (eng::Sprite* shiny = SpriteManager::createEgSprite(picture, 0, getRsrcShiny(), 0, 0, true)) {
+    if (eng::Sprite* shiny = SpriteManager::createEgSprite(picture, 0, Trophy::getRsrcShiny(), 0, 0, true)) {
         shiny->setScale(0.f);
-        shiny->setTag(TAG_SHINY);
+        shiny->setTag(Trophy::TAG_SHINY);
     }
     return picture;
 }
 
-bool Trophy::visibleTrophyShiny(eng::Node* picture, int id, float delay) {
-    if (!picture || id < 0 || id >= CNT_PER_GROUP) return false;
-    eng::Node* shiny = picture->getChildByTag(TAG_SHINY);
+bool DataSprites::visibleTrophyShiny(eng::Node* picture, int id, float delay) {
+    if (!picture || id < 0 || id >= Trophy::CNT_PER_GROUP) return false;
+    eng::Node* shiny = picture->getChildByTag(Trophy::TAG_SHINY);
     if (!shiny || !SpriteManager::isVisibleSprite(shiny)) return false;
     // Restarting from scratch also drops the tail of a sparkle that has just shrunk to 0.
     shiny->stopAllActions();
@@ -214,9 +213,9 @@ bool Trophy::visibleTrophyShiny(eng::Node* picture, int id, float delay) {
 
 // ---- GameData --------------------------------------------------------------------------------
 
-eng::Sprite* GameData::getPhotoGF(GF_PROFILE_* profile, eng::Node* parent, float x, float y, float w, float h,
-                                  bool visible) {
-    const int photo = chkPhotoGF(profile);
+eng::Sprite* DataSprites::getPhotoGF(GF_PROFILE_* profile, eng::Node* parent, float x, float y, float w,
+                                     float h, bool visible) {
+    const int photo = GameData::chkPhotoGF(profile);
     eng::Sprite* sprite = nullptr;
     if (photo == 1) {
         CURL_DATA_ request;
@@ -247,8 +246,9 @@ eng::Sprite* GameData::getPhotoGF(GF_PROFILE_* profile, eng::Node* parent, float
     return sprite;
 }
 
-eng::Sprite* GameData::getPhotoGF(int index, eng::Node* parent, float x, float y, float w, float h,
-                                  bool visible) {
-    GF_PROFILE_* profile = (index >= 0 && index < mCntGFFriendList) ? mGFProfileList[index] : nullptr;
+eng::Sprite* DataSprites::getPhotoGF(int index, eng::Node* parent, float x, float y, float w, float h,
+                                     bool visible) {
+    GF_PROFILE_* profile =
+        (index >= 0 && index < GameData::mCntGFFriendList) ? GameData::mGFProfileList[index] : nullptr;
     return getPhotoGF(profile, parent, x, y, w, h, visible);
 }

@@ -1,4 +1,4 @@
-// Sprites made by the game-data classes: item pictures, reward pictures of every reward kind,
+// The game data's sprites (DataSprites): item pictures, reward pictures of every reward kind,
 // trophies with their shine and profile photos. Frames are tiny generated textures.
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "sprite/DataSprites.h"
 #include "sprite/GraySprite.h"
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"
@@ -105,7 +106,7 @@ TEST_F(DataSpritesTest, OwnedItemsAndCatalogueSheetsShowTheirPictures) {
     for (int kind : {Item::KIND_CLUB, Item::KIND_BALL}) {
         Item* owned = data.getItem(kind, 0);
         ASSERT_NE(owned, nullptr);
-        JSprite* s = owned->createSpriteItem(root, 40, 50, false);
+        JSprite* s = DataSprites::createSpriteItem(*owned, root, 40, 50, false);
         ASSERT_NE(s, nullptr);
         EXPECT_TRUE(shows(s, Item::getRsrc(kind, 0)));
         EXPECT_EQ(s->getParent(), root);
@@ -114,7 +115,7 @@ TEST_F(DataSpritesTest, OwnedItemsAndCatalogueSheetsShowTheirPictures) {
     }
     // The multi-frame picture of a kind: frame i is item i, so callers select by item id.
     for (int kind = 0; kind < Item::CNT_KIND; ++kind) {
-        JSprite* all = Item::createSpriteItems(root, kind, 0, 0, true);
+        JSprite* all = DataSprites::createSpriteItems(root, kind, 0, 0, true);
         ASSERT_NE(all, nullptr);
         ASSERT_EQ(all->getFrameCount(), Item::getCntItem(kind));
         for (int id = 0; id < Item::getCntItem(kind); ++id) {
@@ -122,12 +123,12 @@ TEST_F(DataSpritesTest, OwnedItemsAndCatalogueSheetsShowTheirPictures) {
             EXPECT_TRUE(shows(all, Item::getRsrc(kind, id))) << kind << "/" << id;
         }
     }
-    EXPECT_EQ(Item::createSpriteItem(root, 0, 5, 0, 0, true), nullptr);  // past the catalogue
-    EXPECT_EQ(Item::createSpriteItem(root, 3, 0, 0, 0, true), nullptr);
-    EXPECT_EQ(Item::createSpriteItems(root, 3, 0, 0, true), nullptr);
+    EXPECT_EQ(DataSprites::createSpriteItem(root, 0, 5, 0, 0, true), nullptr);  // past the catalogue
+    EXPECT_EQ(DataSprites::createSpriteItem(root, 3, 0, 0, 0, true), nullptr);
+    EXPECT_EQ(DataSprites::createSpriteItems(root, 3, 0, 0, true), nullptr);
     // One missing frame would shift every later id onto the wrong picture: refused whole.
     eng::SpriteFrameCache::getInstance()->removeSpriteFrameByName(Item::getRsrc(1, 2));
-    EXPECT_EQ(Item::createSpriteItems(root, 1, 0, 0, true), nullptr);
+    EXPECT_EQ(DataSprites::createSpriteItems(root, 1, 0, 0, true), nullptr);
 }
 
 // ---- reward pictures --------------------------------------------------------------------------
@@ -156,7 +157,7 @@ TEST_F(DataSpritesTest, RewardSpritesOfEveryKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame);
         eng::Node* node = box(80, 110);
-        eng::Node* pic = Item::createRWDItemSprite(c.kind, c.id, c.count, node);
+        eng::Node* pic = DataSprites::createRWDItemSprite(c.kind, c.id, c.count, node);
         ASSERT_NE(pic, nullptr);
         EXPECT_TRUE(shows(pic, c.frame));
         EXPECT_EQ(pic->getParent(), node);
@@ -175,8 +176,8 @@ TEST_F(DataSpritesTest, RewardSpritesOfEveryKind) {
 
 TEST_F(DataSpritesTest, RewardSpriteReplacesTheEarlierOneAndRefusesUnknownRewards) {
     eng::Node* node = box(55, 55);
-    ASSERT_NE(Item::createRWDItemSprite(1, 0, 100, node), nullptr);
-    eng::Node* pic = Item::createRWDItemSprite(2, 0, 7, node);
+    ASSERT_NE(DataSprites::createRWDItemSprite(1, 0, 100, node), nullptr);
+    eng::Node* pic = DataSprites::createRWDItemSprite(2, 0, 7, node);
     ASSERT_NE(pic, nullptr);
     EXPECT_EQ(node->getChildrenCount(), 2u);  // one picture, one count
     EXPECT_TRUE(shows(node->getChildByTag(Item::TAG_RWD_PICTURE), "item_ticket.png"));
@@ -185,21 +186,21 @@ TEST_F(DataSpritesTest, RewardSpriteReplacesTheEarlierOneAndRefusesUnknownReward
     // A mail carries its reward as an item whose kind is a reward kind.
     MailData mail;
     mail.setReward(0, 0, 250);
-    eng::Node* dia = mail.reward->createRWDItemSprite(node);
+    eng::Node* dia = DataSprites::createRWDItemSprite(*mail.reward, node);
     EXPECT_TRUE(shows(dia, "item_dia.png"));  // dia, not club 0
     EXPECT_EQ(dynamic_cast<NumberSprite*>(node->getChildByTag(Item::TAG_RWD_COUNT))->getValue(), 250);
 
     for (auto [kind, id] : std::vector<std::pair<int, int>>{{-1, 0}, {9, 0}, {4, 13}, {5, 4}, {6, 5}}) {
-        ASSERT_NE(Item::createRWDItemSprite(1, 0, 1, node), nullptr);
-        EXPECT_EQ(Item::createRWDItemSprite(kind, id, 1, node), nullptr) << kind << "/" << id;
+        ASSERT_NE(DataSprites::createRWDItemSprite(1, 0, 1, node), nullptr);
+        EXPECT_EQ(DataSprites::createRWDItemSprite(kind, id, 1, node), nullptr) << kind << "/" << id;
         EXPECT_EQ(node->getChildrenCount(), 0u);  // no stale reward left in the box
     }
-    EXPECT_EQ(Item::createRWDItemSprite(1, 0, 1, nullptr), nullptr);
+    EXPECT_EQ(DataSprites::createRWDItemSprite(1, 0, 1, nullptr), nullptr);
 }
 
 TEST_F(DataSpritesTest, RewardRowCentresTheRewardsItCanShow) {
     const RWD_ITEM_ gifts[] = {{8, 1, 5}, {9, 0, 1}, {1, 0, 1000}, {-1, 0, 0}, {0, 0, 5}};
-    eng::Node* row = Item::createRWDItemSprites(root, gifts, 5, 340, 110, 80, 55, false);
+    eng::Node* row = DataSprites::createRWDItemSprites(root, gifts, 5, 340, 110, 80, 55, false);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->getParent(), root);
     EXPECT_FALSE(row->isVisible());
@@ -215,15 +216,15 @@ TEST_F(DataSpritesTest, RewardRowCentresTheRewardsItCanShow) {
 
     const RWD_ITEM_ none[] = {{-1, 0, 0}, {1, 0, 5}};
     size_t before = root->getChildrenCount();
-    EXPECT_EQ(Item::createRWDItemSprites(root, none, 2, 0, 0, 80, 55, true), nullptr);
-    EXPECT_EQ(Item::createRWDItemSprites(root, nullptr, 2, 0, 0, 80, 55, true), nullptr);
+    EXPECT_EQ(DataSprites::createRWDItemSprites(root, none, 2, 0, 0, 80, 55, true), nullptr);
+    EXPECT_EQ(DataSprites::createRWDItemSprites(root, nullptr, 2, 0, 0, 80, 55, true), nullptr);
     EXPECT_EQ(root->getChildrenCount(), before);
 }
 
 // ---- trophies ---------------------------------------------------------------------------------
 
 TEST_F(DataSpritesTest, TrophyPictureCarriesDecorationNameAndHiddenShine) {
-    JSprite* t = Trophy::createSpriteTrophy(root, 1, 2, 72, 91, true);
+    JSprite* t = DataSprites::createSpriteTrophy(root, 1, 2, 72, 91, true);
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(shows(t, "trophy12.png"));
     EXPECT_EQ(t->getParent(), root);
@@ -239,20 +240,20 @@ TEST_F(DataSpritesTest, TrophyPictureCarriesDecorationNameAndHiddenShine) {
     EXPECT_TRUE(shows(shine, "trophy_shiny.png"));
     EXPECT_FLOAT_EQ(shine->getScale(), 0.f);
 
-    JSprite* bare = Trophy::createSpriteTrophy(root, 2, 0, 0, 0, 20, -4, true, false);
+    JSprite* bare = DataSprites::createSpriteTrophy(root, 2, 0, 0, 0, 20, -4, true, false);
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->getChildByTag(Trophy::TAG_NAME), nullptr);
     EXPECT_FLOAT_EQ(bare->getChildByTag(Trophy::TAG_DECO)->getPositionY(), 20);
-    EXPECT_EQ(Trophy::createSpriteTrophy(root, 3, 0, 0, 0, true), nullptr);
-    EXPECT_EQ(Trophy::createSpriteTrophy(root, 0, 5, 0, 0, true), nullptr);
+    EXPECT_EQ(DataSprites::createSpriteTrophy(root, 3, 0, 0, 0, true), nullptr);
+    EXPECT_EQ(DataSprites::createSpriteTrophy(root, 0, 5, 0, 0, true), nullptr);
 }
 
 TEST_F(DataSpritesTest, TrophyShineSparklesOnceInsideItsArea) {
     GameUtil::setRandomSeed(7);
-    JSprite* t = Trophy::createSpriteTrophy(root, 0, 3, 72, 91, true);
+    JSprite* t = DataSprites::createSpriteTrophy(root, 0, 3, 72, 91, true);
     ASSERT_NE(t, nullptr);
     eng::Node* shine = t->getChildByTag(Trophy::TAG_SHINY);
-    ASSERT_TRUE(Trophy::visibleTrophyShiny(t, 3, 0.5f));
+    ASSERT_TRUE(DataSprites::visibleTrophyShiny(t, 3, 0.5f));
     EXPECT_FLOAT_EQ(shine->getScale(), 0.1f);
     EXPECT_GE(shine->getPositionX(), 10);  // area of id 3: x 10..34, y 32..60
     EXPECT_LE(shine->getPositionX(), 34);
@@ -268,27 +269,27 @@ TEST_F(DataSpritesTest, TrophyShineSparklesOnceInsideItsArea) {
     EXPECT_EQ(shine->getNumberOfRunningActions(), 0);
 
     // A new sparkle on a running one restarts it instead of stacking a second run.
-    ASSERT_TRUE(Trophy::visibleTrophyShiny(t, 3, 0.f));
+    ASSERT_TRUE(DataSprites::visibleTrophyShiny(t, 3, 0.f));
     frames(10);
-    ASSERT_TRUE(Trophy::visibleTrophyShiny(t, 3, 0.f));
+    ASSERT_TRUE(DataSprites::visibleTrophyShiny(t, 3, 0.f));
     EXPECT_EQ(shine->getNumberOfRunningActions(), 2);
     EXPECT_FLOAT_EQ(shine->getRotation(), 0.f);
 }
 
 TEST_F(DataSpritesTest, TrophyShineInAHiddenPanelDoesNothing) {
     eng::Node* panel = box(300, 200);
-    JSprite* t = Trophy::createSpriteTrophy(panel, 0, 0, 72, 91, true);
+    JSprite* t = DataSprites::createSpriteTrophy(panel, 0, 0, 72, 91, true);
     ASSERT_NE(t, nullptr);
     panel->setVisible(false);
-    EXPECT_FALSE(Trophy::visibleTrophyShiny(t, 0, 0.f));
+    EXPECT_FALSE(DataSprites::visibleTrophyShiny(t, 0, 0.f));
     eng::Node* shine = t->getChildByTag(Trophy::TAG_SHINY);
     EXPECT_FLOAT_EQ(shine->getScale(), 0.f);
     EXPECT_EQ(shine->getNumberOfRunningActions(), 0);
     panel->setVisible(true);
-    EXPECT_FALSE(Trophy::visibleTrophyShiny(t, 5, 0.f));  // no area for that id
+    EXPECT_FALSE(DataSprites::visibleTrophyShiny(t, 5, 0.f));  // no area for that id
     shine->removeFromParent();
-    EXPECT_FALSE(Trophy::visibleTrophyShiny(t, 0, 0.f));
-    EXPECT_FALSE(Trophy::visibleTrophyShiny(nullptr, 0, 0.f));
+    EXPECT_FALSE(DataSprites::visibleTrophyShiny(t, 0, 0.f));
+    EXPECT_FALSE(DataSprites::visibleTrophyShiny(nullptr, 0, 0.f));
 }
 
 // ---- profile photos ---------------------------------------------------------------------------
@@ -314,7 +315,7 @@ TEST_F(DataSpritesTest, PhotoFallsBackToThePortraitOrTheDefaultPicture) {
         me->photoUrl = c.url;
         me->photoState = c.state;
         me->portrait = static_cast<int8_t>(c.portrait);
-        eng::Sprite* photo = GameData::getPhotoGF(me, root, 49, 48, 49, 49, true);
+        eng::Sprite* photo = DataSprites::getPhotoGF(me, root, 49, 48, 49, 49, true);
         ASSERT_NE(photo, nullptr);
         EXPECT_TRUE(shows(photo, c.frame));
         EXPECT_EQ(me->photoState, GF_PROFILE_::PHOTO_FAILED);
@@ -325,8 +326,8 @@ TEST_F(DataSpritesTest, PhotoFallsBackToThePortraitOrTheDefaultPicture) {
         EXPECT_FLOAT_EQ(photo->getScaleY(), 49.f / 78.f);
     }
     // No profile, or an index outside the list, shows the default picture.
-    EXPECT_TRUE(shows(GameData::getPhotoGF(nullptr, root, 0, 0, 78, 78, true), "popup_photo_none.png"));
-    EXPECT_TRUE(shows(GameData::getPhotoGF(5000, root, 0, 0, 78, 78, true), "popup_photo_none.png"));
+    EXPECT_TRUE(shows(DataSprites::getPhotoGF(nullptr, root, 0, 0, 78, 78, true), "popup_photo_none.png"));
+    EXPECT_TRUE(shows(DataSprites::getPhotoGF(5000, root, 0, 0, 78, 78, true), "popup_photo_none.png"));
 }
 
 TEST_F(DataSpritesTest, HeldPhotoDataShowsThePhotoAndDropsThePortrait) {
@@ -338,7 +339,7 @@ TEST_F(DataSpritesTest, HeldPhotoDataShowsThePhotoAndDropsThePortrait) {
     friendProfile->photoState = GF_PROFILE_::PHOTO_ENCODED;
     friendProfile->portrait = 4;
     eng::Sprite* photo =
-        GameData::getPhotoGF(GameData::getFriendProfileIndex(88), root, 34, 32, 78, 78, false);
+        DataSprites::getPhotoGF(GameData::getFriendProfileIndex(88), root, 34, 32, 78, 78, false);
     ASSERT_NE(photo, nullptr);
     EXPECT_EQ(photo->getContentSize(), eng::Size(20, 10));
     EXPECT_FLOAT_EQ(photo->getScaleX(), 78.f / 20.f);
@@ -350,7 +351,8 @@ TEST_F(DataSpritesTest, HeldPhotoDataShowsThePhotoAndDropsThePortrait) {
     // Bytes that are no picture count as a failed photo.
     friendProfile->photoData = "not a picture at all";
     friendProfile->portrait = 4;
-    EXPECT_TRUE(shows(GameData::getPhotoGF(friendProfile, root, 0, 0, 78, 78, true), "photo_golfer04.png"));
+    EXPECT_TRUE(
+        shows(DataSprites::getPhotoGF(friendProfile, root, 0, 0, 78, 78, true), "photo_golfer04.png"));
     EXPECT_EQ(friendProfile->photoState, GF_PROFILE_::PHOTO_FAILED);
 }
 
@@ -362,26 +364,28 @@ TEST_F(DataSpritesTest, GeneratedSheetsHoldEveryPictureTheMakersName) {
     eng::FileUtils::getInstance()->addSearchPath(std::string(build ? build : ".") + "/assets/");
     const char* sheets[] = {"comm", "popup", "photos", "caddie0", "item_trophy", "item_trophy_txt_eng"};
     for (const char* sheet : sheets) {
-        ASSERT_TRUE(SpriteManager::createSpriteFrame(sheet)) << "the generated sheet " << sheet << " is missing";
+        ASSERT_TRUE(SpriteManager::createSpriteFrame(sheet))
+            << "the generated sheet " << sheet << " is missing";
     }
     for (int kind = 0; kind < 6 + Item::CNT_KIND; ++kind) {
         int ids = kind < 4 ? 1 : kind == 4 ? 13 : kind == 5 ? 4 : Item::getCntItem(kind - 6);
         for (int id = 0; id < ids; ++id) {
-            EXPECT_NE(Item::createRWDItemSprite(kind, id, 12, box(55, 55)), nullptr) << kind << "/" << id;
+            EXPECT_NE(DataSprites::createRWDItemSprite(kind, id, 12, box(55, 55)), nullptr)
+                << kind << "/" << id;
         }
     }
     for (int kind = 0; kind < Item::CNT_KIND; ++kind)
-        EXPECT_NE(Item::createSpriteItems(root, kind, 0, 0, true), nullptr);
+        EXPECT_NE(DataSprites::createSpriteItems(root, kind, 0, 0, true), nullptr);
     for (int g = 0; g < Trophy::CNT_GROUP; ++g) {
         for (int id = 0; id < Trophy::CNT_PER_GROUP; ++id) {
-            JSprite* t = Trophy::createSpriteTrophy(root, g, id, 0, 0, true);
+            JSprite* t = DataSprites::createSpriteTrophy(root, g, id, 0, 0, true);
             ASSERT_NE(t, nullptr);
             EXPECT_TRUE(t->getChildByTag(Trophy::TAG_DECO) && t->getChildByTag(Trophy::TAG_NAME) &&
                         t->getChildByTag(Trophy::TAG_SHINY))
                 << g << "/" << id;
         }
     }
-    EXPECT_TRUE(shows(GameData::getPhotoGF(nullptr, root, 0, 0, 49, 49, true), "popup_photo_none.png"));
+    EXPECT_TRUE(shows(DataSprites::getPhotoGF(nullptr, root, 0, 0, 49, 49, true), "popup_photo_none.png"));
 }
 
 }  // namespace

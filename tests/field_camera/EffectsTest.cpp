@@ -4,6 +4,7 @@
 
 #include "CameraFixture.h"
 #include "data/GameData.h"
+#include "engine/action/Action.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
 #include "field/Box2DManager.h"
@@ -192,4 +193,51 @@ TEST_F(CameraRound, TrailColourFollowsTheCaddieAndBurstsRestart) {
     EXPECT_EQ(particle(SceneField::TAG_PARTICLE_BOUND), burst);
     EXPECT_FLOAT_EQ(burst->getPositionX(), 140.f);
     EXPECT_FLOAT_EQ(burst->getElapsed(), 0.f);
+}
+
+// The trail, the bounce burst and the nice shot's zooms are made before the flight and run again
+// at every nice shot, rather than made in a frame of each flight.
+TEST_F(CameraRound, NiceShotEffectsAreMadeOnceAndRunAgain) {
+    ASSERT_NE(boot(20), nullptr);
+    ASSERT_TRUE(stepUntil(SceneField::STATE_AIM));
+    // Nothing of a flight shows at the aim.
+    EXPECT_EQ(particle(SceneField::TAG_PARTICLE_FLY), nullptr);
+    EXPECT_EQ(particle(SceneField::TAG_PARTICLE_BOUND), nullptr);
+    SceneField::sTypeShotAcc = 4;
+    eng::ParticleSystem* tail = nullptr;
+    eng::ParticleSystem* burst = nullptr;
+    eng::Action* zoomOut = nullptr;
+    eng::Action* zoomBack = nullptr;
+    for (int shot = 0; shot < 2; ++shot) {
+        round->mIsBoundGround = round->mIsFlyZoomed = false;
+        round->startNiceShotFollowUp();
+        eng::ParticleSystem* t = particle(SceneField::TAG_PARTICLE_FLY);
+        eng::Action* out = SceneField::mLayerField->getActionByTag(SceneField::TAG_CAMERA_SCALE);
+        ASSERT_NE(t, nullptr) << shot;
+        ASSERT_NE(out, nullptr) << shot;
+        EXPECT_TRUE(t->isActive());
+        EXPECT_EQ(countTag(SceneField::TAG_PARTICLE_FLY), 1);
+        game->step(10);
+        round->setBoundGround();
+        round->effectFlyBallBound(400.f, 200.f);
+        eng::Action* back = SceneField::mLayerField->getActionByTag(SceneField::TAG_CAMERA_SCALE);
+        eng::ParticleSystem* b = particle(SceneField::TAG_PARTICLE_BOUND);
+        ASSERT_NE(back, nullptr) << shot;
+        ASSERT_NE(b, nullptr) << shot;
+        EXPECT_NE(back, out);
+        if (shot == 0) {
+            tail = t, burst = b, zoomOut = out, zoomBack = back;
+        } else {
+            EXPECT_EQ(t, tail);
+            EXPECT_EQ(b, burst);
+            EXPECT_EQ(out, zoomOut);
+            EXPECT_EQ(back, zoomBack);
+        }
+        // The zoom back ends and the trail and the burst die out and leave the layer.
+        game->step(180);
+        EXPECT_EQ(SceneField::mLayerField->getActionByTag(SceneField::TAG_CAMERA_SCALE), nullptr);
+        EXPECT_FLOAT_EQ(SceneField::mLayerField->getScale(), 1.f);
+        EXPECT_EQ(particle(SceneField::TAG_PARTICLE_FLY), nullptr) << shot;
+        EXPECT_EQ(particle(SceneField::TAG_PARTICLE_BOUND), nullptr) << shot;
+    }
 }

@@ -5,6 +5,8 @@
 #include "RecordingScene.h"
 #include "data/GameData.h"
 #include "engine/render/NullRenderer.h"
+#include "scene/HostBridge.h"
+#include "scene/HostChannels.h"
 #include "scene/PlaceholderScene.h"
 #include "scene/SceneData.h"
 #include "support/HeadlessGame.h"
@@ -146,6 +148,37 @@ TEST_F(SceneManagerTest, HostResultsWithoutACurrentSceneAreDropped) {
     manager.pause();
     manager.resume();
     EXPECT_FALSE(manager.checkCurrentScene());
+}
+
+// The manager reuses one call record; a bridge that sends a message while it handles one must
+// still see each call whole.
+TEST_F(SceneManagerTest, AHostCallMadeInsideAnotherKeepsBothWhole) {
+    struct ReenteringHost : HostBridge {
+        SceneManager* manager = nullptr;
+        std::vector<std::string> seen;
+        void callHost(const HostCall& call) override {
+            if (seen.empty()) {
+                seen.push_back("in");
+                int trophy = 7;
+                manager->callback(HostChannels::UPDATE_TROPHY, &trophy, 1, nullptr);
+            }
+            seen.push_back(call.describe());
+        }
+    };
+    SceneManager manager;
+    ReenteringHost host;
+    host.manager = &manager;
+    HostBridge* before = HostBridge::getInstance();
+    HostBridge::setInstance(&host);
+    int ms = 25;
+    manager.callback(HostChannels::VIBRATE, &ms, 1, nullptr);
+    manager.callback(HostChannels::VIBRATE, &ms, 1, nullptr);
+    HostBridge::setInstance(before);
+    HostCall trophy, vibrate;
+    ASSERT_TRUE(
+        HostChannels::describe(HostChannels::UPDATE_TROPHY, std::vector<int>{7}.data(), 1, nullptr, trophy));
+    ASSERT_TRUE(HostChannels::describe(HostChannels::VIBRATE, &ms, 1, nullptr, vibrate));
+    EXPECT_EQ(host.seen, (Log{"in", trophy.describe(), vibrate.describe(), vibrate.describe()}));
 }
 
 }  // namespace

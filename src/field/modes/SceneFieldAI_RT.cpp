@@ -57,8 +57,6 @@ void SceneFieldAI_RT::saveContext(StateContext& c) {
     c.result = mFieldResult;
     c.ratePower = mRatePower;
     c.rateAccuracy = mRateAccuracy;
-    c.lieMask = mShotLieMask;
-    c.ballStopWait = mBallStopWait;
 }
 
 void SceneFieldAI_RT::loadContext(const StateContext& c) {
@@ -70,8 +68,6 @@ void SceneFieldAI_RT::loadContext(const StateContext& c) {
     mFieldResult = c.result;
     mRatePower = c.ratePower;
     mRateAccuracy = c.rateAccuracy;
-    mShotLieMask = c.lieMask;
-    mBallStopWait = c.ballStopWait;
 }
 
 int SceneFieldAI_RT::makeCurrent(int index) {

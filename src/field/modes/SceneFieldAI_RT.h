@@ -186,8 +186,6 @@ class SceneFieldAI_RT : public SceneField {
         double time = 0.0;
         FieldResult* result = nullptr;
         float ratePower = 0.f, rateAccuracy = 0.f;
-        uint64_t lieMask = 0;
-        float ballStopWait = 2.f;
     };
     void saveContext(StateContext& c);
     void loadContext(const StateContext& c);

@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/Item.h"
 #include "engine/scene/Node.h"
+#include "sprite/DataSprites.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteAnimater.h"
 #include "sprite/SpriteManager.h"
@@ -47,7 +48,7 @@ void AttendancePopup::openPopup(PopupOwner* owner, int index) {
     for (int d = 0; d < CNT_DAY; ++d) {
         int kind = -1, id = 0;
         GameData::getAttendanceRWDItem(mWeek, d, kind, id);
-        Item::createRWDItemSprite(kind, id, 0, mSpriteCells[d]);
+        DataSprites::createRWDItemSprite(kind, id, 0, mSpriteCells[d]);
         eng::Node*& stamp = mSpriteStamps[d];
         if (d > mToday) {
             if (stamp != nullptr) stamp->setVisible(false);

@@ -15,6 +15,7 @@
 #include "scene/SceneData.h"
 #include "scene/TouchQueue.h"
 #include "sprite/ClipSprite.h"
+#include "sprite/DataSprites.h"
 #include "sprite/JSprite.h"
 #include "sprite/RectSprite.h"
 #include "sprite/SpriteManager.h"
@@ -181,11 +182,11 @@ void MailBoxPopup::createSpriteListItem(int r) {
     const int lang = language();
     GF_PROFILE_* sender = mail->type == 10 ? GameData::getGFProfile_userNo(mail->value, true, false)
                                            : GameData::mGFProfileList[0];
-    GameData::getPhotoGF(sender, row, 34.f, 32.f, 49.f, 49.f, true);
+    DataSprites::getPhotoGF(sender, row, 34.f, 32.f, 49.f, 49.f, true);
     eng::Node* reward = SpriteManager::createEgNode(row, 97.f, 32.f, 55.f, 55.f, false);
     if (reward != nullptr) {
         reward->setTag(TAG_REWARD);
-        mail->reward->createRWDItemSprite(reward);
+        DataSprites::createRWDItemSprite(*mail->reward, reward);
         mText = MailTables::getTitle(mail->type, lang);
         mText.addString("\n");
         mText.addString(MailTables::getEarned(lang));

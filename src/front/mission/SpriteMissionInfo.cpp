@@ -7,6 +7,7 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "sprite/ActionFade.h"
+#include "sprite/DataSprites.h"
 #include "sprite/GraySprite.h"
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"
@@ -101,7 +102,8 @@ bool SpriteMissionInfo::setMission(int course, int slot, GameData* gameData) {
     }
     const MISSION_DATA_* record = MissionData::getMISSION_DATA(course, slot);
     if (record != nullptr)
-        Item::createRWDItemSprite(record->rwdKind, record->rwdID, MissionData::getRWDValue(record), mReward);
+        DataSprites::createRWDItemSprite(record->rwdKind, record->rwdID, MissionData::getRWDValue(record),
+                                         mReward);
     mUnlockStep = UNLOCK_IDLE;
     return true;
 }

@@ -4,6 +4,7 @@
 #include "data/Item.h"
 #include "engine/scene/Node.h"
 #include "front/shop/ShopTables.h"
+#include "sprite/DataSprites.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
 
@@ -51,7 +52,7 @@ void BallShopPopup::giveItem(int id) {
 }
 
 void BallShopPopup::createCardPicture(Card& card, int id) {
-    card.picture = Item::createSpriteItem(card.node, Item::KIND_BALL, id, 75.f, 118.f, true);
+    card.picture = DataSprites::createSpriteItem(card.node, Item::KIND_BALL, id, 75.f, 118.f, true);
     card.gaugeTxt = SpriteManager::createTextSprite(card.node, "", 75.f, 74.f, 120.f, 18.f, 16.f, 0xFF1F3253u,
                                                     1, true, false);
     // The select button sits below the card: buying stays possible for an owned ball.

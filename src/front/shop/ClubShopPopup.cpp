@@ -10,6 +10,7 @@
 #include "front/shop/ShopCommon.h"
 #include "front/shop/ShopTables.h"
 #include "scene/SceneData.h"
+#include "sprite/DataSprites.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
 
@@ -68,7 +69,7 @@ void ClubShopPopup::giveItem(int id) {
 }
 
 void ClubShopPopup::createCardPicture(Card& card, int id) {
-    card.picture = Item::createSpriteItem(card.node, Item::KIND_CLUB, id, 75.f, 118.f, true);
+    card.picture = DataSprites::createSpriteItem(card.node, Item::KIND_CLUB, id, 75.f, 118.f, true);
     if (id == 0) return;
     card.gauge = SpriteManager::createSprite(card.node, "char_pop_repair_gauge_bg.png", 75.f, 66.f, true);
     if (card.gauge != nullptr) {

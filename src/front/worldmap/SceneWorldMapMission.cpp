@@ -16,6 +16,7 @@
 #include "scene/BaseLayer.h"
 #include "scene/SceneData.h"
 #include "sprite/ClipSprite.h"
+#include "sprite/DataSprites.h"
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"
 #include "sprite/SpriteAnimater.h"
@@ -272,8 +273,8 @@ void SceneWorldMap::openPopPlayerInfo(int course, int slot) {
         SpriteManager::changeText(mSpriteNickName, GameData::getUserNickName(0, 10));
     // The golfer and the caddie in use show as their portraits.
     if (sGameData != nullptr) {
-        Item::createRWDItemSprite(4, sGameData->getUseGolferID(), 0, mSpritePopGolferPic);
-        Item::createRWDItemSprite(5, sGameData->getUseCaddieID(), 0, mSpritePopCaddiePic);
+        DataSprites::createRWDItemSprite(4, sGameData->getUseGolferID(), 0, mSpritePopGolferPic);
+        DataSprites::createRWDItemSprite(5, sGameData->getUseCaddieID(), 0, mSpritePopCaddiePic);
     }
     if (mSpriteBtnBack != nullptr) mSpriteBtnBack->setVisible(true);
     setMissionPopPlayerExpGauge();
@@ -343,8 +344,8 @@ void SceneWorldMap::refreshItemSel() {
     if (sGameData == nullptr) return;
     const int club = sGameData->getEuipItemID(Item::KIND_CLUB);
     const int ball = sGameData->getEuipItemID(Item::KIND_BALL);
-    if (club != 255) Item::createRWDItemSprite(6 + Item::KIND_CLUB, club, 0, mSpriteItemClub);
-    if (ball != 255) Item::createRWDItemSprite(6 + Item::KIND_BALL, ball, 0, mSpriteItemBall);
+    if (club != 255) DataSprites::createRWDItemSprite(6 + Item::KIND_CLUB, club, 0, mSpriteItemClub);
+    if (ball != 255) DataSprites::createRWDItemSprite(6 + Item::KIND_BALL, ball, 0, mSpriteItemBall);
     SpriteManager::setTileIndex(mSpriteItemClubName, club == 255 ? 0 : std::min(club, 4));
     SpriteManager::setTileIndex(mSpriteItemBallName, ball == 255 ? 0 : std::min(ball, 4));
     for (int i = 0; i < CNT_CONSUMABLE; ++i)

@@ -22,6 +22,7 @@
 #include "scene/SceneBase.h"
 #include "scene/SceneData.h"
 #include "sprite/ActionFade.h"
+#include "sprite/DataSprites.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteAnimater.h"
 #include "sprite/SpriteManager.h"
@@ -102,7 +103,7 @@ void SceneWorldMap::createWorld() {
     // The golfer in use stands on the map (its portrait).
     mSpriteGolfer = SpriteManager::createEgNode(mSpriteWorld, 0.f, -60.f, 60.f, 60.f, true);
     if (mSpriteGolfer != nullptr && sGameData != nullptr)
-        Item::createRWDItemSprite(4, sGameData->getUseGolferID(), 0, mSpriteGolfer);
+        DataSprites::createRWDItemSprite(4, sGameData->getUseGolferID(), 0, mSpriteGolfer);
     for (int p = 0; p < CNT_PAGE; ++p) {
         mSpriteDots[p] = SpriteManager::createEgSprite(
             mLayer, "world1_field_navi0.png", W() / 2 - 90.f + 30.f * static_cast<float>(p), 12.f, true);
@@ -235,7 +236,7 @@ void SceneWorldMap::refreshPage(int page) {
     const int price = getFieldPrice(field);
     if (mSpritePrice[field] != nullptr) {
         mSpritePrice[field]->setVisible(locked && price > 0);
-        if (locked && price > 0) Item::createRWDItemSprite(0, 0, price, mSpritePrice[field]);
+        if (locked && price > 0) DataSprites::createRWDItemSprite(0, 0, price, mSpritePrice[field]);
     }
     const bool fresh =
         sGameData != nullptr && sGameData->isMissionState(field, 0, Mission::STATE_NEW | Mission::STATE_OPEN);
