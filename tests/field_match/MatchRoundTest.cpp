@@ -435,6 +435,19 @@ TEST_F(MatchRound, AutoplayLeavesAMatchMissionFromItsResult) {
     EXPECT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
 }
 
+// A match outside the missions has nine holes: asked for holes up to 18, the autoplay leaves
+// by the main-menu button after the ninth instead of waiting for a next-hole button.
+TEST_F(MatchRound, AutoplayEndsANineHoleMatchAfterItsLastHole) {
+    SceneFieldAI_RT* r = enter(0, -1, 0);
+    ASSERT_NE(r, nullptr);
+    AutoPlayer player(AutoPlayer::Options{});
+    play(player, 60LL * 60 * 60);
+    EXPECT_TRUE(player.isComplete()) << player.stopReason();
+    ASSERT_EQ(player.holes().size(), 9u);
+    EXPECT_EQ(player.holes().back().roundHole, 8);
+    EXPECT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
+}
+
 namespace {
 // Every draw at the top of its range: a normal strike with the largest errors.
 class TopRandom : public ComputerRandom {

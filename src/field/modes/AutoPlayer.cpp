@@ -431,7 +431,9 @@ void AutoPlayer::holeResult(SceneField* round) {
     if (!mHoleRecorded) recordHole(round);
     ++mResultFrames;
     if (mFinger.down || mResultFrames < kButtonReadFrames || idleFrames() < kRetryFrames) return;
-    if (mCurrentHole >= mOptions.lastHole) {
+    // The round may end before the asked last hole (a nine-hole match, a mission's holes).
+    const int roundLast = SceneField::mEndHole % 100;
+    if (mCurrentHole >= mOptions.lastHole || mCurrentHole >= roundLast) {
         if (pressMain()) {
             mLeaving = true;
             mWaitFrames = 0;
