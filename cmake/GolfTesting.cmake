@@ -100,9 +100,13 @@ endfunction()
 
 # golf_add_render_test(<name> SOURCES ... LIBS ...): a GoogleTest program drawing with real GL
 # offscreen (the SDL/GLES2 backend, the GL test helpers of tests/render). Nothing without eng_sdl.
-# Leaks inside the GL driver are suppressed by tests/render/lsan.supp; the environment is set on
-# the discovered tests by a file CTest reads after the discovery file, since a list-valued
-# ENVIRONMENT would be split by the discovery script.
+# These draw the whole game through Mesa, which loads libraries with their own thread-local
+# storage; LeakSanitizer's end-of-run scan can crash on a dynamic TLS block of theirs, depending
+# on where the build folder lies (seen with the same code in one folder and not in another), so
+# leak checking is off here. The game's code is leak-checked by every headless test; the engine's
+# own render tests (tests/render) keep it, with the driver's leaks suppressed by lsan.supp. The
+# environment is set on the discovered tests by a file CTest reads after the discovery file,
+# since a list-valued ENVIRONMENT would be split by the discovery script.
 function(golf_add_render_test name)
   if(NOT TARGET eng_sdl)
     return()
@@ -121,7 +125,7 @@ function(golf_add_render_test name)
     "GOLF_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     "GOLF_BUILD_DIR=${PROJECT_BINARY_DIR}"
     "SDL_AUDIODRIVER=dummy"
-    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/render/lsan.supp:print_suppressions=0")
+    "ASAN_OPTIONS=detect_leaks=0")
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_env.cmake
     "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${env}\")\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}_env.cmake)
