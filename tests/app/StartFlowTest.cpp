@@ -16,7 +16,8 @@
 TEST(StartFlowTest, ARoundReachedFromTheTitleHasItsActorSheets) {
     const char* build = std::getenv("GOLF_BUILD_DIR");
     const std::string assets = std::string(build != nullptr ? build : ".") + "/assets";
-    ASSERT_TRUE(std::filesystem::exists(assets + "/comm.plist")) << "the generated assets are missing in " << assets;
+    ASSERT_TRUE(std::filesystem::exists(assets + "/comm.plist"))
+        << "the generated assets are missing in " << assets;
     HeadlessGame::Options o;
     o.assets = assets;
     HeadlessGame game(o);
@@ -28,7 +29,8 @@ TEST(StartFlowTest, ARoundReachedFromTheTitleHasItsActorSheets) {
     JourneyPlayer::Options jo;
     jo.round.lastHole = 0;
     JourneyPlayer journey(jo);
-    for (int i = 0; i < 60 * 90 && game.sceneID() != SceneManager::SCENE_FIELD && !journey.isFinished();
+    // A new player plays the tutorial round first (about three minutes of game time).
+    for (int i = 0; i < 60 * 300 && game.sceneID() != SceneManager::SCENE_FIELD && !journey.isFinished();
          ++i) {
         host.update();
         game.step();

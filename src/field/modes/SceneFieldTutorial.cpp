@@ -16,6 +16,7 @@
 #include "front/GetItemPopup.h"
 #include "front/PopupManager.h"
 #include "scene/SceneData.h"
+#include "scene/SceneManager.h"
 #include "scene/TouchQueue.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteAnimater.h"
@@ -38,7 +39,7 @@ bool shown(const eng::Node* n) {
 }  // namespace
 
 SceneFieldTutorial::SceneFieldTutorial() : mRealData(sGameData) {
-    mSceneID = 3;
+    mSceneID = SceneManager::SCENE_TUTORIAL;
     mTutorialData.initData(true, true);
 }
 
@@ -60,6 +61,11 @@ void SceneFieldTutorial::setSceneData(int* data, int count) {
         mFieldResult->initHoleResultAll();
         mFieldResult->setIndexHole(0, true);
     }
+}
+
+void SceneFieldTutorial::initData() {
+    SceneField::initData();
+    mSceneID = SceneManager::SCENE_TUTORIAL;
 }
 
 void SceneFieldTutorial::initSceneData() {

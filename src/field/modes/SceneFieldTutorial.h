@@ -42,6 +42,7 @@ class SceneFieldTutorial : public SceneField {
     // ---- profiles ----
     void setSceneData(int* data, int count) override;
     void initSceneData() override;
+    void initData() override;
     bool loadGameData() override;
     bool saveGameData(bool upload) override;
     void goMain(bool missionSelect) override;

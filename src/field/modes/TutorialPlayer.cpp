@@ -67,6 +67,12 @@ void TutorialPlayer::update(SceneBase* scene) {
     mReport.testsFailed = t->getCntTestFailed();
     mReport.rewardPaid = mReport.rewardPaid || t->isRewardPaid();
     learn(t);
+    // A new line or run state is read before it is answered.
+    if (t->getStep() != mSeenStep || t->getRunState() != mSeenRun) {
+        mSeenStep = t->getStep();
+        mSeenRun = t->getRunState();
+        mIdle = 0;
+    }
     // A finger that is not held lifts a frame after it went down; a drag moves first.
     if (mDown && mDragMoves > 0) {
         mY += kDragStep;

@@ -35,6 +35,7 @@ class TutorialPlayer {
     const Report& report() const { return mReport; }
     long long frames() const { return mFrames; }
     long long touchEvents() const { return mTouchEvents; }
+    bool isFingerDown() const { return mDown; }
 
   private:
     void stop(const std::string& reason, bool complete);
@@ -67,4 +68,5 @@ class TutorialPlayer {
     int mTest = -1;
     bool mShotStarted = false;
     int mJudged = 0;
+    int mSeenStep = -2, mSeenRun = -1;
 };
