@@ -16,8 +16,7 @@
 TEST(StartFlowTest, ARoundReachedFromTheTitleHasItsActorSheets) {
     const char* build = std::getenv("GOLF_BUILD_DIR");
     const std::string assets = std::string(build != nullptr ? build : ".") + "/assets";
-    ASSERT_TRUE(std::filesystem::exists(assets + "/comm.plist"))
-        << "the generated assets are missing in " << assets;
+    ASSERT_TRUE(std::filesystem::exists(assets + "/comm.plist")) << "the generated assets are missing in " << assets;
     HeadlessGame::Options o;
     o.assets = assets;
     HeadlessGame game(o);

@@ -196,11 +196,11 @@ class AutoPlayer {
     bool mPlanned = false;
     ShotPlan mPlan;
     Shot mPending;
-    float mLastShotX = -1e9f;                 // pixels: where the last shot was played from
-    int mPenalties = 0;                       // penalties taken in a row from mLastShotX
-    bool mShotOpen = false;                   // the last recorded shot has not come to rest yet
+    float mLastShotX = -1e9f;  // pixels: where the last shot was played from
+    int mPenalties = 0;        // penalties taken in a row from mLastShotX
+    bool mShotOpen = false;    // the last recorded shot has not come to rest yet
     bool mSawWater = false, mSawOut = false;  // where the open shot went
-    int mStrokesCounted = 0;                  // the hole's strokes the closed shots account for
+    int mStrokesCounted = 0;   // the hole's strokes the closed shots account for
     bool mHoleRecorded = false;
     long long mResultFrames = 0;  // frames the hole result's follow-up checks have run
     int mCurrentHole = -1;

@@ -140,8 +140,7 @@ int GameUtilComputerRandom::range(int from, int to) {
 namespace {
 // Roll after landing by course for ball item 3, and the table it indexes.
 constexpr float kRollEstimate[5] = {0.1f, 0.3f, 0.1f, 0.5f, 0.3f};
-constexpr float kRollShare[11] = {0.0f,   0.1f,   0.135f, 0.175f, 0.235f, 0.3f,
-                                  0.395f, 0.515f, 0.66f,  0.855f, 1.13f};
+constexpr float kRollShare[11] = {0.0f, 0.1f, 0.135f, 0.175f, 0.235f, 0.3f, 0.395f, 0.515f, 0.66f, 0.855f, 1.13f};
 }  // namespace
 
 ComputerShotPlan ShotPlanner::planComputer(const ComputerShotSituation& s, ComputerRandom& random) {

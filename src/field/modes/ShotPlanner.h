@@ -72,7 +72,7 @@ class GameUtilShotRandom : public ShotRandom {
 class ComputerRandom {
   public:
     virtual ~ComputerRandom() = default;
-    virtual int percent() = 0;                // 1..99
+    virtual int percent() = 0;              // 1..99
     virtual int range(int from, int to) = 0;  // from .. to - 1 (from when to <= from)
 };
 
@@ -98,8 +98,8 @@ struct ComputerShotSituation {
 struct ComputerShotPlan {
     enum Kind : int { PUTT = 0, PERFECT = 1, WILD = 2, NORMAL = 3 };
     int kind = PERFECT;
-    float rate = 0.f;        // the wanted share of the club's reach, after the roll allowance
-    float powerError = 0.f;  // percent of the gauge
+    float rate = 0.f;         // the wanted share of the club's reach, after the roll allowance
+    float powerError = 0.f;   // percent of the gauge
     float accuracyError = 0.f;
     float power = 0.f;     // 0..1 (an overshoot past 1 folds back below it)
     float accuracy = 0.f;  // gauge widths from the zero point, never positive
