@@ -224,6 +224,8 @@ void SceneFieldTutorial::nextTutorial(int event) {
                         mRealData->addClearTutorial(TUTORIAL_BIT_ROUND);
                         sRewardPaid = true;
                         mRealData->setMissionState(0, 0, 1);
+                        // The next scene reads the player's file: the reward is in it from now.
+                        saveGameData(false);
                         // The get-item popup shows the player's mails.
                         sGameData = mRealData;
                         setSendMailOpenPop(MAIL_REWARD);
