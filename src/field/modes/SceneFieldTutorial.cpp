@@ -52,6 +52,12 @@ SceneFieldTutorial::~SceneFieldTutorial() {
 
 void SceneFieldTutorial::setSceneData(int* data, int count) {
     if (sGameData != &mTutorialData) mRealData = sGameData;
+    // Started without the world map (the desktop's start option): the player's file is read here,
+    // so the reward is paid by what the file holds and saved into it.
+    if (mRealData != nullptr && !mRealData->isLoaded()) {
+        sGameData = mRealData;
+        SceneField::loadGameData();
+    }
     sGameData = &mTutorialData;
     SceneField::setSceneData(data, count);
     mFieldGubun = 3;

@@ -36,6 +36,8 @@ class TutorialPlayer {
     long long frames() const { return mFrames; }
     long long touchEvents() const { return mTouchEvents; }
     bool isFingerDown() const { return mDown; }
+    // Ends the play from outside (a frame limit ran out).
+    void abandon(const std::string& reason) { stop(reason, false); }
 
   private:
     void stop(const std::string& reason, bool complete);
