@@ -654,8 +654,8 @@ bool SceneFieldTutorial::onTouchEventInField(TOUCH_DATA& data) {
             if (mHand != nullptr) mHand->setVisible(false);
             return false;  // the scene's own touch handling drags the club line
         }
-        if ((mRunState & 1) != 0) return false;
-        if (mRunState == RUN_REWARD) return true;
+        // The player acts through the buttons only; the field does not scroll under a test.
+        if ((mRunState & 1) != 0 || mRunState == RUN_REWARD) return true;
     }
     if (data.action == TouchQueue::UP) nextTutorial();
     return true;
