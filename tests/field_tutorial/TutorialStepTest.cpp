@@ -69,32 +69,38 @@ class TutorialStep : public AutoplayTest {
 
 }  // namespace
 
-// The judgement of the distance tests, their failure lines with the targets, and the success
-// line that follows.
-TEST_F(TutorialStep, DistanceTestsJudgeTheFlightAndNameTheTargets) {
+// The judgement of the distance tests and the putt, their failure lines with the targets, and
+// the success line that follows.
+TEST_F(TutorialStep, TestsAreJudgedAndTheirFailureLinesNameTheTargets) {
     struct Case {
         int step;
-        float metres;
+        int run;       // the test's run state
+        float metres;  // the flight (the putt: 0 short of the cup, else in it)
         bool pass;
         const char* line;  // the English failure line
     };
+    constexpr int D = SceneFieldTutorial::RUN_DISTANCE, P = SceneFieldTutorial::RUN_PUTT;
     const Case cases[] = {
-        {14, 139.f, false, "Failed to reach 140 meters. \n Try again."},
-        {14, 140.f, true, ""},
-        {28, 135.f, false, "Failed to reach 80m ~ 130 meters. \n Try again."},
-        {28, 79.5f, false, "Failed to reach 80m ~ 130 meters. \n Try again."},
-        {28, 80.f, true, ""},
-        {28, 130.f, true, ""},
-        {44, 39.f, false, "Failed to reach 40 meters. \n Try again."},
+        {14, D, 139.f, false, "Failed to reach 140 meters. \n Try again."},
+        {14, D, 140.f, true, ""},
+        {28, D, 135.f, false, "Failed to reach 80m ~ 130 meters. \n Try again."},
+        {28, D, 79.5f, false, "Failed to reach 80m ~ 130 meters. \n Try again."},
+        {28, D, 80.f, true, ""},
+        {28, D, 130.f, true, ""},
+        {44, D, 39.f, false, "Failed to reach 40 meters. \n Try again."},
+        {52, P, 0.f, false, "Failed to get the ball in the hole.\n Try again."},
+        {52, P, 5.f, true, ""},
     };
     TextTables::setLanguage(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.step) + " at " + std::to_string(c.metres));
         SceneFieldTutorial* t = enter();
         ASSERT_NE(t, nullptr);
-        ASSERT_TRUE(at(c.step, SceneFieldTutorial::RUN_DISTANCE));
+        ASSERT_TRUE(at(c.step, c.run));
         waitAim(t);
         const int passed = t->getCntTestPassed();
+        if (c.run == P)
+            SceneField::mCurPlayer->groundState = c.metres > 0.f ? Player::LIE_CUP : Player::LIE_GREEN;
         stopBallAt(t, c.metres);
         if (c.pass) {
             EXPECT_EQ(t->getCntTestPassed(), passed + 1);
@@ -103,7 +109,7 @@ TEST_F(TutorialStep, DistanceTestsJudgeTheFlightAndNameTheTargets) {
             EXPECT_EQ(std::string(t->getSpeechText()), SceneFieldTutorial::getLine(1, c.step + 1));
         } else {
             EXPECT_EQ(t->getStep(), c.step);
-            EXPECT_EQ(t->getRunState(), SceneFieldTutorial::RUN_FAILED | 2);
+            EXPECT_EQ(t->getRunState(), SceneFieldTutorial::RUN_FAILED | (c.run - 1));
             EXPECT_EQ(std::string(t->getSpeechText()), c.line);
             EXPECT_TRUE(t->isSpeechShown());
         }

@@ -67,6 +67,12 @@ TEST_F(Journey, ANewPlayerPlaysTheTutorialFirst) {
     EXPECT_EQ(j.tutorial().report().testsPassed, 4);
     EXPECT_TRUE(j.tutorial().report().rewardPaid);
     EXPECT_TRUE(SceneBase::sGameData->isClearTutorial(SceneFieldTutorial::TUTORIAL_BIT_ROUND));
+    AutoplayRun run;
+    run.journey = &j;
+    run.tutorial = &j.tutorial();
+    const std::string json = AutoplayReport::toJson(j.round(), run);
+    EXPECT_NE(json.find("\"rewardPaid\": true"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"tutorialBit\": true"), std::string::npos) << json;
     EXPECT_EQ(j.after().tickets, j.before().tickets - 1);
     EXPECT_TRUE(SceneBase::sGameData->isMissionState(0, 0, Mission::STATE_OPEN));
 }
