@@ -15,6 +15,8 @@
 #include "field/modes/SceneFieldTutorial.h"
 #include "field/modes/TutorialPlayer.h"
 #include "scene/SceneManager.h"
+#include "sprite/JSprite.h"
+#include "sprite/SpriteManager.h"
 #include "sprite/SpriteTouchManager.h"
 #include "support/AutoplayTest.h"
 
@@ -269,4 +271,33 @@ TEST_F(TutorialStep, SavingWritesThePlayersProfile) {
     ASSERT_NE(file.getItem(Item::KIND_CONSUMABLE, 0), nullptr);
     EXPECT_EQ(file.getItem(Item::KIND_CONSUMABLE, 0)->getItemCnt(true), 4);
     EXPECT_EQ(file.getCoins(), real->getCoins());
+}
+
+// A missed swing during a test is judged at once as a failed test, and the test is repeated.
+TEST_F(TutorialStep, AMissedSwingFailsTheTest) {
+    SceneFieldTutorial* t = enter();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(at(14, SceneFieldTutorial::RUN_DISTANCE));
+    waitAim(t);
+    auto press = [this] {
+        float x = 0.f, y = 0.f;
+        eng::Node* button = SceneField::mSpriteShotBtn;
+        x = (SpriteManager::getSpriteAbsLeft(button) + SpriteManager::getSpriteAbsRight(button)) / 2.f;
+        y = (SpriteManager::getSpriteAbsBottom(button) + SpriteManager::getSpriteAbsTop(button)) / 2.f;
+        game->tap(x, y);
+    };
+    press();  // the power gauge runs
+    ASSERT_EQ(t->getRoundState(), SceneField::STATE_GAUGE_POWER);
+    game->step(30);
+    press();  // the power stops; the accuracy marker starts far from its zero point
+    ASSERT_EQ(t->getRoundState(), SceneField::STATE_GAUGE_ACCURACY);
+    press();
+    const int failed = t->getCntTestFailed();
+    for (int i = 0; i < 1200 && t->getRunState() == SceneFieldTutorial::RUN_DISTANCE; ++i) game->step();
+    EXPECT_EQ(t->getRunState(), SceneFieldTutorial::RUN_FAILED | 2);
+    EXPECT_EQ(t->getCntTestFailed(), failed + 1);
+    EXPECT_EQ(SceneField::sBallFlyDst, 0.f);
+    tapField(t);
+    EXPECT_EQ(t->getRunState(), SceneFieldTutorial::RUN_DISTANCE);
+    EXPECT_EQ(t->getStep(), 14);
 }
