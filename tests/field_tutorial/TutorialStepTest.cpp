@@ -11,6 +11,7 @@
 #include "data/GameData.h"
 #include "data/Item.h"
 #include "data/TextTables.h"
+#include "engine/scene/Node.h"
 #include "field/Player.h"
 #include "field/modes/SceneFieldTutorial.h"
 #include "field/modes/TutorialPlayer.h"
@@ -300,4 +301,29 @@ TEST_F(TutorialStep, AMissedSwingFailsTheTest) {
     tapField(t);
     EXPECT_EQ(t->getRunState(), SceneFieldTutorial::RUN_DISTANCE);
     EXPECT_EQ(t->getStep(), 14);
+}
+
+// While a line explains, the demonstrations run by themselves: the zoom goes in and out at line 3,
+// and at lines 31 and 32 the spin effects turn left, then right.
+TEST_F(TutorialStep, DemonstrationsRunDuringTheirLines) {
+    SceneFieldTutorial* t = enter();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(at(3, SceneFieldTutorial::RUN_EXPLAIN));
+    const float scale = t->getScaleFieldLayer();
+    game->step(20);
+    EXPECT_NE(t->getScaleFieldLayer(), scale);
+
+    struct Spin {
+        int step;
+        float sign;
+    };
+    for (const Spin& s : {Spin{31, -1.f}, Spin{32, 1.f}}) {
+        ASSERT_TRUE(at(s.step, SceneFieldTutorial::RUN_EXPLAIN));
+        eng::Node* effect = SceneField::mSpriteSpinEffects[0];
+        ASSERT_NE(effect, nullptr);
+        const float before = effect->getRotation();
+        game->step(10);
+        EXPECT_GT(s.sign * (effect->getRotation() - before), 0.f) << s.step;
+        EXPECT_TRUE(SpriteManager::isVisibleSprite(t->getHand()));  // the hand swipes the ball's side
+    }
 }

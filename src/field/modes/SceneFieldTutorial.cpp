@@ -32,6 +32,7 @@ constexpr float kNoX = -999.f;
 constexpr float kZoomSpeed = 120.f;  // per second
 constexpr float kZoomLow = 20.f, kZoomHigh = 600.f;
 constexpr int kSoundSpin = 41;
+constexpr float kSwipeRound = 0.8f;  // seconds of one round of the hand's swipe
 
 bool shown(const eng::Node* n) {
     return n != nullptr && n->isVisible();
@@ -314,6 +315,7 @@ void SceneFieldTutorial::leaveStep(int old) {
                 mHand->setVisible(false);
             }
             mCntSpin = 0;
+            if (isVisibleSpinTime()) setVisibleSpinTimeUI(true);  // the effects' own turn again
             break;
         case 36:
             x = cup - 840.f;
@@ -416,12 +418,13 @@ void SceneFieldTutorial::actiontutorial() {
             break;
         case 31:
         case 32: {
-            const float deg =
-                5.f * static_cast<float>(std::min(mCntSpin + 1, 10)) * (mStep == 31 ? -1.f : 1.f);
+            // Faster with each round of the hand's swipe.
+            const int rounds = static_cast<int>(sTimer / kSwipeRound);
+            const float deg = 5.f * static_cast<float>(std::min(rounds + 1, 10)) * (mStep == 31 ? -1.f : 1.f);
             for (eng::Node* e : mSpriteSpinEffects)
                 if (e != nullptr) e->setRotation(e->getRotation() + deg);
             mSpinSoundTimer += SceneData::DURATION;
-            if (mSpinSoundTimer >= 0.8f) {
+            if (mSpinSoundTimer >= kSwipeRound) {
                 mSpinSoundTimer = 0.f;
                 playSound(kSoundSpin);
             }
@@ -560,6 +563,10 @@ void SceneFieldTutorial::setHandTouchSprite(eng::Node* node, bool show, float se
 void SceneFieldTutorial::actSpinTime(bool left) {
     mCntSpin = 0;
     sTimer = 0.f;
+    mSpinSoundTimer = 0.f;
+    // The effects turn the way the hand swipes, not their own endless turn.
+    for (eng::Node* e : mSpriteSpinEffects)
+        if (e != nullptr) e->stopActionByTag(TAG_ACT_SIGN);
     if (mHand == nullptr) return;
     mHand->stopActionByTag(TAG_HAND);
     mHand->setScale(2.f);
