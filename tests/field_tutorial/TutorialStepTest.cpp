@@ -10,6 +10,7 @@
 #include "core/IOUtilBinary.h"
 #include "data/GameData.h"
 #include "data/Item.h"
+#include "data/Mission.h"
 #include "data/TextTables.h"
 #include "engine/scene/Node.h"
 #include "field/Player.h"
@@ -326,4 +327,17 @@ TEST_F(TutorialStep, DemonstrationsRunDuringTheirLines) {
         EXPECT_GT(s.sign * (effect->getRotation() - before), 0.f) << s.step;
         EXPECT_TRUE(SpriteManager::isVisibleSprite(t->getHand()));  // the hand swipes the ball's side
     }
+}
+
+// The reward opens the first mission of a player who has none; one already played keeps its
+// progress.
+TEST_F(TutorialStep, TheRewardKeepsAPlayedFirstMission) {
+    GameData* real = SceneBase::sGameData;
+    real->setMissionState(0, 0, Mission::STATE_OPEN | Mission::STATE_CLEAR);
+    SceneFieldTutorial* t = enter();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(advance([](SceneFieldTutorial* r) { return r->getStep() == 63; }));
+    EXPECT_TRUE(t->isRewardPaid());
+    EXPECT_TRUE(real->isClearTutorial(SceneFieldTutorial::TUTORIAL_BIT_ROUND));
+    EXPECT_EQ(real->getMissionState(0, 0), Mission::STATE_OPEN | Mission::STATE_CLEAR);
 }

@@ -230,7 +230,8 @@ void SceneFieldTutorial::nextTutorial(int event) {
                         mRealData->addMail(MAIL_REWARD, REWARD_KIND, REWARD_ID, REWARD_COUNT, 0);
                         mRealData->addClearTutorial(TUTORIAL_BIT_ROUND);
                         sRewardPaid = true;
-                        mRealData->setMissionState(0, 0, 1);
+                        // The first mission opens; one already played keeps its progress.
+                        if (mRealData->getMissionState(0, 0) == 0) mRealData->setMissionState(0, 0, 1);
                         // The next scene reads the player's file: the reward is in it from now.
                         saveGameData(false);
                         // The get-item popup shows the player's mails.
