@@ -50,9 +50,28 @@ std::string AutoplayReport::scorecardLine(const AutoPlayer::Hole& h) {
         why += (why.empty() ? "" : ", ") + std::string(AutoPlayer::lieName(shot.result));
     }
     if (penalties > 0)
-        s += "  (" + std::to_string(h.shots.size()) + " shots, " + std::to_string(penalties) + " penalty: " + why + ")";
+        s += "  (" + std::to_string(h.shots.size()) + " shots, " + std::to_string(penalties) +
+             " penalty: " + why + ")";
     return s;
 }
+
+namespace {
+
+std::string tutorialLine(const TutorialPlayer& t) {
+    const TutorialPlayer::Report& r = t.report();
+    return "tutorial lines " + std::to_string(r.linesShown) + ", tests passed " +
+           std::to_string(r.testsPassed) + ", failed " + std::to_string(r.testsFailed) + ", reward " +
+           (r.rewardPaid ? "paid" : "not paid") + ", tutorial mark " + (r.tutorialBit ? "set" : "not set") +
+           "\n";
+}
+
+Json tutorialJson(const TutorialPlayer& t) {
+    const TutorialPlayer::Report& r = t.report();
+    return Json{{"linesShown", r.linesShown}, {"testsPassed", r.testsPassed}, {"testsFailed", r.testsFailed},
+                {"rewardPaid", r.rewardPaid}, {"tutorialBit", r.tutorialBit}, {"complete", t.isComplete()}};
+}
+
+}  // namespace
 
 std::string AutoplayReport::summary(const AutoPlayer& p, const AutoplayRun& run) {
     const double game = gameSeconds(p.frames());
@@ -79,7 +98,40 @@ std::string AutoplayReport::summary(const AutoPlayer& p, const AutoplayRun& run)
              std::to_string(a.exp) + " -> " + std::to_string(b.exp) + "\n";
         if (!j->isComplete()) s += "journey stopped: " + j->stopReason() + "\n";
     }
+    if (run.tutorial != nullptr) s += tutorialLine(*run.tutorial);
     return s;
+}
+
+
+std::string AutoplayReport::summary(const TutorialPlayer& t, const AutoplayRun& run) {
+    const double game = gameSeconds(t.frames());
+    char line[160];
+    std::snprintf(line, sizeof line, "frames %lld  round time %.1f s  wall time %.3f s\n", t.frames(), game,
+                  run.wallSeconds);
+    std::string s = tutorialLine(t) + line;
+    if (!t.isComplete()) s += "stopped: " + t.stopReason() + "\n";
+    return s;
+}
+
+std::string AutoplayReport::toJson(const TutorialPlayer& t, const AutoplayRun& run) {
+    Json doc = Json::object();
+    doc["seed"] = run.hasSeed ? Json(run.seed) : Json(nullptr);
+    doc["tutorial"] = tutorialJson(t);
+    doc["complete"] = t.isComplete();
+    doc["stopReason"] = t.stopReason();
+    doc["headless"] = run.headless;
+    doc["frames"] = t.frames();
+    doc["touches"] = t.touchEvents();
+    doc["gameSeconds"] = rounded(gameSeconds(t.frames()), 100);
+    doc["wallSeconds"] = rounded(run.wallSeconds, 1000);
+    return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+bool AutoplayReport::writeJson(const std::string& path, const TutorialPlayer& t, const AutoplayRun& run) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << toJson(t, run);
+    return static_cast<bool>(out.flush());
 }
 
 std::string AutoplayReport::toJson(const AutoPlayer& p, const AutoplayRun& run) {
@@ -128,6 +180,7 @@ std::string AutoplayReport::toJson(const AutoPlayer& p, const AutoplayRun& run) 
         doc["scenes"] = j->scenes();
         doc["profile"] = Json{{"before", profileJson(j->before())}, {"after", profileJson(j->after())}};
     }
+    if (run.tutorial != nullptr) doc["tutorial"] = tutorialJson(*run.tutorial);
     doc["ticketWaits"] = p.ticketWaits();
     doc["headless"] = run.headless;
     doc["frames"] = p.frames();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "field/modes/AutoPlayer.h"
+#include "field/modes/TutorialPlayer.h"
 
 class JourneyPlayer;
 
@@ -18,6 +19,8 @@ struct AutoplayRun {
     // A visit from the title (--start title): adds the scenes shown and the profile before and
     // after. Borrowed; null for a round alone.
     const JourneyPlayer* journey = nullptr;
+    // The tutorial round when it was played (--start tutorial, or a new player's visit). Borrowed.
+    const TutorialPlayer* tutorial = nullptr;
 };
 
 class AutoplayReport {
@@ -29,6 +32,11 @@ class AutoplayReport {
     static std::string toJson(const AutoPlayer& player, const AutoplayRun& run);
     // False when the file cannot be written.
     static bool writeJson(const std::string& path, const AutoPlayer& player, const AutoplayRun& run);
+    // The tutorial played alone (--autoplay --start tutorial): the report's `tutorial` entry with
+    // the run's frames and times.
+    static std::string summary(const TutorialPlayer& player, const AutoplayRun& run);
+    static std::string toJson(const TutorialPlayer& player, const AutoplayRun& run);
+    static bool writeJson(const std::string& path, const TutorialPlayer& player, const AutoplayRun& run);
     // Seconds of round time in `frames` frames at 60 per second.
     static double gameSeconds(long long frames) { return static_cast<double>(frames) / 60.0; }
 };

@@ -56,6 +56,7 @@ std::string CommandLine::usage() {
            "       golf --autoplay [--start field|match [--mission M]] [--course C] [--holes A-B]\n"
            "            [--seed N] [--report FILE] [--headless]\n"
            "       golf --autoplay --start title [--holes 1-B] [--seed N] [--report FILE] [--login MODE]\n"
+           "       golf --autoplay --start tutorial [--seed N] [--report FILE]\n"
            "       golf [--record FILE | --replay FILE] ...\n"
            "       golf --lab [--course C] [--runs N] [--levels L1,L2,...] [--report FILE] [--plot FILE]\n"
            "\n"
@@ -251,8 +252,10 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
         // A match (--start match) plays against computer golfers: one outside the missions, or
         // those of a match mission (--mission M); --start title: the whole visit from the title
         // through the world map to the round and back.
-        if (out.start != "field" && out.start != "match" && out.start != "title")
-            return error = "--autoplay plays a course round, a match or a visit (--start field|match|title)",
+        if (out.start != "field" && out.start != "match" && out.start != "title" && out.start != "tutorial")
+            return error =
+                       "--autoplay plays a course round, a match, a visit or the tutorial "
+                       "(--start field|match|title|tutorial)",
                    false;
         if (out.mission >= 0 && out.start != "match")
             return error = "--autoplay plays a course round, not a mission", false;

@@ -1,5 +1,5 @@
 # Runs the golf program as ./run would and checks what it leaves in its writable directory.
-#   -DGOLF=<program> -DDIR=<fresh writable directory> -DMODE=title|worldmap|field|autoplay|window [-DXVFB=<xvfb-run>]
+#   -DGOLF=<program> -DDIR=<fresh writable directory> -DMODE=title|worldmap|field|autoplay|tutorial|window [-DXVFB=<xvfb-run>]
 # title:    600 headless frames on the title: exit 0 and no game.sav (no profile was loaded).
 # worldmap: 600 headless frames from the world map: game.sav written at the close; a second run
 #           loads it (exit 0) and leaves it in place.
@@ -8,6 +8,8 @@
 # autoplay: two holes autoplayed headless: exit 0, a complete JSON report with both holes, and
 #           game.sav written when the round is left for the world map; without --save-dir
 #           nothing is written into the user's data directory.
+# tutorial: the tutorial autoplayed headless twice on one profile: both complete, the first pays
+#           the reward and sets the mark, the second pays nothing.
 # window:   120 frames in a window under xvfb-run with --screenshot: exit 0 and a PNG written.
 # replay:   two holes of course COURSE autoplayed and recorded, then replayed headless: the same
 #           state hash; the recording without the second half of its touches ends elsewhere
@@ -51,6 +53,24 @@ elseif(MODE STREQUAL "worldmap")
   endif()
 elseif(MODE STREQUAL "field")
   run_golf(${HEADLESS} --save-dir "${DIR}" --start field --course ${COURSE} --hole 1)
+elseif(MODE STREQUAL "tutorial")
+  # The tutorial played by itself twice on one profile: the reward once, then the shorter visit.
+  file(REMOVE_RECURSE "${DIR}")
+  foreach(visit 1 2)
+    run_golf(${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${GOLF} --headless --autoplay
+             --start tutorial --seed 7 --save-dir "${DIR}" --report "${DIR}/report${visit}.json")
+    if(NOT EXISTS "${DIR}/report${visit}.json")
+      message(FATAL_ERROR "no tutorial report written")
+    endif()
+    file(READ "${DIR}/report${visit}.json" report${visit})
+  endforeach()
+  if(NOT report1 MATCHES "\"complete\": true" OR NOT report1 MATCHES "\"rewardPaid\": true" OR
+     NOT report1 MATCHES "\"tutorialBit\": true" OR NOT report1 MATCHES "\"testsPassed\": 4")
+    message(FATAL_ERROR "the first tutorial is not complete or paid nothing:\n${report1}")
+  endif()
+  if(NOT report2 MATCHES "\"complete\": true" OR NOT report2 MATCHES "\"rewardPaid\": false")
+    message(FATAL_ERROR "the second tutorial paid again or did not finish:\n${report2}")
+  endif()
 elseif(MODE STREQUAL "autoplay")
   run_golf(${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${GOLF} --headless --autoplay
            --course 2 --holes 1-2 --seed 7 --save-dir "${DIR}" --report "${DIR}/report.json")

@@ -24,6 +24,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/NullRenderer.h"
 #include "field/modes/AutoPlayer.h"
+#include "field/modes/TutorialPlayer.h"
 #include "host/desktop/AutoplayReport.h"
 #include "host/desktop/CommandLine.h"
 #include "host/desktop/CourseLab.h"
@@ -324,7 +325,11 @@ int main(int argc, char** argv) {
     std::unique_ptr<AutoPlayer> autoplay;
     SeededShotRandom recordedRandom(static_cast<uint64_t>(options.seed));
     std::unique_ptr<JourneyPlayer> journey;
-    if (options.autoplay && options.start == "title") {
+    std::unique_ptr<TutorialPlayer> tutorial;
+    if (options.autoplay && options.start == "tutorial") {
+        tutorial = std::make_unique<TutorialPlayer>();
+        std::cout << "golf: autoplay of the tutorial\n";
+    } else if (options.autoplay && options.start == "title") {
         JourneyPlayer::Options jo;
         jo.round.firstHole = options.firstHole;
         jo.round.lastHole = options.lastHole;
@@ -348,7 +353,7 @@ int main(int argc, char** argv) {
     bool ticketNotice = false;
 
     int limit = options.frames >= 0 ? options.frames
-                                    : (window || autoplay || journey ? -1 : DesktopOptions::DEFAULT_HEADLESS_FRAMES);
+                                    : (window || autoplay || journey || tutorial ? -1 : DesktopOptions::DEFAULT_HEADLESS_FRAMES);
     if (session.replaying()) {
         if (session.replayFrames() >= 0) limit = static_cast<int>(session.replayFrames());
         else if (options.frames < 0) limit = -1;
@@ -382,6 +387,11 @@ int main(int argc, char** argv) {
             if (journey->isFinished()) break;
             if (journey->isWaitingForTicket() && SceneBase::sGameData != nullptr && virtualClock)
                 virtualUS += (SceneBase::sGameData->getRemainTicketTime() + 1) * 1000000LL;
+        }
+        if (tutorial) {
+            SceneManager* manager = SceneManager::getInstance();
+            tutorial->update(manager != nullptr ? manager->getCurrentScene() : nullptr);
+            if (tutorial->isFinished()) break;
         }
         if (autoplay) {
             // Between frames, where a window's touches arrive.
@@ -502,6 +512,7 @@ int main(int argc, char** argv) {
         run.hasSeed = options.hasSeed;
         run.headless = !window;
         run.journey = journey.get();
+        if (journey->playedTutorial()) run.tutorial = &journey->tutorial();
         run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
         if (!journey->isFinished())
             journey->abandon("the frame limit (--frames " + std::to_string(limit) + ") ended it");
@@ -515,6 +526,25 @@ int main(int argc, char** argv) {
             }
         }
         if (!journey->isComplete()) status = 1;
+    }
+    if (tutorial) {
+        AutoplayRun run;
+        run.seed = options.seed;
+        run.hasSeed = options.hasSeed;
+        run.headless = !window;
+        run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
+        if (!tutorial->isFinished())
+            tutorial->abandon("the frame limit (--frames " + std::to_string(limit) + ") ended it");
+        std::cout << AutoplayReport::summary(*tutorial, run);
+        if (!options.report.empty()) {
+            if (AutoplayReport::writeJson(options.report, *tutorial, run)) {
+                std::cout << "golf: wrote " << options.report << "\n";
+            } else {
+                std::cerr << "golf: cannot write the report " << options.report << "\n";
+                status = 1;
+            }
+        }
+        if (!tutorial->isComplete()) status = 1;
     }
     if (autoplay) {
         AutoplayRun run;

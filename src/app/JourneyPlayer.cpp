@@ -63,6 +63,18 @@ void JourneyPlayer::update(SceneBase* scene) {
         mLastScene = id;
         mStepFrames = 0;
     }
+    // The tutorial is played through to the world map by its own player.
+    if (id == SceneManager::SCENE_TUTORIAL || (mTutorialSeen && !mTutorial.isFinished())) {
+        mTutorialSeen = true;
+        mTutorial.update(scene);
+        if (!mTutorial.isFinished()) return;
+        if (!mTutorial.isComplete()) {
+            stop("the tutorial: " + mTutorial.stopReason(), false);
+            return;
+        }
+        mIdle = 0;
+        mStepFrames = 0;
+    }
     if (mPhase == PHASE_ROUND) {
         mRound.update(scene);
         if (mRound.isFinished()) {
@@ -100,9 +112,6 @@ void JourneyPlayer::update(SceneBase* scene) {
         title(scene);
     } else if (id == SceneManager::SCENE_WORLDMAP) {
         map(scene);
-    } else if (id == SceneManager::SCENE_TUTORIAL && mIdle > kReadFrames && scene->getElapsedTime() > 1.2) {
-        // The tutorial's stand-in goes back to the map with a tap.
-        tapAt(SceneData::CAMERA_W / 2, SceneData::CAMERA_H / 2);
     }
 }
 

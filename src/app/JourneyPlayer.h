@@ -5,8 +5,8 @@
 // starts the round with the start button (the map's tutorial, when it shows, is read through with
 // its next button); the round is played by an `AutoPlayer`; the visit ends
 // on the world map once the round has returned there and the map has settled. While the first
-// field is still locked (the tutorial not yet played) it taps the tutorial page and leaves the
-// tutorial's stand-in with a tap first.
+// field is still locked (the tutorial not yet played) it taps the tutorial page and plays the
+// tutorial round through with a `TutorialPlayer` first.
 //
 // Every press is a touch delivered through the engine's touch entry at the centre of the element
 // on the screen; nothing is called on the scenes. Drive it with `update(scene)` once after every
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "field/modes/AutoPlayer.h"
+#include "field/modes/TutorialPlayer.h"
 
 class SceneBase;
 namespace eng {
@@ -57,8 +58,11 @@ class JourneyPlayer {
     const Profile& before() const { return mBefore; }
     const Profile& after() const { return mAfter; }
     const AutoPlayer& round() const { return mRound; }
+    // The tutorial round when the visit played it (a fresh profile).
+    const TutorialPlayer& tutorial() const { return mTutorial; }
+    bool playedTutorial() const { return mTutorialSeen; }
     long long frames() const { return mFrames; }
-    long long touchEvents() const { return mTouchEvents + mRound.touchEvents(); }
+    long long touchEvents() const { return mTouchEvents + mRound.touchEvents() + mTutorial.touchEvents(); }
 
     static Profile readProfile();
 
@@ -74,6 +78,8 @@ class JourneyPlayer {
 
     Options mOptions;
     AutoPlayer mRound;
+    TutorialPlayer mTutorial;
+    bool mTutorialSeen = false;
     int mPhase = PHASE_TITLE;
     bool mFinished = false;
     bool mComplete = false;

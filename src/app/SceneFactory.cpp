@@ -3,10 +3,10 @@
 #include "engine/base/FileUtils.h"
 #include "field/SceneField.h"
 #include "field/modes/SceneFieldAI_RT.h"
+#include "field/modes/SceneFieldTutorial.h"
 #include "front/PopupManager.h"
 #include "front/title/SceneLogo.h"
 #include "front/worldmap/SceneWorldMap.h"
-#include "scene/PlaceholderScene.h"
 #include "scene/SceneManager.h"
 #include "sprite/SpriteManager.h"
 
@@ -17,7 +17,7 @@ SceneBase* SceneFactory::create(int id) {
         case SceneManager::SCENE_WORLDMAP:
             return new SceneWorldMap();
         case SceneManager::SCENE_TUTORIAL:
-            return new PlaceholderScene(id);
+            return new SceneFieldTutorial();
         case SceneManager::SCENE_FIELD_AI:
             return new SceneFieldAI_RT();
         case SceneManager::SCENE_FIELD:

@@ -286,7 +286,7 @@ void SceneField::actAccuracyGauge() {
 
 void SceneField::actSwing() {
     Player* p = mCurPlayer;
-    if (p == nullptr) return;
+    if (p == nullptr || !isProcessStateSwing()) return;
     const int hitFrame = p->isPutter() ? ClubTables::PUTT_HIT_FRAME : ClubTables::SWING_HIT_FRAME;
     if (getGolferSwingFrame() >= hitFrame) {
         hitBall();

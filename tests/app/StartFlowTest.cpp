@@ -28,7 +28,8 @@ TEST(StartFlowTest, ARoundReachedFromTheTitleHasItsActorSheets) {
     JourneyPlayer::Options jo;
     jo.round.lastHole = 0;
     JourneyPlayer journey(jo);
-    for (int i = 0; i < 60 * 90 && game.sceneID() != SceneManager::SCENE_FIELD && !journey.isFinished();
+    // A new player plays the tutorial round first (about three minutes of game time).
+    for (int i = 0; i < 60 * 300 && game.sceneID() != SceneManager::SCENE_FIELD && !journey.isFinished();
          ++i) {
         host.update();
         game.step();

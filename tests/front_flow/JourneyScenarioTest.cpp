@@ -9,6 +9,7 @@
 #include "data/Mission.h"
 #include "field/SceneField.h"
 #include "field/modes/AutoPlayer.h"
+#include "field/modes/SceneFieldTutorial.h"
 #include "front/worldmap/SceneWorldMap.h"
 #include "front_flow/FlowFixture.h"
 #include "host/desktop/AutoplayReport.h"
@@ -53,12 +54,25 @@ TEST_F(Journey, AReturningPlayerGoesFromTheTitleToARoundAndBack) {
     EXPECT_NE(json.find("\"complete\": true"), std::string::npos);
 }
 
-TEST_F(Journey, ANewPlayerPlaysTheTutorialStandInFirst) {
+TEST_F(Journey, ANewPlayerPlaysTheTutorialFirst) {
     start();
     JourneyPlayer j(holes(0));
     play(j);
     ASSERT_TRUE(j.isComplete()) << j.stopReason();
     EXPECT_EQ(j.scenes(), (std::vector<int>{0, 1, 3, 1, 2, 1}));
+    // The tutorial was really played: its lines and tests, and the reward with the mark.
+    ASSERT_TRUE(j.playedTutorial());
+    EXPECT_TRUE(j.tutorial().isComplete()) << j.tutorial().stopReason();
+    EXPECT_GE(j.tutorial().report().linesShown, 64);
+    EXPECT_EQ(j.tutorial().report().testsPassed, 4);
+    EXPECT_TRUE(j.tutorial().report().rewardPaid);
+    EXPECT_TRUE(SceneBase::sGameData->isClearTutorial(SceneFieldTutorial::TUTORIAL_BIT_ROUND));
+    AutoplayRun run;
+    run.journey = &j;
+    run.tutorial = &j.tutorial();
+    const std::string json = AutoplayReport::toJson(j.round(), run);
+    EXPECT_NE(json.find("\"rewardPaid\": true"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"tutorialBit\": true"), std::string::npos) << json;
     EXPECT_EQ(j.after().tickets, j.before().tickets - 1);
     EXPECT_TRUE(SceneBase::sGameData->isMissionState(0, 0, Mission::STATE_OPEN));
 }
