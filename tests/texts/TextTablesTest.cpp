@@ -8,6 +8,7 @@
 #include "core/TextTable.h"
 #include "data/TextTables.h"
 #include "field/FieldTexts.h"
+#include "field/modes/SceneFieldTutorial.h"
 #include "front/PopupTexts.h"
 #include "front/mail/MailTables.h"
 #include "front/shop/ShopTables.h"
@@ -70,7 +71,7 @@ std::vector<TEXT_TABLE_> allTables() {
     const TEXT_TABLE_LIST_ lists[] = {
         TextTables::getTextTables(),     SceneBaseTexts::getTextTables(), PopupTexts::getTextTables(),
         SceneLogoTexts::getTextTables(), WorldMapTables::getTextTables(), ShopTables::getTextTables(),
-        MailTables::getTextTables(),     FieldTexts::getTextTables(),
+        MailTables::getTextTables(),     FieldTexts::getTextTables(),     SceneFieldTutorial::getTextTables(),
     };
     std::vector<TEXT_TABLE_> out;
     for (const TEXT_TABLE_LIST_& list : lists) out.insert(out.end(), list.tables, list.tables + list.count);

@@ -7,6 +7,7 @@
 //
 // Units as the round's: field pixels, metres for the targets, seconds. Frame thread only.
 
+#include "core/TextTable.h"
 #include "data/GameData.h"
 #include "field/SceneField.h"
 
@@ -107,6 +108,8 @@ class SceneFieldTutorial : public SceneField {
     // The speech of a line (language 0 Korean, 1 English, 2 Japanese, 3 traditional Chinese) and
     // the failure line of a distance test (min == max: "this far or farther") or of the putt.
     static const char* getLine(int language, int step);
+    // The lines and the failure lines, for the check that walks every text table.
+    static TEXT_TABLE_LIST_ getTextTables();
     static void getFailureLine(JString& out, int language, bool putt, int targetMin, int targetMax);
 
     static constexpr int HOLE_TUTORIAL = 18;  // the course's tutorial layout

@@ -295,7 +295,16 @@ int clampLanguage(int language) {
     return language >= 0 && language < 4 ? language : 1;
 }
 
+constexpr TEXT_TABLE_ kTables[] = {
+    {"tutorial lines", {kLines[0], kLines[1], kLines[2], kLines[3]}, SceneFieldTutorial::CNT_LINE, nullptr, 0},
+    {"tutorial failure lines", {kFailure[0], kFailure[1], kFailure[2], kFailure[3]}, 2, nullptr, 0},
+};
+
 }  // namespace
+
+TEXT_TABLE_LIST_ SceneFieldTutorial::getTextTables() {
+    return {kTables, static_cast<int>(sizeof kTables / sizeof kTables[0])};
+}
 
 const char* SceneFieldTutorial::getLine(int language, int step) {
     if (step < 0 || step >= CNT_LINE) return "";
