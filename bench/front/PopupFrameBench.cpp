@@ -16,24 +16,10 @@
 #include "front/mail/MailPopups.h"
 #include "front/shop/ShopPopups.h"
 #include "scene/SceneBase.h"
+#include "scene/SceneManager.h"
+#include "support/AllocationCounter.h"
 #include "support/HeadlessGame.h"
 
-static std::atomic<long> gAllocations{0};
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    void* p = std::malloc(size ? size : 1);
-    if (!p) std::abort();
-    return p;
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -52,6 +38,9 @@ void BM_PopupFrame(benchmark::State& state) {
     options.assets = std::string(build != nullptr ? build : ".") + "/assets";
     HeadlessGame game(options);
     game.step(70);
+    // The title makes the shared popups once its logos have passed; the bench needs them now.
+    PopupManager::laodSpriteFrames();
+    PopupManager::createPopups(game.manager()->getRootScene());
     Owner owner;
     GameData* data = SceneBase::sGameData;
     if (data == nullptr || PopupManager::mClubShopPopup == nullptr) {
@@ -84,13 +73,13 @@ void BM_PopupFrame(benchmark::State& state) {
         return;
     }
     long frames = 0;
-    const long before = gAllocations.load();
+    const long before = allocationCount();
     for (auto _ : state) {
         frame();
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        frames > 0 ? static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames) : 0.0;
+        frames > 0 ? static_cast<double>(allocationCount() - before) / static_cast<double>(frames) : 0.0;
     MailPopups::destroy();
 }
 BENCHMARK(BM_PopupFrame)

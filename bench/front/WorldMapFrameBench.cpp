@@ -12,24 +12,9 @@
 #include "data/GameData.h"
 #include "front/worldmap/SceneWorldMap.h"
 #include "scene/SceneManager.h"
+#include "support/AllocationCounter.h"
 #include "support/HeadlessGame.h"
 
-static std::atomic<long> gAllocations{0};
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    void* p = std::malloc(size ? size : 1);
-    if (!p) std::abort();
-    return p;
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -56,13 +41,13 @@ void BM_WorldMapIdleFrame(benchmark::State& state) {
     }
     game.step(120);  // every appearance has played
     long frames = 0;
-    const long before = gAllocations.load();
+    const long before = allocationCount();
     for (auto _ : state) {
         game.step();
         ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(allocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_WorldMapIdleFrame)->Unit(benchmark::kMicrosecond);
 
@@ -79,13 +64,13 @@ void BM_WorldMapIdleTimerFrame(benchmark::State& state) {
     map->setTicketUI();
     game.step(120);
     long frames = 0;
-    const long before = gAllocations.load();
+    const long before = allocationCount();
     for (auto _ : state) {
         game.step();
         ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(allocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_WorldMapIdleTimerFrame)->Unit(benchmark::kMicrosecond);
 
@@ -109,18 +94,18 @@ void BM_WorldMapScrollFrame(benchmark::State& state) {
     long input = 0;  // allocations of the host's touch delivery (the engine's input path)
     float x = 380.f;
     float dx = -4.f;
-    const long before = gAllocations.load();
+    const long before = allocationCount();
     for (auto _ : state) {
         x += dx;
         // Within the first page: a change of page starts its animations (an event, like a tap).
         if (x < 300.f || x > 380.f) dx = -dx;
-        const long a = gAllocations.load();
+        const long a = allocationCount();
         game.touchMove(x, 200.f);
-        input += gAllocations.load() - a;
+        input += allocationCount() - a;
         game.step();
         ++frames;
     }
-    const long all = gAllocations.load() - before;
+    const long all = allocationCount() - before;
     state.counters["allocs/frame"] = static_cast<double>(all - input) / static_cast<double>(frames);
     state.counters["input allocs/move"] = static_cast<double>(input) / static_cast<double>(frames);
     game.touchUp(x, 200.f);
