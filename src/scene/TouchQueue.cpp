@@ -44,18 +44,22 @@ bool TouchQueue::onTouch(int action, int touchId, float x, float y, int64_t nowM
 
     bool taken = true;
     int slot = findSlot(touchId);
-    if (action == DOWN) {
-        if (slot < 0) {
-            for (int i = 0; i < slots; ++i) {
-                if (mSlotId[i] < 0) {
-                    slot = i;
-                    break;
-                }
+    if (action == DOWN && slot < 0) {
+        for (int i = 0; i < slots; ++i) {
+            if (mSlotId[i] < 0) {
+                slot = i;
+                break;
             }
-            if (slot < 0) return false;
+        }
+        if (slot >= 0) {
             mSlotId[slot] = touchId;
             ++mActive;
         }
+    }
+    if (action == DOWN && slot < 0) {
+        // No slot for it (one finger at a time), but a pinch measures from where it landed.
+        taken = false;
+    } else if (action == DOWN) {
         mSlotX[slot] = x;
         mSlotY[slot] = y;
         bool queue = true;

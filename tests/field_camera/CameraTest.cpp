@@ -95,6 +95,34 @@ TEST_F(CameraRound, PinchZoomsBetweenTheWholeHoleAndOneAroundTheFingers) {
     EXPECT_FLOAT_EQ(round->getScaleFieldLayer(), 1.f);
 }
 
+// Two real fingers on the preview of the hole: the pinch measures from where the second one
+// lands, so closing them from 400 to 350 points apart scales the field by 0.9 around their
+// centre (400), not around where the second finger first moved.
+TEST_F(CameraRound, TwoFingersClosingZoomAroundWhereTheyLanded) {
+    ASSERT_NE(boot(9), nullptr);
+    ASSERT_TRUE(stepUntil(SceneField::STATE_AIM));
+    game->step(61);  // past the first second, whose touches are dropped
+    round->setBallState(SceneField::STATE_PREVIEW, true);
+    game->step(13);
+    round->setScaleFieldLayer(1.f, false);
+    round->setPositionFieldLayer(-1000.f, 0.f, true);
+    float sx = 0.f, sy = 0.f;
+    const float under = 1400.f;  // field x under the screen's centre
+    onScreen(under, 0.f, sx, sy);
+    ASSERT_NEAR(sx, 400.f, 1e-3f);
+    game->touchDown(200.f, 240.f, 0);
+    game->touchDown(600.f, 240.f, 1);
+    game->step();
+    game->touchMove(550.f, 240.f, 1);
+    game->step();
+    EXPECT_NEAR(round->getScaleFieldLayer(), 0.9f, 1e-4f);
+    onScreen(under, 0.f, sx, sy);
+    EXPECT_NEAR(sx, 400.f, 0.5f);
+    game->touchUp(550.f, 240.f, 1);
+    game->touchUp(200.f, 240.f, 0);
+    game->step();
+}
+
 TEST_F(CameraRound, BackgroundFollowsWithParallaxAndDragIsLimited) {
     ASSERT_NE(boot(9), nullptr);
     ASSERT_TRUE(stepUntil(SceneField::STATE_AIM));

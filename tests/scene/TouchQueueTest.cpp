@@ -67,22 +67,28 @@ TEST(TouchQueueTest, UnconsumedDoubleTapSetsTheDownAndUpFlags) {
     EXPECT_FALSE(q.isDBTouchUp());  // cleared by the dispatch
 }
 
-TEST(TouchQueueTest, PinchAccumulatesTheDistanceChange) {
-    Owner owner;
-    TouchQueue q(&owner);
-    q.setMultiTouch(true);
-    q.setPinch(true);
-    q.onTouch(TouchQueue::DOWN, 1, 300, 240, 0);
-    q.onTouch(TouchQueue::DOWN, 2, 500, 240, 0);
-    EXPECT_TRUE(q.isOnPinch());
-    EXPECT_FLOAT_EQ(q.getPinchCenterX(), 400.f);
-    q.onTouch(TouchQueue::MOVE, 2, 450, 240, 0);  // 200 -> 150 points apart
-    EXPECT_FLOAT_EQ(q.takePinchDistance(), 50.f);
-    EXPECT_FLOAT_EQ(q.takePinchDistance(), 0.f);
-    q.onTouch(TouchQueue::MOVE, 1, 250, 240, 0);  // opening again: negative
-    EXPECT_FLOAT_EQ(q.takePinchDistance(), -50.f);
-    q.onTouch(TouchQueue::UP, 1, 250, 240, 0);
-    EXPECT_FALSE(q.isOnPinch());
+// The pinch measures from where the second finger lands, with or without multi-touch (the
+// round keeps it off: one finger a slot, the second finger only pinches).
+TEST(TouchQueueTest, PinchAccumulatesTheDistanceChangeFromTheLanding) {
+    for (const bool multi : {true, false}) {
+        SCOPED_TRACE(multi ? "multi-touch" : "one finger");
+        Owner owner;
+        TouchQueue q(&owner);
+        q.setMultiTouch(multi);
+        q.setPinch(true);
+        q.onTouch(TouchQueue::DOWN, 1, 200, 240, 0);
+        q.onTouch(TouchQueue::DOWN, 2, 600, 240, 0);
+        EXPECT_TRUE(q.isOnPinch());
+        EXPECT_FLOAT_EQ(q.getPinchCenterX(), 400.f);
+        q.onTouch(TouchQueue::MOVE, 2, 550, 240, 0);  // 400 -> 350 points apart
+        EXPECT_FLOAT_EQ(q.takePinchDistance(), 50.f);
+        EXPECT_FLOAT_EQ(q.getPinchCenterX(), 400.f);
+        EXPECT_FLOAT_EQ(q.takePinchDistance(), 0.f);
+        q.onTouch(TouchQueue::MOVE, 1, 150, 240, 0);  // opening again: negative
+        EXPECT_FLOAT_EQ(q.takePinchDistance(), -50.f);
+        q.onTouch(TouchQueue::UP, 1, 150, 240, 0);
+        EXPECT_FALSE(q.isOnPinch());
+    }
 }
 
 TEST(TouchQueueTest, WithoutMultiTouchASecondFingerIsIgnoredUntilTheFirstIsLifted) {
