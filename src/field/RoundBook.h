@@ -14,6 +14,7 @@ struct RoundBook {
     bool holeShopAsked = false;    // the hole waits on the club or ball shop
     bool ticketLoading = false;    // the loading indicator is on for a ticket's pending state
     bool healPressed = false;      // the finger on the notice went down on its heal button
+    bool viewRangeHeld = false;    // a finger holds the view-range button (a HUD touch: no touch mode)
     bool rewardPending = false;    // the mission reward waits to be shown
     bool holeTextPending = false;  // the new hole's score text waits to pop in
     bool gaugeDirect = false;      // the finger went down on the gauge itself while aiming

@@ -535,7 +535,7 @@ void SceneField::actionScene() {
         switch (mState) {
             case STATE_VIEW_RANGE:
                 if (mLayerField == nullptr || mLayerField->getActionByTag(TAG_CAMERA_SCROLL) == nullptr) {
-                    if (mTouchMode == TOUCH_NONE) {
+                    if (mTouchMode == TOUCH_NONE && !mBook.viewRangeHeld) {
                         setBallState(STATE_AIM, false);
                         setVisibleShotBtn(true);
                         setScrollFieldLayerGolferPos(0.5f, true);

@@ -796,7 +796,10 @@ eng::Node* SceneField::callbackTouchDown(eng::Node* node, int group, int multi, 
         return node;
     }
     if (node == mSpriteBtnViewBound) {
-        if (mState == STATE_AIM) setBallState(STATE_VIEW_RANGE, true);
+        if (mState == STATE_AIM) {
+            mBook.viewRangeHeld = true;
+            setBallState(STATE_VIEW_RANGE, true);
+        }
         return node;
     }
     if (node == mSpriteBtnPause || (group & (TAG_TOUCH_COIN | TAG_TOUCH_EQUIP)) != 0) {
@@ -839,7 +842,10 @@ eng::Node* SceneField::callbackTouchUp(eng::Node* node, int group, int multi, fl
         return node;
     }
     if (node == mSpriteBtnViewBound) {
-        if (mLayerField != nullptr) mLayerField->stopActionByTag(TAG_CAMERA_SCROLL);
+        // Let go before the view reached the guide's end: that scroll stops where it is. Once
+        // the round is back on the aim its scroll to the golfer must run on.
+        mBook.viewRangeHeld = false;
+        if (mState == STATE_VIEW_RANGE && mLayerField != nullptr) mLayerField->stopActionByTag(TAG_CAMERA_SCROLL);
         return node;
     }
     if (node == mSpriteRectCurtain || node == mSpriteRectCurtainPop || node == mSpriteMissionFieldClearPop) {

@@ -12,6 +12,7 @@
 #include "data/GameData.h"
 #include "data/HoleResult.h"
 #include "data/Item.h"
+#include "field/Golfer.h"
 #include "data/OptionDatas.h"
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Label.h"
@@ -139,6 +140,31 @@ TEST_F(Hud, ButtonsEnabledWhileAimingAndKeptInViewRange) {
     EXPECT_FALSE(SceneField::mSpriteBuyCoinBtn->isVisible());
     EXPECT_FALSE(SceneField::mSpriteBtnViewBound->isVisible());
     EXPECT_FALSE(SceneField::mSpriteDstHole->isVisible());
+}
+
+// Held, the view-range button zooms out to 0.5 over the guide's end for as long as the finger
+// stays; let go, the view walks back to the golfer and ends where the aim had it.
+TEST_F(Hud, HoldingTheViewRangeButtonHoldsTheViewThenReturnsToTheGolfer) {
+    SceneField* r = enter(0, -1);
+    ASSERT_NE(r, nullptr);
+    Player* p = SceneField::mCurPlayer;
+    ASSERT_NE(p, nullptr);
+    auto golferOnScreen = [&]() {
+        const eng::Vec2 world = p->golfer->getSpriteNode()->getParent()->convertToWorldSpace(
+            p->golfer->getSpriteNode()->getPosition());
+        return (world.x - SceneData::SCENE_X) / SceneData::CAMERA_SCALE_X;
+    };
+    const float before = golferOnScreen();
+    const float aimScale = r->getScaleFieldLayer();
+    press(SceneField::mSpriteBtnViewBound);
+    game->step(30);  // the finger stays down
+    EXPECT_EQ(r->getRoundState(), SceneField::STATE_VIEW_RANGE);
+    EXPECT_FLOAT_EQ(r->getScaleFieldLayer(), 0.5f);
+    release(SceneField::mSpriteBtnViewBound);
+    ASSERT_TRUE(stepUntil(r, SceneField::STATE_AIM, 120));
+    game->step(60);  // the walk back takes half a second
+    EXPECT_NEAR(r->getScaleFieldLayer(), aimScale, 1e-4f);
+    EXPECT_NEAR(golferOnScreen(), before, 2.f);
 }
 
 // Enabled with the golfer facing left (ball beyond the cup), the view-range button moves to UI x
