@@ -215,7 +215,13 @@ void SceneField::setScrollFieldLayerGolferPos(float seconds, bool rescale) {
             setAnchorPointFieldLayer(0.f, gy);
             target = p != nullptr && p->groundState == Player::LIE_GREEN ? 1.f : 0.7f;
         }
-        if (target != getScaleFieldLayer()) actScaleFieldLayer(seconds, target, false);
+        if (target != getScaleFieldLayer()) {
+            actScaleFieldLayer(seconds, target, false);
+        } else {
+            // Already there: a zoom still pending (one a popup paused) would carry the view away
+            // from the place worked out here for this scale, past the hole's end.
+            mLayerField->stopActionByTag(TAG_CAMERA_SCALE);
+        }
     }
     setScrollFieldLayerGolferPos(gx, gy, seconds, target);
 }

@@ -123,6 +123,20 @@ TEST_F(CameraRound, TwoFingersClosingZoomAroundWhereTheyLanded) {
     game->step();
 }
 
+// Back on the aim at the scale it already has, a zoom still pending is stopped, so the view
+// stays where the walk to the golfer puts it for that scale.
+TEST_F(CameraRound, TheAimAtItsScaleStopsAZoomStillPending) {
+    ASSERT_NE(boot(9), nullptr);
+    ASSERT_TRUE(stepUntil(SceneField::STATE_AIM));
+    game->step(61);
+    const float aim = round->getScaleFieldLayer();
+    round->actScaleFieldLayer(1.f, aim < 0.9f ? 1.f : 0.5f, false);  // a zoom under way
+    round->setScaleFieldLayer(aim, false);
+    round->setScrollFieldLayerGolferPos(0.5f, true);
+    game->step(90);
+    EXPECT_NEAR(round->getScaleFieldLayer(), aim, 1e-4f);
+}
+
 TEST_F(CameraRound, BackgroundFollowsWithParallaxAndDragIsLimited) {
     ASSERT_NE(boot(9), nullptr);
     ASSERT_TRUE(stepUntil(SceneField::STATE_AIM));
