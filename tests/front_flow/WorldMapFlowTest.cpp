@@ -2,6 +2,10 @@
 // ticket display, the continue check, the unlock offer, a round without a ticket and the back key.
 #include <gtest/gtest.h>
 
+#include "core/GameUtil.h"
+#include "front/mail/MailBoxPopup.h"
+#include "front/mail/MailPopups.h"
+#include "front/shop/ItemShopPopup.h"
 #include "data/FieldResult.h"
 #include "data/GameData.h"
 #include "data/Mission.h"
@@ -171,9 +175,28 @@ TEST_F(MapFlow, WithoutATicketNoRoundStarts) {
     openStroke();
     ASSERT_TRUE(tap(map()->getStartButton()));
     EXPECT_EQ(map()->getLastHook(), SceneWorldMap::HOOK_ITEM_SHOP_TICKET);
+    auto* shop = static_cast<ItemShopPopup*>(PopupManager::mItemShopPopup);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->isOpenPopup(map()));  // on the tickets' page
+    EXPECT_EQ(shop->getPage(), 0);
     EXPECT_FALSE(map()->isTicketFlying());
     step(60);
     EXPECT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
+}
+
+// The map's mailbox asks the map for its list, which answers at once: the rows are made one a
+// frame and the loading cover goes.
+TEST_F(MapFlow, TheMailboxGetsItsListFromTheMapAndShowsItsRows) {
+    enterMap([](GameData& g) {
+        tutorialDone(g);
+        for (int i = 0; i < 3; ++i) g.addMail(3, 1, 0, 100 + i, 0, static_cast<uint32_t>(GameUtil::getTime()));
+    });
+    map()->openShopHook(SceneWorldMap::HOOK_MAILBOX, 0);
+    MailBoxPopup* box = MailPopups::getMailBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(stepUntil([box] { return box->getRowCount() >= 3 && box->getRowsMade() == box->getRowCount(); }, 60));
+    step(2);
+    EXPECT_FALSE(box->getCover()->isVisible());
 }
 
 TEST_F(MapFlow, TheUnlockOfferChecksTheDiaAndOpensTheField) {

@@ -14,10 +14,13 @@
 #include "front/PopupManager.h"
 #include "front/PopupMini.h"
 #include "front/mail/MailPopups.h"
+#include "front/mail/AttendancePopup.h"
+#include "front/mail/MailBoxPopup.h"
 #include "front/mission/SpriteMissionInfo.h"
 #include "front/shop/ShopPopups.h"
 #include "front/worldmap/WorldMapTables.h"
 #include "scene/BaseLayer.h"
+#include "scene/ScenePopups.h"
 #include "scene/SceneData.h"
 #include "scene/SceneManager.h"
 #include "sprite/SpriteAnimater.h"
@@ -332,9 +335,25 @@ bool SceneWorldMap::keyBackPanels() {
     return false;
 }
 
+void SceneWorldMap::receiveDoneGiftDatas(int) {
+    if (MailBoxPopup* box = MailPopups::getMailBox()) box->downListDone();
+}
+
 void SceneWorldMap::callbackPopup(int kind, int event, int value, int, int) {
     // A purchase, a reward taken or a stamp changes what the top bar shows.
     if (kind != Popup::KIND) refreshTopBar();
+    if (kind == MailBoxPopup::KIND) {
+        // The mailbox asks for its list: the server layer answers at once (downListDone).
+        if (event == MailBoxPopup::EVENT_LIST) downloadGiftData();
+        if (event == POPUP_EVENT_CLOSE && mSpriteMailNew != nullptr) mSpriteMailNew->setVisible(false);
+        return;
+    }
+    if (kind == AttendancePopup::KIND && event == POPUP_EVENT_CLOSE) {
+        // The stamp's reward came as a mail: the get-item popup says so and the mark shows.
+        if (ScenePopups::get().openGetItem != nullptr) ScenePopups::get().openGetItem(this);
+        if (mSpriteMailNew != nullptr && sGameData != nullptr) mSpriteMailNew->setVisible(sGameData->isNewMail());
+        return;
+    }
     if (kind == Popup::KIND && PopupManager::mPopup != nullptr) {
         Popup* p = PopupManager::mPopup;
         if (event > 2) return;

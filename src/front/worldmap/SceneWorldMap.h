@@ -88,6 +88,7 @@ class SceneWorldMap : public SceneBase {
     void touchUp(TOUCH_DATA& data) override;
     void applyKeyUp(int key) override;
     void callbackPopup(int kind, int event, int value, int extra1, int extra2) override;
+    void receiveDoneGiftDatas(int result) override;
     eng::Node* callbackTouchDown(eng::Node* node, int group, int multi, float rx, float ry) override;
     eng::Node* callbackTouchMove(eng::Node* node, int group, int multi, float rx, float ry) override;
     eng::Node* callbackTouchUp(eng::Node* node, int group, int multi, float rx, float ry) override;
