@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <cmath>
@@ -60,6 +61,25 @@ pid_t start(const std::string& program, const LabOptions& o, const Task& t) {
     return rc == 0 ? pid : -1;
 }
 
+// A member of the wanted type, else the fallback: a report's values are outside bytes, and
+// nlohmann's value() would throw on a member of another type.
+int intOf(const nlohmann::json& o, const char* key, int fallback) {
+    const auto it = o.find(key);
+    return it != o.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+double numberOf(const nlohmann::json& o, const char* key, double fallback) {
+    const auto it = o.find(key);
+    return it != o.end() && it->is_number() ? it->get<double>() : fallback;
+}
+bool boolOf(const nlohmann::json& o, const char* key) {
+    const auto it = o.find(key);
+    return it != o.end() && it->is_boolean() && it->get<bool>();
+}
+std::string stringOf(const nlohmann::json& o, const char* key) {
+    const auto it = o.find(key);
+    return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 }  // namespace
 
 bool CourseLab::addReport(const std::string& text, int level, const std::vector<int>& levels,
@@ -70,10 +90,10 @@ bool CourseLab::addReport(const std::string& text, int level, const std::vector<
     if (column == levels.end()) return false;
     const size_t li = static_cast<size_t>(column - levels.begin());
     for (const nlohmann::json& h : doc["holes"]) {
-        if (!h.is_object() || !h.value("hole", nlohmann::json()).is_number_integer()) return false;
-        const int number = h["hole"].get<int>();
-        const int par = h.value("par", 0);
-        const int strokes = h.value("strokes", 0);
+        if (!h.is_object()) return false;
+        const int number = intOf(h, "hole", 0);
+        const int par = intOf(h, "par", 0);
+        const int strokes = intOf(h, "strokes", 0);
         if (number < 1 || number > 18 || par < 3 || par > 5 || strokes < 1) return false;
         if (holes.size() < static_cast<size_t>(number)) holes.resize(static_cast<size_t>(number));
         LabHole& hole = holes[static_cast<size_t>(number - 1)];
@@ -87,14 +107,14 @@ bool CourseLab::addReport(const std::string& text, int level, const std::vector<
         ++l.played;
         l.strokeSum += strokes;
         l.strokeSquares += static_cast<double>(strokes) * strokes;
-        if (h.value("holed", false) && strokes <= par) ++l.withinRuns;
-        const double seconds = h.value("seconds", 0.0);
+        if (boolOf(h, "holed") && strokes <= par) ++l.withinRuns;
+        const double seconds = numberOf(h, "seconds", 0.0);
         l.longestSeconds = std::max(l.longestSeconds, seconds);
         bool water = false, out = false, bunker = false;
         if (h.contains("shots") && h["shots"].is_array()) {
             for (const nlohmann::json& s : h["shots"]) {
                 if (!s.is_object()) continue;
-                const int result = lieOf(s.value("result", std::string()));
+                const int result = lieOf(stringOf(s, "result"));
                 water = water || result == kLieHazard;
                 out = out || result == kLieOut;
                 bunker = bunker || result == kLieBunker;
@@ -159,6 +179,7 @@ bool CourseLab::run(const LabOptions& o, const std::string& program, LabResult& 
         if (running.empty()) break;
         int status = 0;
         const pid_t pid = waitpid(-1, &status, 0);
+        if (pid < 0 && errno == EINTR) continue;
         if (pid < 0) break;
         const auto it = std::find_if(running.begin(), running.end(), [pid](const auto& r) { return r.first == pid; });
         if (it == running.end()) continue;
@@ -169,7 +190,8 @@ bool CourseLab::run(const LabOptions& o, const std::string& program, LabResult& 
         std::stringstream text;
         text << f.rdbuf();
         const bool finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (!addReport(text.str(), t.level, o.levels, out.holes) || !finished) {
+        // A round that did not finish is counted as a failure, not averaged in.
+        if (!finished || !addReport(text.str(), t.level, o.levels, out.holes)) {
             ++out.failedRuns;
             out.failures.push_back("level " + std::to_string(t.level) + " run " + std::to_string(t.run + 1) +
                                    (finished ? ": no report" : ": the round did not finish"));

@@ -31,8 +31,8 @@ int64_t percentile(const std::vector<int64_t>& sorted, double p) {
 
 }  // namespace
 
-FrameStats::FrameStats() {
-    mCpuNs.reserve(1 << 16);
+FrameStats::FrameStats(bool keepHistory) : mKeepHistory(keepHistory) {
+    if (mKeepHistory) mCpuNs.reserve(1 << 16);
 }
 
 void FrameStats::beginFrame() {
@@ -43,8 +43,9 @@ void FrameStats::beginFrame() {
 void FrameStats::endFrame(const eng::Renderer* renderer) {
     const int64_t cpu = processCpuNs() - mFrameStartNs;
     const long allocs = AllocationCounter::count() - mFrameStartAllocs;
-    const size_t index = mCpuNs.size();
+    const size_t index = static_cast<size_t>(mFrames);
     mRecentAllocs[index % kRecent] = allocs;
+    mRecentCpu[index % kRecent] = cpu;
     mAllocTotal += allocs;
     mAllocMax = std::max(mAllocMax, allocs);
     if (allocs > 0) ++mFramesAllocating;
@@ -59,7 +60,8 @@ void FrameStats::endFrame(const eng::Renderer* renderer) {
         if (mUploadsAtStart < 0) mUploadsAtStart = renderer->getUploadCount();
         mUploads = renderer->getUploadCount();
     }
-    mCpuNs.push_back(cpu);  // past the measured interval: a growth is not the frame's
+    ++mFrames;
+    if (mKeepHistory) mCpuNs.push_back(cpu);  // past the measured interval: a growth is not the frame's
 }
 
 std::string FrameStats::report() const {
@@ -70,6 +72,7 @@ std::string FrameStats::report() const {
     s += line;
     if (n == 0) return s;
     std::vector<int64_t> sorted = mCpuNs;
+    if (sorted.empty()) sorted.assign(mRecentCpu, mRecentCpu + std::min<long long>(n, kRecent));
     std::sort(sorted.begin(), sorted.end());
     std::snprintf(line, sizeof line,
                   "stats: cpu per frame  median %.2f ms  95th %.2f ms  99th %.2f ms  max %.2f ms\n",
@@ -99,14 +102,14 @@ std::string FrameStats::report() const {
 }
 
 std::string FrameStats::recentLine() const {
-    const size_t n = std::min<size_t>(mCpuNs.size(), kRecent);
+    const size_t n = static_cast<size_t>(std::min<long long>(mFrames, kRecent));
     if (n == 0) return "";
     int64_t sum = 0, worst = 0;
     long allocs = 0;
-    for (size_t i = mCpuNs.size() - n; i < mCpuNs.size(); ++i) {
-        sum += mCpuNs[i];
-        worst = std::max(worst, mCpuNs[i]);
-        allocs += mRecentAllocs[i % kRecent];
+    for (size_t i = 0; i < n; ++i) {
+        sum += mRecentCpu[i];
+        worst = std::max(worst, mRecentCpu[i]);
+        allocs += mRecentAllocs[i];
     }
     char line[160];
     std::snprintf(line, sizeof line, "cpu %.1f ms (max %.1f)  draws %d  allocs/frame %.1f  uploads %d",

@@ -13,13 +13,16 @@ class Renderer;
 
 class FrameStats {
   public:
-    FrameStats();
+    // With `keepHistory` every frame's CPU time is kept for the percentiles of `report` (the list
+    // grows between frames, outside the measured interval); without it only the last kRecent,
+    // enough for the on-screen line, so a long window session holds a fixed amount.
+    explicit FrameStats(bool keepHistory = true);
 
     // Brackets one frame. `renderer` is the one drawing it (borrowed, may be null).
     void beginFrame();
     void endFrame(const eng::Renderer* renderer);
 
-    long long frames() const { return static_cast<long long>(mCpuNs.size()); }
+    long long frames() const { return mFrames; }
     // Over the whole run: "stats: ..." lines, one figure family a line.
     std::string report() const;
     // The last `kRecent` frames, one line, for the on-screen figures.
@@ -28,7 +31,10 @@ class FrameStats {
     static constexpr int kRecent = 60;
 
   private:
-    std::vector<int64_t> mCpuNs;  // per frame; reserved ahead so recording does not allocate
+    bool mKeepHistory = true;
+    long long mFrames = 0;
+    std::vector<int64_t> mCpuNs;  // per frame with keepHistory; reserved ahead
+    int64_t mRecentCpu[kRecent] = {};
     int64_t mFrameStartNs = 0;
     long mFrameStartAllocs = 0;
     long long mAllocTotal = 0;

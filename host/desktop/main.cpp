@@ -150,7 +150,8 @@ int main(int argc, char** argv) {
         if (!lab.report.empty()) {
             std::ofstream f(lab.report);
             f << CourseLab::toJson(lab, result);
-            if (!f.good()) {
+            f.close();  // a write that fails at the close counts too
+            if (f.fail()) {
                 std::cerr << "golf: cannot write " << lab.report << "\n";
                 status = 1;
             } else {
@@ -178,6 +179,14 @@ int main(int argc, char** argv) {
     // The autoplay spends tickets and rewrites course records: without --save-dir it plays on a
     // throw-away profile, never on the player's own. Recordings start from a new profile.
     std::string scratchDir;
+    // Removed however the program leaves, early refusals included.
+    struct ScratchGuard {
+        const std::string& dir;
+        ~ScratchGuard() {
+            std::error_code ignored;
+            if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
+        }
+    } scratchGuard{scratchDir};
     if ((options.autoplay || session.active()) && options.saveDir.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "golf-autoplay.XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
@@ -249,7 +258,7 @@ int main(int argc, char** argv) {
     bool window = !options.headless && hasDisplay();
     if (!options.headless && !window) std::cout << "golf: no display found; running headless\n";
     std::unique_ptr<eng::AudioEngine> audio;
-    FrameStats stats;
+    FrameStats stats(options.stats);
     StatsOverlay overlay;
 
 #ifdef GOLF_HAVE_SDL
@@ -448,19 +457,18 @@ int main(int argc, char** argv) {
                 runner.context().swap();
                 continue;
             }
-            if (!runner.step(window ? kFrame : kFrame)) break;
-            if (window) {
-                last += std::chrono::microseconds(16667);
-                const auto now = std::chrono::steady_clock::now();
-                if (last > now)
-                    std::this_thread::sleep_until(last);
-                else
-                    last = now;
-            }
+            // Only a window is left here (offscreen went above): it keeps the frame's pace.
+            if (!runner.step(kFrame)) break;
+            last += std::chrono::microseconds(16667);
+            const auto now = std::chrono::steady_clock::now();
+            if (last > now)
+                std::this_thread::sleep_until(last);
+            else
+                last = now;
             continue;
         }
 #endif
-        (void)lastFrame;
+        (void)lastFrame;  // only the GL paths draw a last frame
         NativeEntries::nativeRender(kFrame);
     }
 
@@ -586,6 +594,5 @@ int main(int argc, char** argv) {
         GameUtil::setSleep({});
     }
     GameUtil::setLocalTime({});
-    if (!scratchDir.empty()) std::filesystem::remove_all(scratchDir, ec);
     return status;
 }

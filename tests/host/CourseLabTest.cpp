@@ -57,7 +57,9 @@ TEST(CourseLabTest, WhatIsNotAReportIsRefused) {
     for (const std::string& bad :
          {std::string(""), std::string("{"), std::string("[]"), std::string(R"({"holes": 3})"),
           std::string(R"({"holes": [{"hole": 19, "par": 4, "strokes": 4}]})"),
-          std::string(R"({"holes": [{"hole": "1", "par": 4, "strokes": 4}]})")}) {
+          std::string(R"({"holes": [{"hole": "1", "par": 4, "strokes": 4}]})"),
+          std::string(R"({"holes": [{"hole": 1, "par": "4", "strokes": 4}]})"),  // a member of another type
+          std::string(R"({"holes": [{"hole": 1, "par": 4, "strokes": [4]}]})")}) {
         std::vector<LabHole> holes;
         EXPECT_FALSE(CourseLab::addReport(bad, 10, levels, holes)) << bad;
     }
