@@ -16,6 +16,9 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+
+#include "field/Player.h"
+#include "field/modes/AutoPlayer.h"
 #include <sstream>
 #include <thread>
 
@@ -23,15 +26,10 @@ extern char** environ;
 
 namespace {
 
-constexpr int kLieBunker = 3;
-constexpr int kLieHazard = 5;
-constexpr int kLieOut = 7;
-
+// A shot's result as the autoplay's report names it (AutoPlayer::lieName).
 int lieOf(const std::string& name) {
-    static const char* const kLies[8] = {"tee",   "fairway", "rough", "bunker",
-                                         "green", "hazard",  "cup",   "out of bounds"};
-    for (int i = 0; i < 8; ++i) {
-        if (name == kLies[i]) return i;
+    for (int i = Player::LIE_TEE; i <= Player::LIE_OB; ++i) {
+        if (name == AutoPlayer::lieName(i)) return i;
     }
     return -1;
 }
@@ -115,9 +113,9 @@ bool CourseLab::addReport(const std::string& text, int level, const std::vector<
             for (const nlohmann::json& s : h["shots"]) {
                 if (!s.is_object()) continue;
                 const int result = lieOf(stringOf(s, "result"));
-                water = water || result == kLieHazard;
-                out = out || result == kLieOut;
-                bunker = bunker || result == kLieBunker;
+                water = water || result == Player::LIE_HAZARD;
+                out = out || result == Player::LIE_OB;
+                bunker = bunker || result == Player::LIE_BUNKER;
             }
         }
         l.waterRuns += water;

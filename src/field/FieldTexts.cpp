@@ -1,11 +1,12 @@
 #include "field/FieldTexts.h"
 
+#include "data/TextTables.h"
 #include "field/Field.h"
 
 namespace {
 
 int lang(int language) {
-    return language >= 0 && language <= 3 ? language : 1;
+    return TextTables::normalize(language);
 }
 
 // The event titles keep a half-width "!" in Japanese: the full-width one does not fit the title bar.

@@ -940,9 +940,6 @@ class SceneField : public SceneBase, public b2ContactListener {
     static const char* getClubName(int club, int language);
     // The flight-distance caption ("Distance" in English) of a language.
     static const char* getTxtDistance(int language);
-    // The text of a language: 0 Korean, 2 Japanese, 3 traditional Chinese, anything else English.
-    static const char* pickLanguage(int language, const char* ko, const char* en, const char* ja,
-                                    const char* tw);
     // The result popup shows what the scoring decided (button set, retry and close buttons,
     // title, course time); refreshHUD keeps it in step.
     void setHoleResultPopUI();

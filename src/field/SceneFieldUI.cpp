@@ -330,20 +330,6 @@ const char* SceneField::getClubName(int club, int language) {
     return FieldTexts::getClubName(club, language);
 }
 
-const char* SceneField::pickLanguage(int language, const char* ko, const char* en, const char* ja,
-                                     const char* tw) {
-    switch (language) {
-        case 0:
-            return ko;
-        case 2:
-            return ja;
-        case 3:
-            return tw;
-        default:
-            return en;
-    }
-}
-
 const char* SceneField::getTxtDistance(int language) {
     return FieldTexts::get(FieldTexts::TXT_DISTANCE, language);
 }

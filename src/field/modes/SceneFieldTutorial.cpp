@@ -114,6 +114,7 @@ void SceneFieldTutorial::initHoleState() {
     for (int i = 0; i < CNT_ITEM_INSTANT; ++i) mTutorialData.setItem(2, i, 10);
     mStep = -1;
     mRunState = RUN_EXPLAIN;
+    if (Player* p = mCurPlayer; p != nullptr && p->golfer != nullptr) p->golfer->stopEffectShotActionAll();
     initHoleDatas();
     setReady();
     setBallState(STATE_TEE_INTRO, true);

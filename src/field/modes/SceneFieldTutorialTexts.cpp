@@ -1,6 +1,7 @@
 // The caddie's lines of the tutorial round, 64 a language, and the two failure lines.
 #include <string>
 
+#include "data/TextTables.h"
 #include "field/modes/SceneFieldTutorial.h"
 
 namespace {
@@ -291,10 +292,6 @@ const char* const kFailure[4][2] = {
     {"沒能打到##公尺。\n 再試一次吧。", "沒能把球打進球洞。\n 再試一次吧。"},
 };
 
-int clampLanguage(int language) {
-    return language >= 0 && language < 4 ? language : 1;
-}
-
 constexpr TEXT_TABLE_ kTables[] = {
     {"tutorial lines", {kLines[0], kLines[1], kLines[2], kLines[3]}, SceneFieldTutorial::CNT_LINE, nullptr, 0},
     {"tutorial failure lines", {kFailure[0], kFailure[1], kFailure[2], kFailure[3]}, 2, nullptr, 0},
@@ -308,11 +305,11 @@ TEXT_TABLE_LIST_ SceneFieldTutorial::getTextTables() {
 
 const char* SceneFieldTutorial::getLine(int language, int step) {
     if (step < 0 || step >= CNT_LINE) return "";
-    return kLines[clampLanguage(language)][step];
+    return kLines[TextTables::normalize(language)][step];
 }
 
 void SceneFieldTutorial::getFailureLine(JString& out, int language, bool putt, int targetMin, int targetMax) {
-    std::string text = kFailure[clampLanguage(language)][putt ? 1 : 0];
+    std::string text = kFailure[TextTables::normalize(language)][putt ? 1 : 0];
     if (!putt) {
         std::string target = std::to_string(targetMin);
         if (targetMin != targetMax) target += "m ~ " + std::to_string(targetMax);
