@@ -13,7 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture2D.h"
-#include "support/AllocationCounter.h"
+#include "engine/base/AllocationCounter.h"
 
 using namespace eng;
 
@@ -84,12 +84,12 @@ void BM_Frame1000Sprites500Actions(benchmark::State& state) {
     buildScene(1000, 500);
     Director* d = Director::getInstance();
     for (int i = 0; i < 120; ++i) d->mainLoop();  // warm up: buffers reach their size
-    const long before = allocationCount();
+    const long before = eng::allocationCount();
     for (auto _ : state) {
         d->mainLoop();
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(eng::allocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["us_per_frame"] = benchmark::Counter(
         static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
         benchmark::Counter::OneK::kIs1000);

@@ -12,7 +12,7 @@
 #include "field/SceneField.h"
 #include "scene/HostBridge.h"
 #include "scene/SceneManager.h"
-#include "support/AllocationCounter.h"
+#include "engine/base/AllocationCounter.h"
 #include "support/RoundScreen.h"
 
 namespace {
@@ -99,9 +99,9 @@ struct FrameCount {
 template <typename InState>
 void countedStep(HeadlessGame& game, InState inState, FrameCount& count) {
     const bool before = inState();
-    const long start = allocationCount();
+    const long start = eng::allocationCount();
     game.step();
-    const long made = allocationCount() - start;
+    const long made = eng::allocationCount() - start;
     ++count.allFrames;
     count.allAllocations += made;
     if (before && inState()) {

@@ -17,7 +17,7 @@
 #include "front/shop/ShopPopups.h"
 #include "scene/SceneBase.h"
 #include "scene/SceneManager.h"
-#include "support/AllocationCounter.h"
+#include "engine/base/AllocationCounter.h"
 #include "support/HeadlessGame.h"
 
 
@@ -73,13 +73,13 @@ void BM_PopupFrame(benchmark::State& state) {
         return;
     }
     long frames = 0;
-    const long before = allocationCount();
+    const long before = eng::allocationCount();
     for (auto _ : state) {
         frame();
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        frames > 0 ? static_cast<double>(allocationCount() - before) / static_cast<double>(frames) : 0.0;
+        frames > 0 ? static_cast<double>(eng::allocationCount() - before) / static_cast<double>(frames) : 0.0;
     MailPopups::destroy();
 }
 BENCHMARK(BM_PopupFrame)

@@ -12,7 +12,7 @@
 #include "data/GameData.h"
 #include "front/worldmap/SceneWorldMap.h"
 #include "scene/SceneManager.h"
-#include "support/AllocationCounter.h"
+#include "engine/base/AllocationCounter.h"
 #include "support/HeadlessGame.h"
 
 
@@ -41,13 +41,13 @@ void BM_WorldMapIdleFrame(benchmark::State& state) {
     }
     game.step(120);  // every appearance has played
     long frames = 0;
-    const long before = allocationCount();
+    const long before = eng::allocationCount();
     for (auto _ : state) {
         game.step();
         ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(allocationCount() - before) / static_cast<double>(frames);
+        static_cast<double>(eng::allocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_WorldMapIdleFrame)->Unit(benchmark::kMicrosecond);
 
@@ -64,13 +64,13 @@ void BM_WorldMapIdleTimerFrame(benchmark::State& state) {
     map->setTicketUI();
     game.step(120);
     long frames = 0;
-    const long before = allocationCount();
+    const long before = eng::allocationCount();
     for (auto _ : state) {
         game.step();
         ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(allocationCount() - before) / static_cast<double>(frames);
+        static_cast<double>(eng::allocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_WorldMapIdleTimerFrame)->Unit(benchmark::kMicrosecond);
 
@@ -94,18 +94,18 @@ void BM_WorldMapScrollFrame(benchmark::State& state) {
     long input = 0;  // allocations of the host's touch delivery (the engine's input path)
     float x = 380.f;
     float dx = -4.f;
-    const long before = allocationCount();
+    const long before = eng::allocationCount();
     for (auto _ : state) {
         x += dx;
         // Within the first page: a change of page starts its animations (an event, like a tap).
         if (x < 300.f || x > 380.f) dx = -dx;
-        const long a = allocationCount();
+        const long a = eng::allocationCount();
         game.touchMove(x, 200.f);
-        input += allocationCount() - a;
+        input += eng::allocationCount() - a;
         game.step();
         ++frames;
     }
-    const long all = allocationCount() - before;
+    const long all = eng::allocationCount() - before;
     state.counters["allocs/frame"] = static_cast<double>(all - input) / static_cast<double>(frames);
     state.counters["input allocs/move"] = static_cast<double>(input) / static_cast<double>(frames);
     game.touchUp(x, 200.f);

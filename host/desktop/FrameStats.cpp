@@ -7,7 +7,7 @@
 #include <ctime>
 
 #include "engine/render/Renderer.h"
-#include "host/desktop/AllocationCounter.h"
+#include "engine/base/AllocationCounter.h"
 
 namespace {
 
@@ -36,13 +36,13 @@ FrameStats::FrameStats(bool keepHistory) : mKeepHistory(keepHistory) {
 }
 
 void FrameStats::beginFrame() {
-    mFrameStartAllocs = AllocationCounter::count();
+    mFrameStartAllocs = eng::allocationCount();
     mFrameStartNs = processCpuNs();
 }
 
 void FrameStats::endFrame(const eng::Renderer* renderer) {
     const int64_t cpu = processCpuNs() - mFrameStartNs;
-    const long allocs = AllocationCounter::count() - mFrameStartAllocs;
+    const long allocs = eng::allocationCount() - mFrameStartAllocs;
     const size_t index = static_cast<size_t>(mFrames);
     mRecentAllocs[index % kRecent] = allocs;
     mRecentCpu[index % kRecent] = cpu;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/render/NullRenderer.h"
@@ -24,9 +23,11 @@ TEST(FrameStatsTest, CountsTheAllocationsAndDrawCallsOfEachFrame) {
     CountingRenderer renderer;
     renderer.calls = 40;
     stats.beginFrame();
-    std::unique_ptr<int> one(new int(1));  // the only allocation inside a frame
+    // The only allocation inside a frame; kept through a volatile pointer so that no compiler
+    // may leave the new/delete pair out.
+    int* volatile one = new int(1);
     stats.endFrame(&renderer);
-    one.reset();
+    delete one;
     renderer.calls = 60;
     stats.beginFrame();
     stats.endFrame(&renderer);

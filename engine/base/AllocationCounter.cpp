@@ -1,4 +1,4 @@
-#include "host/desktop/AllocationCounter.h"
+#include "engine/base/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -24,7 +24,7 @@ void* allocateAligned(std::size_t size, std::align_val_t align) {
 
 }  // namespace
 
-long AllocationCounter::count() {
+long eng::allocationCount() {
     return gAllocations.load(std::memory_order_relaxed);
 }
 
