@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Node.h"
+#include "field/modes/FingerTouch.h"
 #include "front/Popup.h"
 #include "front/PopupManager.h"
 #include "front/title/SceneLogo.h"
@@ -21,9 +22,7 @@ constexpr long long kReadFrames = 40;
 constexpr float kSwipeStep = 20.f;  // points per move of a swipe
 constexpr int kSwipeMoves = 10;
 
-bool isShown(eng::Node* node) {
-    return node != nullptr && SpriteManager::isVisibleSprite(node);
-}
+using FingerTouch::isShown;
 
 }  // namespace
 
@@ -202,8 +201,8 @@ bool JourneyPlayer::actDrag() {
 
 bool JourneyPlayer::tap(eng::Node* node) {
     if (!isShown(node)) return false;
-    const float x = (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
-    const float y = (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
+    float x = 0.f, y = 0.f;
+    FingerTouch::centre(node, x, y);
     return tapAt(x, y);
 }
 
@@ -218,10 +217,5 @@ bool JourneyPlayer::tapAt(float x, float y) {
 }
 
 void JourneyPlayer::deliver(int phase, float x, float y) {
-    eng::Director* d = eng::Director::getInstance();
-    if (d == nullptr) return;
-    float vx = 0.f, vy = 0.f;
-    SceneData::designToView(x, y, vx, vy);
-    d->handleTouch(phase, kFingerId, vx, vy);
-    ++mTouchEvents;
+    if (FingerTouch::deliver(phase, kFingerId, x, y)) ++mTouchEvents;
 }

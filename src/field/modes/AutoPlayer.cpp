@@ -1,5 +1,7 @@
 #include "field/modes/AutoPlayer.h"
 
+#include "field/modes/FingerTouch.h"
+
 #include <cmath>
 
 #include "data/FieldResult.h"
@@ -41,15 +43,8 @@ constexpr float kClubStepPoints = 32.f;
 // click in the window does not take the autoplay's touch over.
 constexpr int kFingerId = 30;
 
-bool isShown(eng::Node* node) {
-    return node != nullptr && SpriteManager::isVisibleSprite(node);
-}
-
-// The centre of the node's rectangle on the screen, design points.
-void centreOf(eng::Node* node, float& x, float& y) {
-    x = (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
-    y = (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
-}
+using FingerTouch::isShown;
+const auto centreOf = FingerTouch::centre;
 
 eng::Node* firstShown(eng::Node* const* nodes, int count) {
     for (int i = 0; i < count; ++i)
@@ -598,12 +593,7 @@ void AutoPlayer::touchUp() {
 }
 
 void AutoPlayer::deliver(int phase, float x, float y) {
-    eng::Director* d = eng::Director::getInstance();
-    if (d == nullptr) return;
-    float vx = 0.f, vy = 0.f;
-    SceneData::designToView(x, y, vx, vy);
-    d->handleTouch(phase, kFingerId, vx, vy);
-    ++mTouchEvents;
+    if (FingerTouch::deliver(phase, kFingerId, x, y)) ++mTouchEvents;
 }
 
 // ---------------------------------------------------------------- names

@@ -9,6 +9,7 @@
 #include "field/Field.h"
 #include "field/Player.h"
 #include "field/Roulette.h"
+#include "field/modes/FingerTouch.h"
 #include "field/modes/SceneFieldTutorial.h"
 #include "front/GetItemPopup.h"
 #include "front/PopupManager.h"
@@ -27,9 +28,7 @@ constexpr int kDragMoves = 4;
 constexpr float kPowerStep = 0.08f;  // the gauge is stopped this much further per miss
 constexpr float kPuttStep = 0.03f;
 
-bool isShown(eng::Node* node) {
-    return node != nullptr && SpriteManager::isVisibleSprite(node);
-}
+using FingerTouch::isShown;
 
 // The gauge is stopped at the frame closest to the target.
 bool stopNow(float now, float next, float target) {
@@ -198,8 +197,8 @@ bool TutorialPlayer::tapFree(SceneFieldTutorial* t) {
 
 bool TutorialPlayer::tap(eng::Node* node, bool hold) {
     if (!isShown(node)) return false;
-    const float x = (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
-    const float y = (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
+    float x = 0.f, y = 0.f;
+    FingerTouch::centre(node, x, y);
     return touchDownAt(x, y, hold);
 }
 
@@ -223,10 +222,5 @@ void TutorialPlayer::touchUp() {
 }
 
 void TutorialPlayer::deliver(int phase, float x, float y) {
-    eng::Director* d = eng::Director::getInstance();
-    if (d == nullptr) return;
-    float vx = 0.f, vy = 0.f;
-    SceneData::designToView(x, y, vx, vy);
-    d->handleTouch(phase, kFingerId, vx, vy);
-    ++mTouchEvents;
+    if (FingerTouch::deliver(phase, kFingerId, x, y)) ++mTouchEvents;
 }
