@@ -1,22 +1,21 @@
 #include "engine/scene/ImageDecoder.h"
 
-// The decoder library is built here only, without the undefined-behaviour checks (see
-// engine/CMakeLists.txt): its bit readers shift freely on corrupt data, which is harmless on our
-// targets; memory checks stay on.
+// stb_image decodes the JPEG pictures only (PNG goes through libspng, below). It is built here
+// only, without the undefined-behaviour checks (see engine/CMakeLists.txt): its bit readers shift
+// freely on corrupt data, which is harmless on our targets; memory checks stay on.
 #include <cstdlib>
 
 namespace {
 // Every block the decoder asks for is refused past the largest that a picture within the side
-// limit needs (its inflated rows: a filter byte and 4 bytes a pixel). The decoder sizes its
-// buffers from the header, but grows the inflate buffer, doubling, for as long as the compressed
-// data goes on: a small PNG whose data inflates hugely would otherwise take up to 4 GB.
+// limit needs, so no header, however it lies, makes it reserve more. stb wants all three
+// hooks set together, though its JPEG decoder never reallocates.
 constexpr size_t kMaxBlock = static_cast<size_t>(eng::ImageDecoder::MAX_SIDE) *
                                  (1 + static_cast<size_t>(eng::ImageDecoder::MAX_SIDE) * 4) +
                              4096;
 void* boundedMalloc(size_t n) {
     return n > kMaxBlock ? nullptr : std::malloc(n);
 }
-void* boundedRealloc(void* p, size_t n) {
+[[maybe_unused]] void* boundedRealloc(void* p, size_t n) {
     return n > kMaxBlock ? nullptr : std::realloc(p, n);
 }
 }  // namespace
@@ -29,7 +28,6 @@ void* boundedRealloc(void* p, size_t n) {
 #define STBI_NO_STDIO
 #define STBI_NO_HDR
 #define STBI_NO_LINEAR
-#define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
