@@ -156,13 +156,7 @@ bool CharBasePopup::doAction() {
 }
 
 void CharBasePopup::setVideoAD() {
-    GameData* d = data();
-    if (d == nullptr) return;
-    if (mSpriteVideo) SpriteManager::setSpriteAlpha(mSpriteVideo, d->chkVideoAD() ? 255 : 100, true);
-    mText = ShopTables::getVideoCountText(ShopCommon::language());
-    JString count(d->getCntVideoAD(), false);
-    mText.replaceAll("##", count.getChars());
-    SpriteManager::changeText(mSpriteVideoTxt, mText.getChars());
+    ShopCommon::showVideoAD(mSpriteVideo, mSpriteVideoTxt, mText);
 }
 
 // ---------------------------------------------------------------- cards

@@ -11,6 +11,7 @@
 #include "front/PopupManager.h"
 #include "front/shop/ShopTables.h"
 #include "scene/SceneBase.h"
+#include "sprite/SpriteManager.h"
 
 namespace {
 GameData* sData = nullptr;  // borrowed; the one profile of the run
@@ -32,6 +33,16 @@ void setGameData(GameData* data) {
 
 int language() {
     return TextTables::normalize(TextTables::getLanguage());
+}
+
+void showVideoAD(eng::Node* banner, eng::Node* text, JString& buf) {
+    GameData* d = getGameData();
+    if (d == nullptr) return;
+    if (banner) SpriteManager::setSpriteAlpha(banner, d->chkVideoAD() ? 255 : 100, true);
+    buf = ShopTables::getVideoCountText(language());
+    JString count(d->getCntVideoAD(), false);
+    buf.replaceAll("##", count.getChars());
+    SpriteManager::changeText(text, buf.getChars());
 }
 
 bool chkMoney(PopupOwner* owner, int priceType, long long price) {

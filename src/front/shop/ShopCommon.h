@@ -5,6 +5,9 @@ class BasePopup;
 class GameData;
 class JString;
 class PopupOwner;
+namespace eng {
+class Node;
+}
 
 namespace ShopCommon {
 constexpr int EVENT_DIA = 8192;      // dia were paid (value: the change)
@@ -27,6 +30,9 @@ bool chkGoods(PopupOwner* owner, long long have, long long count, long long max,
 void priceText(JString& out, long long price, int priceType);
 // Takes the price with the reason bytes; false (nothing taken) when the balance is short.
 bool pay(int priceType, long long price, int reason, int sub1, int sub2);
+// The video-ad banner dimmed when no video is left today, and the count of videos left written
+// into `text`; `buf` is the caller's text buffer.
+void showVideoAD(eng::Node* banner, eng::Node* text, JString& buf);
 // "buy Item" on host channel 30.
 void sendBuyEvent(const char* action, const char* label);
 
