@@ -367,7 +367,7 @@ void CharBasePopup::tryBuyItem(int id) {
 }
 
 bool CharBasePopup::chkBuyItem(int id) {
-    return ShopCommon::chkMoney(this, getItemPriceType(id), getItemPrice(id));
+    return ShopCommon::chkMoney(this, getItemPriceType(id), mPendingPrice);
 }
 
 void CharBasePopup::buyItem(int id) {
@@ -401,7 +401,7 @@ void CharBasePopup::callbackPopup(int kind, int event, int value, int extra1, in
         if (event != 0) return;
         mPending = PENDING_NONE;
         if (pending == PENDING_BUY && mPendingID >= 0 && mPendingID < getEntryCount()) {
-            if (ShopCommon::chkMoney(this, getItemPriceType(mPendingID), mPendingPrice)) buyItem(mPendingID);
+            if (chkBuyItem(mPendingID)) buyItem(mPendingID);
         } else if (pending == PENDING_SECOND && mPendingID >= 0) {
             // The price shown is the price checked and the price taken.
             if (ShopCommon::chkMoney(this, ShopTables::PRICE_COINS, mPendingPrice)) {

@@ -52,7 +52,7 @@ class CharBasePopup : public BasePopup {
     void setSelectItem(int id);
     void scrollItemList(float dx);
     void endScrollscrollItemList();
-    // Money check of entry `id`; true when it is covered.
+    // Money check of entry `id` against the price its confirmation showed; true when covered.
     bool chkBuyItem(int id);
     // Opens the confirmation of entry `id` (or the level-restriction panel).
     void tryBuyItem(int id);
