@@ -59,6 +59,7 @@ std::string CommandLine::usage() {
            "       golf --autoplay --start tutorial [--seed N] [--report FILE]\n"
            "       golf [--record FILE | --replay FILE] ...\n"
            "       golf --lab [--course C] [--runs N] [--levels L1,L2,...] [--report FILE] [--plot FILE]\n"
+           "       golf --gallery DIR [--lang 0-3|all] [--assets DIR]\n"
            "\n"
            "  --headless         no window: the null renderer (also used when there is no display)\n"
            "  --frames N         run N frames, then close as the host would (headless default 600)\n"
@@ -72,6 +73,11 @@ std::string CommandLine::usage() {
            "                     headless, only that frame is drawn)\n"
            "  --pictures DIR     headless: write a PNG of the last frame of each scene passed into DIR\n"
            "                     (01-title.png, 02-worldmap.png, ...; drawn every half second of game time)\n"
+           "  --gallery DIR      write a PNG of every screen and popup (the title, the world map, each\n"
+           "                     course's tee, the round's states and popups, a match, the tutorial,\n"
+           "                     each shop, the mailbox, ...) into DIR, reached by playing a new profile\n"
+           "                     offscreen, and DIR/index.png with all of them small and named; with\n"
+           "                     --lang all one subfolder per language (ko, en, ja, zh)\n"
            "  --stats            print frame figures at exit: CPU time per frame (median, 95th, 99th,\n"
            "                     max), draw calls, texture uploads, heap allocations per frame, peak\n"
            "                     memory; in a window F3 shows them on screen\n"
@@ -141,8 +147,13 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
             out.assets = v;
         } else if (a == "--lang") {
             if (!value(v)) return false;
-            if (!toInt(v, 0, 3, n)) return error = "bad --lang value (0-3): " + std::string(v), false;
-            out.lang = static_cast<int>(n);
+            if (std::strcmp(v, "all") == 0) {
+                out.allLanguages = true;
+            } else {
+                if (!toInt(v, 0, 3, n)) return error = "bad --lang value (0-3): " + std::string(v), false;
+                out.lang = static_cast<int>(n);
+                out.allLanguages = false;
+            }
         } else if (a == "--seed") {
             if (!value(v)) return false;
             if (!toInt(v, -(1LL << 62), 1LL << 62, n))
@@ -157,6 +168,10 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
             if (!value(v)) return false;
             if (*v == '\0') return error = "--pictures needs a directory", false;
             out.pictures = v;
+        } else if (a == "--gallery") {
+            if (!value(v)) return false;
+            if (*v == '\0') return error = "--gallery needs a directory", false;
+            out.gallery = v;
         } else if (a == "--start") {
             if (!value(v)) return false;
             out.start = v;
@@ -242,6 +257,12 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
         if (!out.replay.empty() && (!out.start.empty() || out.hasSeed || out.lang >= 0))
             return error = "--replay takes the start, seed and language from the recording", false;
     }
+    if (out.allLanguages && out.gallery.empty()) return error = "--lang all belongs to --gallery", false;
+    if (!out.gallery.empty() &&
+        (out.lab || out.autoplay || !out.record.empty() || !out.replay.empty() || !out.start.empty() ||
+         !out.screenshot.empty() || !out.pictures.empty() || !out.saveDir.empty() || out.frames >= 0))
+        return error = "--gallery plays its own visit on a new profile: it takes only --lang, --assets and --window",
+               false;
     if (out.lab && (out.autoplay || !out.record.empty() || !out.replay.empty() || !out.start.empty()))
         return error = "--lab plays its own rounds: no --autoplay, --record, --replay or --start", false;
     if (!out.lab && (!out.plot.empty()))

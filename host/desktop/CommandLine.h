@@ -17,6 +17,8 @@ struct DesktopOptions {
     bool hasSeed = false;
     std::string screenshot;  // picture of the last frame ("" none)
     std::string pictures;    // folder for the last frame of each scene passed ("" none)
+    std::string gallery;     // folder for the picture of every screen ("" none)
+    bool allLanguages = false;  // --lang all (the gallery only)
     std::string start;       // "", title, worldmap, field, tutorial, match
     int course = 0;
     int hole = 0;  // 0-based; --hole counts from 1 as the scorecard does

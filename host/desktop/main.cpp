@@ -39,6 +39,7 @@
 #include "engine/audio/sdl/SdlMixerAudioEngine.h"
 #include "engine/platform/sdl/SdlWindowRunner.h"
 #include "engine/render/gles2/Gles2Renderer.h"
+#include "host/desktop/Gallery.h"
 #include "host/desktop/ScenePictures.h"
 #endif
 
@@ -116,6 +117,45 @@ bool holdsGeneratedAssets(const std::string& dir, std::string& missing) {
     return true;
 }
 
+// --gallery: its own run, offscreen, on a new profile.
+int runGallery(const DesktopOptions& options) {
+#ifdef GOLF_HAVE_SDL
+    GalleryOptions go;
+    go.dir = options.gallery;
+    go.assets = options.assets.empty() ? std::string(GOLF_DEFAULT_ASSETS) : options.assets;
+    go.lang = options.allLanguages ? -1 : options.lang >= 0 ? options.lang : languageIndex(phoneLanguage(-1));
+    go.width = options.width;
+    go.height = options.height;
+    std::string missing;
+    if (!holdsGeneratedAssets(go.assets, missing)) {
+        std::cerr << "golf: " << go.assets << " does not hold the generated assets (no " << missing
+                  << "); build the project or give --assets\n";
+        return 2;
+    }
+    // Offscreen only: a picture never waits for a window.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (std::getenv("SDL_AUDIODRIVER") == nullptr) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto began = std::chrono::steady_clock::now();
+    std::string error;
+    bool ok = false;
+    std::vector<std::string> missed;
+    if (go.lang < 0) {
+        ok = Gallery::runAll(go, "/proc/self/exe", error);
+    } else {
+        ok = Gallery::run(go, error, missed);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    for (const std::string& name : missed) std::cerr << "golf: gallery: " << name << " was not reached\n";
+    if (!error.empty()) std::cerr << "golf: gallery: " << error << "\n";
+    std::printf("golf: gallery in %s (%.1f s)\n", options.gallery.c_str(), seconds);
+    return ok ? 0 : 1;
+#else
+    (void)options;
+    std::cerr << "golf: built without the SDL backend; no gallery\n";
+    return 2;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,6 +169,8 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::usage();
         return 0;
     }
+
+    if (!options.gallery.empty()) return runGallery(options);
 
     if (options.lab) {
         LabOptions lab;
