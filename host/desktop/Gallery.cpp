@@ -126,6 +126,19 @@ class GalleryRun {
         settle(1);
         return true;
     }
+    // Any shared popup, the mailbox or the attendance card still open is closed by the back key,
+    // as a player leaves them.
+    void closePopups() {
+        for (int i = 0; i < 6 && anyPopup(); ++i) {
+            backKey();
+            settle(20);
+        }
+    }
+    static bool anyPopup() {
+        auto open = [](BasePopup* p) { return p != nullptr && p->isActivePopup(); };
+        return PopupManager::isOpenAnyPopup() || open(MailPopups::getMailBox()) || open(MailPopups::getAttendance());
+    }
+
     // The clock jumps as it does for a player who comes back the next day.
     void passDay() { mClockUS += 24LL * 3600 * 1000000; }
     void backKey() {
@@ -134,9 +147,10 @@ class GalleryRun {
     }
     // A scene change as the current scene asks for it (the desktop's --start does the same).
     bool enter(int id, std::initializer_list<int> params) {
+        stopDriving();
+        closePopups();
         SceneBase* s = scene();
         if (s == nullptr) return false;
-        stopDriving();
         const std::vector<int> p(params);
         // A round left for another round keeps the scene id: the new one has its clock at zero.
         // A scene that resets itself (a retry) forgets a request, which is then made again.
@@ -323,9 +337,8 @@ bool missionPopup(GalleryRun& run) {
 // A popup of the map opened by its hook (the map's buttons take the same way) after the one
 // before is closed by the back key.
 bool mapHook(GalleryRun& run, int hook, int value) {
-    for (int i = 0; i < 4 && run.sceneAs<SceneWorldMap>() != nullptr &&
-                    (PopupManager::isOpenAnyPopup() || run.sceneAs<SceneWorldMap>()->isOpenPopMission() ||
-                     (MailPopups::getMailBox() != nullptr && MailPopups::getMailBox()->isActivePopup()));
+    run.closePopups();
+    for (int i = 0; i < 4 && run.sceneAs<SceneWorldMap>() != nullptr && run.sceneAs<SceneWorldMap>()->isOpenPopMission();
          ++i) {
         run.backKey();
         run.settle(20);
@@ -426,14 +439,23 @@ bool putt(GalleryRun& run) {
         kPlayLimit);
 }
 
-bool roundResult(GalleryRun& run) {
+// The last hole of the first course: the course result earns a trophy, whose popup comes over the
+// result first; the result is pictured once its follow-up popups are closed.
+bool trophyPopup(GalleryRun& run) {
     if (!playRound(run, SceneManager::SCENE_FIELD, 0, -1, 17, 17)) return false;
+    const bool seen = run.until([] { return SceneField::mIsTrophyPopOpen; }, kPlayLimit);
+    if (seen) run.settle(kOpening);
+    return seen;
+}
+
+bool roundResult(GalleryRun& run) {
     const bool seen = run.until(
         [&run] {
-            return roundIn(run, SceneField::STATE_HOLE_RESULT) && FingerTouch::isShown(SceneField::mSpriteRsltPop);
+            return roundIn(run, SceneField::STATE_HOLE_RESULT) && SceneField::sHoleFinishChk == SceneField::FINISH_CHK_DONE &&
+                   FingerTouch::isShown(SceneField::mSpriteRsltPop) && !GalleryRun::anyPopup();
         },
         kPlayLimit);
-    if (seen) run.settle(90);
+    if (seen) run.settle(20);
     return seen;
 }
 
@@ -495,6 +517,7 @@ const GalleryEntry kEntries[] = {
     {"tee-course5", tee5},
     {"pause-popup", pausePopup},
     {"putt", putt},
+    {"trophy-popup", trophyPopup},
     {"round-result", roundResult},
     {"mission-result", missionResult},
     {"match", match},
