@@ -136,7 +136,8 @@ class GalleryRun {
     }
     static bool anyPopup() {
         auto open = [](BasePopup* p) { return p != nullptr && p->isActivePopup(); };
-        return PopupManager::isOpenAnyPopup() || open(MailPopups::getMailBox()) || open(MailPopups::getAttendance());
+        return PopupManager::isOpenAnyPopup() || open(MailPopups::getMailBox()) ||
+               open(MailPopups::getAttendance());
     }
 
     // The clock jumps as it does for a player who comes back the next day.
@@ -158,7 +159,8 @@ class GalleryRun {
         const double oldTime = s->getElapsedTime();
         bool changed = false;
         for (int i = 0; i < kSceneLimit && !changed; ++i) {
-            if (i % 30 == 0 && scene() == old) old->requestChangeScene(id, p.data(), static_cast<int>(p.size()));
+            if (i % 30 == 0 && scene() == old)
+                old->requestChangeScene(id, p.data(), static_cast<int>(p.size()));
             frame();
             changed = sceneId() == id && (scene() != old || scene()->getElapsedTime() < oldTime);
         }
@@ -185,7 +187,8 @@ class GalleryRun {
     std::unique_ptr<DesktopHost> mHost;
     std::function<void(SceneBase*)> mDriver;
     std::string mSaveDir;
-    long long mClockUS = 1767268800000000LL;  // a fixed day: the attendance and the tickets do not follow today
+    long long mClockUS =
+        1767268800000000LL;  // a fixed day: the attendance and the tickets do not follow today
     std::vector<uint8_t> mPixels;
     cairo_surface_t* mSheet = nullptr;
     bool mLaunched = false;
@@ -203,7 +206,8 @@ struct GalleryEntry {
 SceneWorldMap* idleMap(GalleryRun& run) {
     auto* map = run.sceneAs<SceneWorldMap>();
     if (map == nullptr || !map->isApplyIOEvent() || map->isTicketFlying() || map->isScrolling() ||
-        map->isProgressAnimation() || !map->isState(SceneWorldMap::STATE_PLACE_GOLFER) || map->getSubState() != 1)
+        map->isProgressAnimation() || !map->isState(SceneWorldMap::STATE_PLACE_GOLFER) ||
+        map->getSubState() != 1)
         return nullptr;
     return map;
 }
@@ -264,7 +268,8 @@ bool worldMapPage1(GalleryRun& run) {
     return run.until(
         [&run] {
             SceneWorldMap* map = idleMap(run);
-            return map != nullptr && map->getCurPage() == 1 && !map->isLockField(0) && !map->isOpenPopMission();
+            return map != nullptr && map->getCurPage() == 1 && !map->isLockField(0) &&
+                   !map->isOpenPopMission();
         },
         kPlayLimit);
 }
@@ -292,7 +297,8 @@ bool gaugesMidSwing(GalleryRun& run) {
     return run.until(
         [&run] {
             SceneField* r = run.round();
-            return r != nullptr && r->getRoundState() == SceneField::STATE_GAUGE_ACCURACY && r->getStateTime() > 0.25;
+            return r != nullptr && r->getRoundState() == SceneField::STATE_GAUGE_ACCURACY &&
+                   r->getStateTime() > 0.25;
         },
         kPlayLimit);
 }
@@ -300,8 +306,8 @@ bool gaugesMidSwing(GalleryRun& run) {
 bool flightWithCoinTime(GalleryRun& run) {
     return run.until(
         [&run] {
-            return roundIn(run, SceneField::STATE_FLIGHT) && FingerTouch::isShown(SceneField::mSpriteCoinTime) &&
-                   run.round()->getStateTime() > 0.8;
+            return roundIn(run, SceneField::STATE_FLIGHT) &&
+                   FingerTouch::isShown(SceneField::mSpriteCoinTime) && run.round()->getStateTime() > 0.8;
         },
         kPlayLimit);
 }
@@ -315,7 +321,8 @@ bool landingSign(GalleryRun& run) {
 bool holeResult(GalleryRun& run) {
     const bool seen = run.until(
         [&run] {
-            return roundIn(run, SceneField::STATE_HOLE_RESULT) && FingerTouch::isShown(SceneField::mSpriteRsltPop);
+            return roundIn(run, SceneField::STATE_HOLE_RESULT) &&
+                   FingerTouch::isShown(SceneField::mSpriteRsltPop);
         },
         kPlayLimit);
     if (seen) run.settle(60);
@@ -338,7 +345,8 @@ bool missionPopup(GalleryRun& run) {
 // before is closed by the back key.
 bool mapHook(GalleryRun& run, int hook, int value) {
     run.closePopups();
-    for (int i = 0; i < 4 && run.sceneAs<SceneWorldMap>() != nullptr && run.sceneAs<SceneWorldMap>()->isOpenPopMission();
+    for (int i = 0;
+         i < 4 && run.sceneAs<SceneWorldMap>() != nullptr && run.sceneAs<SceneWorldMap>()->isOpenPopMission();
          ++i) {
         run.backKey();
         run.settle(20);
@@ -350,7 +358,9 @@ bool mapHook(GalleryRun& run, int hook, int value) {
     return true;
 }
 
-bool shownPopup(BasePopup* p) { return p != nullptr && p->isActivePopup(); }
+bool shownPopup(BasePopup* p) {
+    return p != nullptr && p->isActivePopup();
+}
 
 bool golferShop(GalleryRun& run) {
     return mapHook(run, SceneWorldMap::HOOK_GOLFER_SHOP, 0) && shownPopup(PopupManager::mGolferShopPopup);
@@ -390,7 +400,8 @@ bool teeOfCourse(GalleryRun& run, int course, bool entered) {
     const bool seen = run.until(
         [&run] {
             SceneField* r = run.round();
-            if (r != nullptr && r->isOpenEventPopup() && r->getElapsedTime() > 2.0) run.tap(SceneField::mSpriteEventPopBtnNo);
+            if (r != nullptr && r->isOpenEventPopup() && r->getElapsedTime() > 2.0)
+                run.tap(SceneField::mSpriteEventPopBtnNo);
             return roundIn(run, SceneField::STATE_AIM) && !r->isOpenEventPopup();
         },
         kSceneLimit);
@@ -400,15 +411,23 @@ bool teeOfCourse(GalleryRun& run, int course, bool entered) {
 // The second course's first hole offers its bet on the tee.
 bool eventPopup(GalleryRun& run) {
     if (!run.enter(SceneManager::SCENE_FIELD, {1, -1, 0, 0})) return false;
-    const bool seen = run.until(
-        [&run] { return run.round() != nullptr && run.round()->isOpenEventPopup(); }, kSceneLimit);
+    const bool seen =
+        run.until([&run] { return run.round() != nullptr && run.round()->isOpenEventPopup(); }, kSceneLimit);
     if (seen) run.settle(kOpening);
     return seen;
 }
-bool tee2(GalleryRun& run) { return teeOfCourse(run, 1, run.round() != nullptr && run.round()->isOpenEventPopup()); }
-bool tee3(GalleryRun& run) { return teeOfCourse(run, 2, false); }
-bool tee4(GalleryRun& run) { return teeOfCourse(run, 3, false); }
-bool tee5(GalleryRun& run) { return teeOfCourse(run, 4, false); }
+bool tee2(GalleryRun& run) {
+    return teeOfCourse(run, 1, run.round() != nullptr && run.round()->isOpenEventPopup());
+}
+bool tee3(GalleryRun& run) {
+    return teeOfCourse(run, 2, false);
+}
+bool tee4(GalleryRun& run) {
+    return teeOfCourse(run, 3, false);
+}
+bool tee5(GalleryRun& run) {
+    return teeOfCourse(run, 4, false);
+}
 
 bool pausePopup(GalleryRun& run) {
     if (!roundIn(run, SceneField::STATE_AIM) || !run.tap(SceneField::mSpriteBtnPause)) return false;
@@ -451,7 +470,8 @@ bool trophyPopup(GalleryRun& run) {
 bool roundResult(GalleryRun& run) {
     const bool seen = run.until(
         [&run] {
-            return roundIn(run, SceneField::STATE_HOLE_RESULT) && SceneField::sHoleFinishChk == SceneField::FINISH_CHK_DONE &&
+            return roundIn(run, SceneField::STATE_HOLE_RESULT) &&
+                   SceneField::sHoleFinishChk == SceneField::FINISH_CHK_DONE &&
                    FingerTouch::isShown(SceneField::mSpriteRsltPop) && !GalleryRun::anyPopup();
         },
         kPlayLimit);
@@ -482,8 +502,9 @@ bool match(GalleryRun& run) {
         }
     }
     if (course < 0 || !run.enter(SceneManager::SCENE_FIELD_AI, {course, mission, 0, 0})) return false;
-    const bool seen = run.until(
-        [&run] { return roundIn(run, SceneField::STATE_AIM) && run.round()->getStateTime() > 1.5; }, kSceneLimit);
+    const bool seen =
+        run.until([&run] { return roundIn(run, SceneField::STATE_AIM) && run.round()->getStateTime() > 1.5; },
+                  kSceneLimit);
     return seen;
 }
 
@@ -542,7 +563,8 @@ bool GalleryRun::open(std::string& error) {
     ro.offscreen = true;
     ro.vsync = false;
     ro.title = "golf";
-    if (!mRunner.open(ro)) return error = "no offscreen OpenGL ES context (" + mRunner.lastError() + ")", false;
+    if (!mRunner.open(ro))
+        return error = "no offscreen OpenGL ES context (" + mRunner.lastError() + ")", false;
 
     GameUtil::setClock([this] { return mClockUS; });
     GameUtil::setSleep([this](int ms) { mClockUS += 1000LL * ms; });
@@ -553,7 +575,8 @@ bool GalleryRun::open(std::string& error) {
     const int lang = mOptions.lang >= 0 && mOptions.lang < 4 ? mOptions.lang : 1;
     NativeEntries::setPhoneInfo("", "", kLanguageCodes[lang]);
     NativeEntries::setGameVersion(__DATE__, "1.0", false, false);
-    if (!NativeEntries::nativeInit(mOptions.width, mOptions.height)) return error = "the game did not start", false;
+    if (!NativeEntries::nativeInit(mOptions.width, mOptions.height))
+        return error = "the game did not start", false;
     mLaunched = true;
     GameUtil::setRandomSeed(kSeed);
 
@@ -572,7 +595,8 @@ bool GalleryRun::open(std::string& error) {
     const std::string head = std::string("Every screen - ") + kLanguageNames[lang];
     cairo_show_text(cr, head.c_str());
     cairo_destroy(cr);
-    return cairo_surface_status(mSheet) == CAIRO_STATUS_SUCCESS || (error = "cannot make the contact sheet", false);
+    return cairo_surface_status(mSheet) == CAIRO_STATUS_SUCCESS ||
+           (error = "cannot make the contact sheet", false);
 }
 
 void GalleryRun::close() {
@@ -599,7 +623,8 @@ bool GalleryRun::picture(size_t index, const char* name, std::string& error) {
     frame(true);
     eng::Gles2Renderer* gl = mRunner.renderer();
     const int w = gl->getViewportWidth(), h = gl->getViewportHeight();
-    if (!gl->readPixels(0, 0, w, h, &mPixels)) return error = "cannot read the frame of " + std::string(name), false;
+    if (!gl->readPixels(0, 0, w, h, &mPixels))
+        return error = "cannot read the frame of " + std::string(name), false;
     char file[96];
     std::snprintf(file, sizeof file, "%02zu-%s.png", index + 1, name);
     const std::string path = (std::filesystem::path(mOptions.dir) / file).string();
@@ -625,7 +650,8 @@ void GalleryRun::missing(size_t index, const char* name) {
 }
 
 void GalleryRun::thumbnail(size_t index, const char* name, cairo_surface_t* picture) {
-    const double tw = std::round(mOptions.width * kThumbScale), th = std::round(mOptions.height * kThumbScale);
+    const double tw = std::round(mOptions.width * kThumbScale),
+                 th = std::round(mOptions.height * kThumbScale);
     const double x = kMargin + static_cast<double>(index % kColumns) * (tw + kMargin);
     const double y = kHeader + static_cast<double>(index / kColumns) * (th + kCaption + kMargin);
     cairo_t* cr = cairo_create(mSheet);
@@ -643,7 +669,8 @@ void GalleryRun::thumbnail(size_t index, const char* name, cairo_surface_t* pict
         cairo_fill(cr);
     }
     char caption[96];
-    std::snprintf(caption, sizeof caption, "%02zu %s%s", index + 1, name, picture != nullptr ? "" : " (not reached)");
+    std::snprintf(caption, sizeof caption, "%02zu %s%s", index + 1, name,
+                  picture != nullptr ? "" : " (not reached)");
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 14);
     if (picture != nullptr)
@@ -689,8 +716,12 @@ bool run(const GalleryOptions& options, std::string& error, std::vector<std::str
             // Where the game was instead, for the one who reads the list.
             SceneBase* scene = run.scene();
             SceneField* r = run.round();
-            missed.push_back(std::string(kEntries[i].name) + " (scene " + std::to_string(run.sceneId()) + ", state " +
-                             std::to_string(r != nullptr ? r->getRoundState() : scene != nullptr ? scene->getState() : -1) + ")");
+            missed.push_back(std::string(kEntries[i].name) + " (scene " + std::to_string(run.sceneId()) +
+                             ", state " +
+                             std::to_string(r != nullptr       ? r->getRoundState()
+                                            : scene != nullptr ? scene->getState()
+                                                               : -1) +
+                             ")");
             run.missing(i, kEntries[i].name);
         }
     }

@@ -29,8 +29,9 @@ bool load(const std::filesystem::path& path, Picture& out) {
     std::ifstream f(path, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     std::string reason;
-    return !bytes.empty() && eng::ImageDecoder::decode(bytes.data(), bytes.size(), eng::ImageDecoder::MAX_SIDE,
-                                                       out.width, out.height, out.rgba, reason);
+    return !bytes.empty() &&
+           eng::ImageDecoder::decode(bytes.data(), bytes.size(), eng::ImageDecoder::MAX_SIDE, out.width,
+                                     out.height, out.rgba, reason);
 }
 
 // Distinct colours, counted up to `cap`.
@@ -56,7 +57,8 @@ TEST(Gallery, EveryScreenIsAPictureOfItsOwnAndTheSheetShowsThemAll) {
 
     std::vector<std::filesystem::path> pictures;
     for (const auto& e : std::filesystem::directory_iterator(dir))
-        if (e.path().filename() != "index.png" && e.path().extension() == ".png") pictures.push_back(e.path());
+        if (e.path().filename() != "index.png" && e.path().extension() == ".png")
+            pictures.push_back(e.path());
     std::sort(pictures.begin(), pictures.end());
     ASSERT_FALSE(pictures.empty());
     std::map<std::vector<uint8_t>, std::string> seen;
