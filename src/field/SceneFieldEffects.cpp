@@ -189,7 +189,7 @@ void SceneField::actFlyBallEffects(bool midXBefore, bool midYBefore) {
     if (sTimerNiceShot != NICE_SHOT_WAIT) return;
     const bool started = (mIsBallLayerMidX && !midXBefore) || (mIsBallLayerMidY && !midYBefore);
     if (!started) return;
-    const float t = static_cast<float>(mTimeSubState);
+    const float t = static_cast<float>(mCurState->mTimeSubState);
     if (t > 0.5f) {
         // Centring began after the half second: the follow-up runs now rather than never, so that
         // the golfer's curtain goes and the shot's window opens.
@@ -426,7 +426,7 @@ void SceneField::golferIdle(Player* p) {
 }
 
 int SceneField::getGolferSwingFrame() const {
-    if (mState != STATE_SWING) return 0;
+    if (mCurState->mState != STATE_SWING) return 0;
     // Without a golfer (named at load) the swing hits at once rather than waiting for frames.
     return hasGolfer(mCurPlayer) ? mCurPlayer->golfer->getFrame() : ClubTables::SWING_HIT_FRAME;
 }

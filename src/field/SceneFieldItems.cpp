@@ -329,7 +329,7 @@ eng::Node* SceneField::touchUpItemsUI(eng::Node* node, int group) {
     }
     if (group >= TAG_TOUCH_ITEM && group < TAG_TOUCH_ITEM + CNT_ITEM_INSTANT) {
         const int i = group - TAG_TOUCH_ITEM;
-        if (mState == STATE_AIM && mIsItemInstantEnabled[i]) useInstantItem(i, true, true);
+        if (mCurState->mState == STATE_AIM && mIsItemInstantEnabled[i]) useInstantItem(i, true, true);
         return node;
     }
     if (node == mSpriteEquipMulligan) {
@@ -538,7 +538,7 @@ void SceneField::setItems(bool refresh, bool applyEffects, int row, int id) {
         setItemBall(data->getEuipItemID(Item::KIND_BALL), mCurPlayer);
         setItemBallUI();
     }
-    if (applyEffects && mState == STATE_AIM) applyItemEffects();
+    if (applyEffects && mCurState->mState == STATE_AIM) applyItemEffects();
 }
 
 void SceneField::setItemInstanceCntUI(GameData* data, int index) {

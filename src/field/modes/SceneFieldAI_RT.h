@@ -6,11 +6,13 @@
 // Player, GameData (owned here) and course record. Stroke play (lowest total) or match play
 // (each hole won, halved or lost; two participants).
 //
-// The base round reads its state, state time and course record through members of its own.
-// While a computer is current (being stepped, its ball's contact handled, or inside one of the
-// operations below) those members hold the computer's values: makeCurrent swaps them in and out,
-// so every base routine that runs for a computer (the drop, the judgement, the ball stop, the
-// result check) sees and changes that computer's state only.
+// Each participant has its own state machine: the person's is the scene's own, each computer's
+// a SceneState block here. The base round reads the one it acts on through mCurState, its
+// course record through getCurFieldResult and the participant through mCurPlayer. While a
+// computer is current (being stepped, its ball's contact handled, or inside one of the
+// operations below) makeCurrent points those at the computer's, so every base routine that runs
+// for a computer (the drop, the judgement, the ball stop, the result check) sees and changes
+// that computer's state only. Nothing is copied on a switch.
 //
 // Units as the round's: field pixels, seconds. Frame thread only.
 
@@ -52,6 +54,7 @@ class SceneFieldAI_RT : public SceneField {
     GameData* getGameData(int index);
     GameData* getGameData(Player* player) { return getGameData(getPlayerIndex(player)); }
     FieldResult* getFieldResult(int index);
+    FieldResult* getCurFieldResult() override;
     FieldResult* getFieldResult(Player* player) { return getFieldResult(getPlayerIndex(player)); }
     HoleResult* getHoleResult(int hole, int index);
     HoleResult* getHoleResult(int hole, Player* player) {
@@ -62,8 +65,8 @@ class SceneFieldAI_RT : public SceneField {
     int getShotCnt(Player* player);  // uncapped shots on the current hole
     virtual int getPlayerIndex() { return mIndexPlayer; }
     virtual int getPlayerIndex(Player* player);  // 0 when not found
-    // Makes participant `index` current (its state, clock and record in the base's members);
-    // returns the one that was. Out of range: nothing changes.
+    // Makes participant `index` current (the base reads its state, clock and record); returns the
+    // one that was. Out of range: nothing changes.
     int makeCurrent(int index);
     int getStateOf(int index);
     double getStateTimeOf(int index);
@@ -181,14 +184,8 @@ class SceneFieldAI_RT : public SceneField {
 
   protected:
     JString mNameShown;  // the shortened name getPlayerName returns
-    struct StateContext {
-        int state = 0, oldState = 0, subState = 0, oldSubState = 0;
-        double time = 0.0;
-        FieldResult* result = nullptr;
-        float ratePower = 0.f, rateAccuracy = 0.f;
-    };
-    void saveContext(StateContext& c);
-    void loadContext(const StateContext& c);
+    // Participant `index`'s state machine: the scene's own for the person (and out of range).
+    SceneState& stateOf(int index);
     // The computer's state changes in the base's members (it is current); true on a change.
     bool changeStateRaw(int s);
     bool isPlayerFinished() const;
@@ -211,8 +208,7 @@ class SceneFieldAI_RT : public SceneField {
     int mLead = 0;
     int mRival = 1;
     bool mHoleFinishPending = false;
-    StateContext mSceneContext;            // the player's, while a computer is current
-    StateContext mAIContexts[CNT_PLAYER];  // each computer's, while it is not
+    SceneState mAIStates[CNT_PLAYER];  // each computer's shot cycle; slot 0 unused (the scene's own)
     ComputerRandom* mRandom = nullptr;
     int mNoticeLine = -1;
     JString mNoticeTxt[2];
