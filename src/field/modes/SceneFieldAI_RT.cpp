@@ -559,7 +559,7 @@ void SceneFieldAI_RT::actAIPlayer(int index) {
         default:
             break;
     }
-    if (mIndexPlayer == index && mCurState->mState < STATE_HOLE_FINISH)
+    if (mIndexPlayer == index && isPlayingHole(mCurState->mState))
         if (HoleResult* h = getHoleResult()) h->addTimes(static_cast<float>(dt));
     makeCurrent(prev);
     makeCurrent(0);

@@ -2,7 +2,7 @@
 // The round against computer golfers (scene id 4): two to four participants play the same hole
 // at once, all balls in one world. Participant 0 is the person, who plays the ordinary round;
 // each computer runs its own shot cycle (ready 4, aim 16, swing 512, flight 2048, hazard 4096,
-// ball stopped 0x4000, placing 8; a missed swing 0x8000) on its own state clock, with its own
+// ball stopped 0x4000, placing 8; a missed swing 0x2000000) on its own state clock, with its own
 // Player, GameData (owned here) and course record. Stroke play (lowest total) or match play
 // (each hole won, halved or lost; two participants).
 //
@@ -23,9 +23,13 @@ class JSprite;
 
 class SceneFieldAI_RT : public SceneField {
   public:
-    static constexpr int STATE_AI_MISSED = STATE_FLY_OB;  // a missed swing of a computer
-    static constexpr double MISSED_SWING_WAIT = 1.0;      // seconds before it plays on
-    static constexpr float AIM_WAIT = 5.f;                // seconds a computer waits at address
+    // A computer's missed swing: a bit of its own (no round state has it), so nothing takes it for
+    // a ball flying out of bounds; it sorts above every state, hence the predicate below.
+    static constexpr int STATE_AI_MISSED = 0x2000000;
+    // True while state `s` of a participant still plays the hole (its clock runs).
+    static constexpr bool isPlayingHole(int s) { return s < STATE_HOLE_FINISH || s == STATE_AI_MISSED; }
+    static constexpr double MISSED_SWING_WAIT = 1.0;  // seconds before it plays on
+    static constexpr float AIM_WAIT = 5.f;            // seconds a computer waits at address
 
     SceneFieldAI_RT();
     ~SceneFieldAI_RT() override;
