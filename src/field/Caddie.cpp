@@ -118,14 +118,8 @@ JSprite* Caddie::createMotion(int kind, int m) {
         if (f == nullptr) return nullptr;
         frames.push_back(f);
     }
-    JSprite* s = JSprite::spriteWithSpriteFrames(frames, true, 0.f);
+    JSprite* s = addMotionSprite(frames, eng::Vec2(ANCHORS[kind][0], ANCHORS[kind][1]), NODE_W / 2.f, 0);
     if (s == nullptr) return nullptr;
-    s->setAnchorPoint(eng::Vec2(ANCHORS[kind][0], ANCHORS[kind][1]));
-    s->setPosition(NODE_W / 2.f, 0.f);
-    s->setVisible(false);
-    s->setFlipX(mFlip);
-    s->setGray(mGray);
-    node->addChild(s, 0);
     motions[kind][m] = s;
     return s;
 }

@@ -172,18 +172,12 @@ JSprite* Golfer::getSpriteGolferPhotos(eng::Node* parent, float x, float y, bool
 JSprite* Golfer::createMotion(int kind, int m) {
     if (node == nullptr || !validKind(kind) || !validMotion(m)) return nullptr;
     if (motions[kind][m] != nullptr) return motions[kind][m];
-    std::vector<eng::SpriteFrame*> frames = framesOf(kNames.golfer[kind][m], getFrameCount(m));
-    if (frames.empty()) return nullptr;
-    JSprite* s = JSprite::spriteWithSpriteFrames(frames, true, 0.f);
+    JSprite* s = addMotionSprite(
+        framesOf(kNames.golfer[kind][m], getFrameCount(m)),
+        m == MOTION_RUN ? eng::Vec2(RUN_ANCHOR_X[kind], 0.f) : eng::Vec2(0.5f, 0.18f), NODE_W / 2.f, 0);
     if (s == nullptr) return nullptr;
-    s->setAnchorPoint(m == MOTION_RUN ? eng::Vec2(RUN_ANCHOR_X[kind], 0.f) : eng::Vec2(0.5f, 0.18f));
-    s->setPosition(NODE_W / 2.f, 0.f);
-    s->setVisible(false);
-    s->setFlipX(mFlip);
-    s->setGray(mGray);
     s->setBlendFunc(eng::BlendFunc{static_cast<uint32_t>(blendSrc), static_cast<uint32_t>(blendDst)});
     s->setActCallbackHandler(mHandler);
-    node->addChild(s, 0);
     motions[kind][m] = s;
     return s;
 }
@@ -192,16 +186,9 @@ JSprite* Golfer::createClubMotion(int ck, int m) {
     // Club kind 0 has no pictures: the golfer is drawn without a separate club.
     if (node == nullptr || ck < 1 || ck >= CNT_CLUB || m == MOTION_RUN || !validMotion(m)) return nullptr;
     if (clubMotions[ck][m] != nullptr) return clubMotions[ck][m];
-    std::vector<eng::SpriteFrame*> frames = framesOf(kNames.club[ck][m], getFrameCount(m));
-    if (frames.empty()) return nullptr;
-    JSprite* s = JSprite::spriteWithSpriteFrames(frames, true, 0.f);
+    JSprite* s = addMotionSprite(framesOf(kNames.club[ck][m], getFrameCount(m)), eng::Vec2(0.5f, 0.18f),
+                                 NODE_W / 2.f, 1);
     if (s == nullptr) return nullptr;
-    s->setAnchorPoint(eng::Vec2(0.5f, 0.18f));
-    s->setPosition(NODE_W / 2.f, 0.f);
-    s->setVisible(false);
-    s->setFlipX(mFlip);
-    s->setGray(mGray);
-    node->addChild(s, 1);
     clubMotions[ck][m] = s;
     return s;
 }
