@@ -24,7 +24,7 @@ struct Pic {
     const char* word;
     int number;
 };
-const Pic kFrames[Caddie::CNT_KIND][Caddie::CNT_MOTION][8] = {
+constexpr Pic kFrames[Caddie::CNT_KIND][Caddie::CNT_MOTION][8] = {
     {{{"stand", 0},
       {"stand", 1},
       {"stand", 2},
@@ -47,9 +47,39 @@ const Pic kFrames[Caddie::CNT_KIND][Caddie::CNT_MOTION][8] = {
     {{{"stand", 0}, {"stand", 1}, {"stand", 2}, {"stand", 1}, {"stand", 0}, {"stand", 5}},
      {{"stand", 0}, {"stand", 2}, {"stand", 3}, {"stand", 4}, {"stand", 5}, {"stand", 0}}},
 };
-const int kCounts[Caddie::CNT_KIND][Caddie::CNT_MOTION] = {{8, 8}, {7, 7}, {5, 2}, {6, 6}};
+constexpr int kCounts[Caddie::CNT_KIND][Caddie::CNT_MOTION] = {{8, 8}, {7, 7}, {5, 2}, {6, 6}};
 
-char sName[48];
+// "caddie<kind>_<word><nn>.png" of every frame, written at compile time: a returned name stays
+// valid for the run and nothing is written behind it.
+constexpr int kNameLen = 32;
+struct Name {
+    char text[kNameLen] = {};
+};
+struct NameTable {
+    Name frame[Caddie::CNT_KIND][Caddie::CNT_MOTION][8];
+};
+
+constexpr NameTable makeNames() {
+    NameTable t;
+    for (int k = 0; k < Caddie::CNT_KIND; ++k) {
+        for (int m = 0; m < Caddie::CNT_MOTION; ++m) {
+            for (int i = 0; i < kCounts[k][m]; ++i) {
+                char* out = t.frame[k][m][i].text;
+                int n = 0;
+                for (const char* c = "caddie"; *c != '\0'; ++c) out[n++] = *c;
+                out[n++] = static_cast<char>('0' + k);
+                out[n++] = '_';
+                for (const char* c = kFrames[k][m][i].word; *c != '\0'; ++c) out[n++] = *c;
+                out[n++] = static_cast<char>('0' + kFrames[k][m][i].number / 10 % 10);
+                out[n++] = static_cast<char>('0' + kFrames[k][m][i].number % 10);
+                for (const char* c = ".png"; *c != '\0'; ++c) out[n++] = *c;
+            }
+        }
+    }
+    return t;
+}
+
+constexpr NameTable kNames = makeNames();
 
 bool validKind(int k) {
     return k >= 0 && k < Caddie::CNT_KIND;
@@ -66,9 +96,7 @@ int Caddie::getFrameCount(int kind, int m) {
 
 const char* Caddie::getRsrcCaddie(int kind, int m, int frame) {
     if (frame < 0 || frame >= getFrameCount(kind, m)) return nullptr;
-    const Pic& p = kFrames[kind][m][frame];
-    std::snprintf(sName, sizeof sName, "caddie%d_%s%02d.png", kind, p.word, p.number);
-    return sName;
+    return kNames.frame[kind][m][frame].text;
 }
 
 JSprite* Caddie::getSpriteCaddies(eng::Node* parent, float x, float y, bool visible) {
@@ -90,14 +118,8 @@ JSprite* Caddie::createMotion(int kind, int m) {
         if (f == nullptr) return nullptr;
         frames.push_back(f);
     }
-    JSprite* s = JSprite::spriteWithSpriteFrames(frames, true, 0.f);
+    JSprite* s = addMotionSprite(frames, eng::Vec2(ANCHORS[kind][0], ANCHORS[kind][1]), NODE_W / 2.f, 0);
     if (s == nullptr) return nullptr;
-    s->setAnchorPoint(eng::Vec2(ANCHORS[kind][0], ANCHORS[kind][1]));
-    s->setPosition(NODE_W / 2.f, 0.f);
-    s->setVisible(false);
-    s->setFlipX(mFlip);
-    s->setGray(mGray);
-    node->addChild(s, 0);
     motions[kind][m] = s;
     return s;
 }

@@ -22,8 +22,6 @@
 const int Golfer::HEIGHTS[CNT_KIND] = {130, 130, 130, 135, 135, 130, 130, 135, 135, 135, 135, 135, 135};
 const float Golfer::RUN_ANCHOR_X[CNT_KIND] = {0.524f, 0.524f, 0.551f, 0.551f, 0.551f, 0.524f, 0.551f,
                                               0.551f, 0.551f, 0.6f,   0.546f, 0.634f, 0.62f};
-const int Golfer::SWING_FRAMES[15] = {0, 4, 3, 2, 1, 1, 2, 3, 4, 5, 6, 7, 8, 8, 8};
-const int Golfer::SHORT_FRAMES[8] = {0, 4, 3, 3, 4, 5, 5, 5};
 
 namespace {
 
@@ -32,14 +30,80 @@ const float kEffectAnchor[Golfer::CNT_EFFECT][2] = {
 constexpr int kEffectFrames = 15;
 constexpr float kRunDelay = 0.1f;
 
-char sName[64];
-
 bool validKind(int k) {
     return k >= 0 && k < Golfer::CNT_KIND;
 }
 bool validMotion(int m) {
     return m >= 0 && m < Golfer::CNT_MOTION;
 }
+
+// Every picture name the catalogue hands out, written at compile time: a returned name stays
+// valid for the run and nothing is written behind it.
+constexpr int kNameLen = 32;
+constexpr int kMaxFrames = 15;
+struct Name {
+    char text[kNameLen] = {};
+};
+struct NameTable {
+    Name golfer[Golfer::CNT_KIND][Golfer::CNT_MOTION][kMaxFrames];
+    Name club[Golfer::CNT_CLUB][Golfer::CNT_MOTION][kMaxFrames];
+    Name photo[Golfer::CNT_KIND];
+    Name label[Golfer::CNT_KIND];
+};
+
+struct NameWriter {
+    Name& name;
+    int n = 0;
+    constexpr NameWriter& text(const char* s) {
+        while (*s != '\0' && n < kNameLen - 1) name.text[n++] = *s++;
+        return *this;
+    }
+    constexpr NameWriter& number(int v, int digits) {
+        char d[8] = {};
+        int c = 0;
+        do {
+            d[c++] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while ((v > 0 || c < digits) && c < 8);
+        while (c > 0 && n < kNameLen - 1) name.text[n++] = d[--c];
+        return *this;
+    }
+};
+
+constexpr int pictureNumber(int kind) {
+    return kind >= 9 ? kind + 1 : (kind < 0 ? 0 : kind);
+}
+
+// "<prefix><n>_run03.png" / "<prefix><n>_shot05.png" for the frames of motion m.
+constexpr void writeMotion(Name (&out)[kMaxFrames], const char* prefix, int n, int m) {
+    const int count = Golfer::getFrameCount(m);
+    for (int i = 0; i < count; ++i) {
+        NameWriter w{out[i]};
+        w.text(prefix).number(n, 1);
+        if (m == Golfer::MOTION_RUN)
+            w.text("_run").number(i, 2);
+        else
+            w.text("_shot").number(
+                m == Golfer::MOTION_SWING ? Golfer::SWING_FRAMES[i] : Golfer::SHORT_FRAMES[i], 2);
+        w.text(".png");
+    }
+}
+
+constexpr NameTable makeNames() {
+    NameTable t;
+    for (int k = 0; k < Golfer::CNT_KIND; ++k) {
+        for (int m = 0; m < Golfer::CNT_MOTION; ++m)
+            writeMotion(t.golfer[k][m], "golfer", pictureNumber(k), m);
+        NameWriter{t.photo[k]}.text("photo_golfer").number(pictureNumber(k), 2).text(".png");
+        NameWriter{t.label[k]}.text("golfer_name").number(k, 2).text(".png");
+    }
+    for (int c = 1; c < Golfer::CNT_CLUB; ++c)
+        for (int m = 0; m < Golfer::CNT_MOTION; ++m)
+            if (m != Golfer::MOTION_RUN) writeMotion(t.club[c][m], "club", c, m);
+    return t;
+}
+
+constexpr NameTable kNames = makeNames();
 
 // Frames of a list of names; empty when one is missing (a partial swing would hit on a wrong
 // frame).
@@ -53,23 +117,14 @@ std::vector<eng::SpriteFrame*> framesOf(const std::vector<std::string>& names) {
     return frames;
 }
 
-std::vector<std::string> motionNames(const char* prefix, int m) {
-    std::vector<std::string> names;
-    char buf[64];
-    if (m == Golfer::MOTION_RUN) {
-        for (int i = 0; i < 4; ++i) {
-            std::snprintf(buf, sizeof buf, "%s_run%02d.png", prefix, i);
-            names.emplace_back(buf);
-        }
-        return names;
+std::vector<eng::SpriteFrame*> framesOf(const Name (&names)[kMaxFrames], int count) {
+    std::vector<eng::SpriteFrame*> frames;
+    for (int i = 0; i < count; ++i) {
+        eng::SpriteFrame* f = SpriteManager::getEgSpriteFrame(names[i].text);
+        if (f == nullptr) return {};
+        frames.push_back(f);
     }
-    const int* seq = m == Golfer::MOTION_SWING ? Golfer::SWING_FRAMES : Golfer::SHORT_FRAMES;
-    const int n = m == Golfer::MOTION_SWING ? 15 : 8;
-    for (int i = 0; i < n; ++i) {
-        std::snprintf(buf, sizeof buf, "%s_shot%02d.png", prefix, seq[i]);
-        names.emplace_back(buf);
-    }
-    return names;
+    return frames;
 }
 
 }  // namespace
@@ -77,43 +132,27 @@ std::vector<std::string> motionNames(const char* prefix, int m) {
 // ---------------------------------------------------------------- catalogue
 
 int Golfer::getPictureNumber(int kind) {
-    return kind >= 9 ? kind + 1 : (kind < 0 ? 0 : kind);
-}
-
-int Golfer::getFrameCount(int m) {
-    return m == MOTION_SWING ? 15 : (m == MOTION_SHORT ? 8 : 4);
+    return pictureNumber(kind);
 }
 
 const char* Golfer::getRsrcGolfer(int kind, int m, int frame) {
     if (!validKind(kind) || !validMotion(m) || frame < 0 || frame >= getFrameCount(m)) return nullptr;
-    char prefix[16];
-    std::snprintf(prefix, sizeof prefix, "golfer%d", getPictureNumber(kind));
-    const std::string n = motionNames(prefix, m)[frame];
-    std::snprintf(sName, sizeof sName, "%s", n.c_str());
-    return sName;
+    return kNames.golfer[kind][m][frame].text;
 }
 
 const char* Golfer::getRsrcClub(int clubKind, int m, int frame) {
     if (clubKind < 1 || clubKind >= CNT_CLUB || m == MOTION_RUN || !validMotion(m) || frame < 0 ||
         frame >= getFrameCount(m))
         return nullptr;
-    char prefix[16];
-    std::snprintf(prefix, sizeof prefix, "club%d", clubKind);
-    const std::string n = motionNames(prefix, m)[frame];
-    std::snprintf(sName, sizeof sName, "%s", n.c_str());
-    return sName;
+    return kNames.club[clubKind][m][frame].text;
 }
 
 const char* Golfer::getRsrcGolferPhoto(int kind) {
-    if (!validKind(kind)) return nullptr;
-    std::snprintf(sName, sizeof sName, "photo_golfer%02d.png", getPictureNumber(kind));
-    return sName;
+    return validKind(kind) ? kNames.photo[kind].text : nullptr;
 }
 
 const char* Golfer::getRsrcGolferName(int kind) {
-    if (!validKind(kind)) return nullptr;
-    std::snprintf(sName, sizeof sName, "golfer_name%02d.png", kind);
-    return sName;
+    return validKind(kind) ? kNames.label[kind].text : nullptr;
 }
 
 JSprite* Golfer::getSpriteGolfers(eng::Node* parent, float x, float y, bool visible) {
@@ -133,20 +172,12 @@ JSprite* Golfer::getSpriteGolferPhotos(eng::Node* parent, float x, float y, bool
 JSprite* Golfer::createMotion(int kind, int m) {
     if (node == nullptr || !validKind(kind) || !validMotion(m)) return nullptr;
     if (motions[kind][m] != nullptr) return motions[kind][m];
-    char prefix[16];
-    std::snprintf(prefix, sizeof prefix, "golfer%d", getPictureNumber(kind));
-    std::vector<eng::SpriteFrame*> frames = framesOf(motionNames(prefix, m));
-    if (frames.empty()) return nullptr;
-    JSprite* s = JSprite::spriteWithSpriteFrames(frames, true, 0.f);
+    JSprite* s = addMotionSprite(
+        framesOf(kNames.golfer[kind][m], getFrameCount(m)),
+        m == MOTION_RUN ? eng::Vec2(RUN_ANCHOR_X[kind], 0.f) : eng::Vec2(0.5f, 0.18f), NODE_W / 2.f, 0);
     if (s == nullptr) return nullptr;
-    s->setAnchorPoint(m == MOTION_RUN ? eng::Vec2(RUN_ANCHOR_X[kind], 0.f) : eng::Vec2(0.5f, 0.18f));
-    s->setPosition(NODE_W / 2.f, 0.f);
-    s->setVisible(false);
-    s->setFlipX(mFlip);
-    s->setGray(mGray);
     s->setBlendFunc(eng::BlendFunc{static_cast<uint32_t>(blendSrc), static_cast<uint32_t>(blendDst)});
     s->setActCallbackHandler(mHandler);
-    node->addChild(s, 0);
     motions[kind][m] = s;
     return s;
 }
@@ -155,18 +186,9 @@ JSprite* Golfer::createClubMotion(int ck, int m) {
     // Club kind 0 has no pictures: the golfer is drawn without a separate club.
     if (node == nullptr || ck < 1 || ck >= CNT_CLUB || m == MOTION_RUN || !validMotion(m)) return nullptr;
     if (clubMotions[ck][m] != nullptr) return clubMotions[ck][m];
-    char prefix[16];
-    std::snprintf(prefix, sizeof prefix, "club%d", ck);
-    std::vector<eng::SpriteFrame*> frames = framesOf(motionNames(prefix, m));
-    if (frames.empty()) return nullptr;
-    JSprite* s = JSprite::spriteWithSpriteFrames(frames, true, 0.f);
+    JSprite* s = addMotionSprite(framesOf(kNames.club[ck][m], getFrameCount(m)), eng::Vec2(0.5f, 0.18f),
+                                 NODE_W / 2.f, 1);
     if (s == nullptr) return nullptr;
-    s->setAnchorPoint(eng::Vec2(0.5f, 0.18f));
-    s->setPosition(NODE_W / 2.f, 0.f);
-    s->setVisible(false);
-    s->setFlipX(mFlip);
-    s->setGray(mGray);
-    node->addChild(s, 1);
     clubMotions[ck][m] = s;
     return s;
 }

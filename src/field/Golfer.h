@@ -36,8 +36,9 @@ class Golfer : public MotionActor {
 
     static const int HEIGHTS[CNT_KIND];
     static const float RUN_ANCHOR_X[CNT_KIND];
-    static const int SWING_FRAMES[15];  // picture suffixes of motion 0
-    static const int SHORT_FRAMES[8];   // of motion 1
+    static constexpr int SWING_FRAMES[15] = {0, 4, 3, 2, 1, 1, 2, 3,
+                                             4, 5, 6, 7, 8, 8, 8};    // motion 0's pictures
+    static constexpr int SHORT_FRAMES[8] = {0, 4, 3, 3, 4, 5, 5, 5};  // motion 1's
 
     Golfer();
     ~Golfer() = default;
@@ -113,7 +114,7 @@ class Golfer : public MotionActor {
     static const char* getRsrcGolferPhoto(int kind);
     static const char* getRsrcGolferName(int kind);
     static const char* getRsrcClub(int clubKind, int m, int frame);
-    static int getFrameCount(int m);
+    static constexpr int getFrameCount(int m) { return m == MOTION_SWING ? 15 : (m == MOTION_SHORT ? 8 : 4); }
     // A 13-frame sprite of the golfers' first swing frames / of the portraits.
     static JSprite* getSpriteGolfers(eng::Node* parent, float x, float y, bool visible);
     static JSprite* getSpriteGolferPhotos(eng::Node* parent, float x, float y, bool visible);

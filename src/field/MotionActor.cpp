@@ -1,6 +1,21 @@
 #include "field/MotionActor.h"
 
+#include "engine/scene/SpriteFrame.h"
 #include "sprite/JSprite.h"
+
+JSprite* MotionActor::addMotionSprite(const std::vector<eng::SpriteFrame*>& frames, const eng::Vec2& anchor,
+                                      float x, int z) const {
+    if (node == nullptr || frames.empty()) return nullptr;
+    JSprite* s = JSprite::spriteWithSpriteFrames(frames, true, 0.f);
+    if (s == nullptr) return nullptr;
+    s->setAnchorPoint(anchor);
+    s->setPosition(x, 0.f);
+    s->setVisible(false);
+    s->setFlipX(mFlip);
+    s->setGray(mGray);
+    node->addChild(s, z);
+    return s;
+}
 
 void MotionActor::showOnly(int m) {
     eachGrid([m](const MotionGrid& g, int kind) { g.showOnly(kind, m); });

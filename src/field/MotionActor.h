@@ -3,8 +3,15 @@
 // animation and the mirroring, over the actor's motion grids (the body's; the golfer's clubs
 // follow in a second grid). The sprites belong to the actor's node; frame thread only.
 
+#include <vector>
+
+#include "engine/base/Types.h"
 #include "field/ActorNode.h"
 #include "field/MotionGrid.h"
+
+namespace eng {
+class SpriteFrame;
+}  // namespace eng
 
 class MotionActor : public ActorNode {
   public:
@@ -45,6 +52,10 @@ class MotionActor : public ActorNode {
     // `old` stops and `now` takes the mirroring. Either may be null.
     void handOver(JSprite* old, JSprite* now, bool keepAnimation) const;
     bool hasMotion(int m) const { return m >= 0 && m < mMotionCount; }
+    // A new motion sprite of `frames` (none may be null) at (x, 0) of the node with `anchor`,
+    // hidden, with the actor's mirroring and gray, added at z `z`; null when it cannot be made.
+    JSprite* addMotionSprite(const std::vector<eng::SpriteFrame*>& frames, const eng::Vec2& anchor, float x,
+                             int z) const;
     // Calls f(grid, kind) for each grid.
     template <typename F>
     void eachGrid(F&& f) const {

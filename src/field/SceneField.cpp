@@ -487,16 +487,18 @@ void SceneField::actionScene() {
         const float change = getDstPinchZoom();
         if (change != 0.f) touchPinchZoom(change);
     }
-    if (isChangeScene() || mState == STATE_CHANGE_SCENE || mState == STATE_CLOSE || mState == 0) return;
+    if (isChangeScene() || mCurState->mState == STATE_CHANGE_SCENE || mCurState->mState == STATE_CLOSE ||
+        mCurState->mState == 0)
+        return;
     chkTicketTime();
     if (chckPopupAction()) return;
 
-    if (mState == STATE_HOLE_RESULT) {
+    if (mCurState->mState == STATE_HOLE_RESULT) {
         actHoleResult();
         return;
     }
-    if (mState == STATE_NEXT_HOLE || mState == STATE_RETRY_HOLE || mState == STATE_RESTART_FIELD ||
-        mState == STATE_RESTART_MISSION) {
+    if (mCurState->mState == STATE_NEXT_HOLE || mCurState->mState == STATE_RETRY_HOLE ||
+        mCurState->mState == STATE_RESTART_FIELD || mCurState->mState == STATE_RESTART_MISSION) {
         // A spent ticket's animation plays out before the hole is built.
         if (checkUseTicket()) {
             actRetryNextHole();
@@ -513,26 +515,26 @@ void SceneField::actionScene() {
     }
     actAmbience();
 
-    if (mState == STATE_PREVIEW) return;
-    if (mState == STATE_TEE_INTRO) {
+    if (mCurState->mState == STATE_PREVIEW) return;
+    if (mCurState->mState == STATE_TEE_INTRO) {
         if (mLayerField == nullptr || mLayerField->getActionByTag(TAG_CAMERA_SCALE) == nullptr)
             setBallState(STATE_BALL_PLACING, true);
     }
 
     actionB2DWorld();
-    mTimeSubState += SceneData::DURATION;
+    mCurState->mTimeSubState += SceneData::DURATION;
     actItemsUI();
     actFieldObjects();
     actSuckCoins();
     if (actSceneEachBase() != 0) return;
 
-    if (mState == STATE_FLY_OB) {
+    if (mCurState->mState == STATE_FLY_OB) {
         actSceneStateFlyOB();
     } else {
         // After the landing the trail shortens each frame.
-        if (mState >= STATE_FLIGHT && mIsBoundGround && mBallFlyTail != nullptr)
+        if (mCurState->mState >= STATE_FLIGHT && mIsBoundGround && mBallFlyTail != nullptr)
             mBallFlyTail->decreasePositions();
-        switch (mState) {
+        switch (mCurState->mState) {
             case STATE_VIEW_RANGE:
                 if (mLayerField == nullptr || mLayerField->getActionByTag(TAG_CAMERA_SCROLL) == nullptr) {
                     if (mTouchMode == TOUCH_NONE && !mBook.viewRangeHeld) {
@@ -545,7 +547,7 @@ void SceneField::actionScene() {
                 }
                 break;
             case STATE_BALL_PLACING:
-                actSceneStateDropBall(mTimeSubState);
+                actSceneStateDropBall(mCurState->mTimeSubState);
                 break;
             case STATE_AIM:
                 if (actSceneStateSet() != 0) return;
@@ -560,7 +562,7 @@ void SceneField::actionScene() {
                 actSwing();
                 break;
             case STATE_HIT_PAUSE:
-                if (mTimeSubState > 0.0) setBallState(STATE_FLIGHT, true);
+                if (mCurState->mTimeSubState > 0.0) setBallState(STATE_FLIGHT, true);
                 break;
             case STATE_MULLIGAN:
                 // The shot is taken back once; then the golfer and the camera walk back to it.
@@ -571,10 +573,10 @@ void SceneField::actionScene() {
                 }
                 break;
             case STATE_FLIGHT:
-                actBallFly(mTimeSubState);
+                actBallFly(mCurState->mTimeSubState);
                 break;
             case STATE_BALL_STOP:
-                actBallStop(mTimeSubState);
+                actBallStop(mCurState->mTimeSubState);
                 break;
             case STATE_HOLE_FINISH:
                 actSceneStateHoleFinish();
@@ -590,7 +592,7 @@ void SceneField::actionScene() {
     setFieldScrollCtrl();
     setBallHoleCupDst(false);
 
-    if (mState < STATE_HOLE_FINISH && mState != STATE_CHANGE_SCENE) {
+    if (mCurState->mState < STATE_HOLE_FINISH && mCurState->mState != STATE_CHANGE_SCENE) {
         if (HoleResult* hole = getHoleResult()) chkMissionStateTime(hole->addTimes(SceneData::DURATION));
     }
 }
@@ -600,7 +602,7 @@ int SceneField::getAmbienceSound(int course) const {
 }
 
 void SceneField::actAmbience() {
-    if (mState > STATE_CLUB_DRAG || SceneData::FRAME <= 300) return;
+    if (mCurState->mState > STATE_CLUB_DRAG || SceneData::FRAME <= 300) return;
     const int64_t frame = SceneData::FRAME;
     const bool first = mAmbienceLastFrame == 0;
     if (!first && frame - mAmbienceLastFrame <= mAmbienceWait) return;
@@ -690,11 +692,13 @@ void SceneField::initBallPosTee() {
 }
 
 HoleResult* SceneField::getHoleResult() {
-    return mFieldResult != nullptr ? mFieldResult->getHoleResult() : nullptr;
+    FieldResult* r = getCurFieldResult();
+    return r != nullptr ? r->getHoleResult() : nullptr;
 }
 
 HoleResult* SceneField::getHoleResult(int index) {
-    return mFieldResult != nullptr ? mFieldResult->getHoleResult(index) : nullptr;
+    FieldResult* r = getCurFieldResult();
+    return r != nullptr ? r->getHoleResult(index) : nullptr;
 }
 
 int SceneField::getHoleShotCount() {

@@ -157,7 +157,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     void touchMove(TOUCH_DATA& data) override;
     void touchUp(TOUCH_DATA& data) override;
     void touchPinchZoom(float change) override;
-    bool isState(int s) override { return mState == s; }
+    bool isState(int s) override { return mCurState->mState == s; }
 
     // ---- round flow ----
     virtual void setHoleIndexes(uint64_t seed);
@@ -206,7 +206,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     virtual void initHole();
     virtual void initBallPosTee();
     virtual void initHoleState() { setBallState(STATE_TEE_INTRO, true); }
-    virtual int getRoundState() { return mState; }
+    virtual int getRoundState() { return mCurState->mState; }
     virtual void setBallState(int s, bool withEntry);
     virtual void initStateSetEachScene();
     virtual void initStateHazardEachScene();
@@ -215,7 +215,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     virtual void applyUseMulligan();
     virtual void initStateHoleFinishEachScene() {}
     virtual void initStateMissionFinishEachScene();
-    virtual bool isEnableUIBtns() { return mState == STATE_AIM; }
+    virtual bool isEnableUIBtns() { return mCurState->mState == STATE_AIM; }
     virtual void enableUIBtns(bool on);
     virtual void setBallFly(Player* player);
     virtual void setCntShot(HoleResult* hole, bool animate);
@@ -251,6 +251,9 @@ class SceneField : public SceneBase, public b2ContactListener {
     float getRatePower(Player* player, float rateAccuracy);
     virtual void setRateValueShot(bool withType);
     virtual bool setHitPower(bool fromTouch);
+    // The shot of `player` at `rateAccuracy` (0: missed) counted on the current record; true
+    // when it flies.
+    bool setHitPower(Player* player, float rateAccuracy, bool fromTouch);
     void setShotType(float ratePower, float rateAccuracy, bool withEffects);
     void setShotGaugeRate(float ratePower, float rateAccuracy);
     virtual float getScaleGaueAccMid(Player* player);
@@ -293,14 +296,20 @@ class SceneField : public SceneBase, public b2ContactListener {
     void actionBall(Player* p, float x, float y, float rotation, bool quiet);
     bool setDampBall(float& x, float& y, int contacts);
     bool setDampBall_green(float& x, float& y, int contacts);
+    // The same for the ball of `player` (the current one's above); true: it came to rest.
+    bool setDampBall(Player* player, float& x, float& y, int contacts);
+    bool setDampBall_green(Player* player, float& x, float& y, int contacts);
     static void setStaticBall(b2Body* body);
     virtual void setStaticBall(bool clearTrail);
     void setPosBallBody(float x);
+    void setPosBallBody(Player* player, float x);
     void setPosBallSprite(float x, float y, float rotation, bool visible, bool reset);
     void setPosBallSprite(bool visible);
     void setVisibleBallSprite(bool visible);
     void setAlphaBallSprite(int alpha);
+    void setAlphaBallSprite(Player* player, int alpha);
     void setGroundBall(int state, bool keepPrevious);
+    void setGroundBall(Player* player, int state, bool keepPrevious);
     void setBallGroundState(int state);
     // The ball-state icon that setBallGroundState drives (null without the HUD).
     JSprite* getBallStatIcon() const { return mSpriteBallStat; }
@@ -336,6 +345,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     virtual void nextHole();
     virtual void finishField() {}
     virtual GameData* getGameData() { return sGameData; }
+    // The record of the participant the round acts on (the person's mFieldResult here).
+    virtual FieldResult* getCurFieldResult() { return mFieldResult; }
     HoleResult* getHoleResult();
     HoleResult* getHoleResult(int index);
     // A result button: ticket use, then the state. False when no ticket was available.
@@ -1019,8 +1030,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     // ---- inspection (tests, debug) ----
     int getHoleShotCount();
     bool isUIBtnsEnabled() const { return mIsUIBtnsEnabled; }
-    double getStateTime() const { return mTimeSubState; }
-    void setStateTime(double t) { mTimeSubState = t; }
+    double getStateTime() const { return mCurState->mTimeSubState; }
+    void setStateTime(double t) { mCurState->mTimeSubState = t; }
     int getAmbienceSound(int course) const;
     float getBallX() const;  // pixels
     float getBallY() const;

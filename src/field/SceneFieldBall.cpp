@@ -237,7 +237,7 @@ void SceneField::EndContact(b2Contact* contact) {
 
 void SceneField::BeginContact(b2Fixture* ballFixture, b2Fixture* ground, bool quiet) {
     Player* p = playerOfBall(ballFixture);
-    if (p == nullptr || mState == STATE_HOLE_FINISH) return;
+    if (p == nullptr || mCurState->mState == STATE_HOLE_FINISH) return;
     if (p->groundState == Player::LIE_HAZARD || p->groundState == Player::LIE_CUP) return;
     if (ground->GetBody()->GetType() != b2_staticBody) return;
     b2Body* body = ballFixture->GetBody();
@@ -301,7 +301,7 @@ void SceneField::BeginContact(b2Fixture* ballFixture, b2Fixture* ground, bool qu
 
 void SceneField::EndContact(b2Fixture* ballFixture, b2Fixture* ground) {
     Player* p = playerOfBall(ballFixture);
-    if (p == nullptr || mState == STATE_HOLE_FINISH) return;
+    if (p == nullptr || mCurState->mState == STATE_HOLE_FINISH) return;
     if (p->groundState == Player::LIE_HAZARD || p->groundState == Player::LIE_CUP) return;
     if (ground->GetBody()->GetType() != b2_staticBody) return;
     const int c = ground->GetFilterData().categoryBits;
@@ -318,7 +318,10 @@ void SceneField::EndContact(b2Fixture* ballFixture, b2Fixture* ground) {
 // ---------------------------------------------------------------- rolling
 
 bool SceneField::setDampBall(float& x, float& y, int contacts) {
-    Player* p = mCurPlayer;
+    return setDampBall(mCurPlayer, x, y, contacts);
+}
+
+bool SceneField::setDampBall(Player* p, float& x, float& y, int contacts) {
     b2Body* body = p != nullptr ? p->ballBody : nullptr;
     if (body == nullptr) return false;
     bool rest = false;
@@ -363,7 +366,10 @@ bool SceneField::setDampBall(float& x, float& y, int contacts) {
 }
 
 bool SceneField::setDampBall_green(float& x, float& y, int contacts) {
-    Player* p = mCurPlayer;
+    return setDampBall_green(mCurPlayer, x, y, contacts);
+}
+
+bool SceneField::setDampBall_green(Player* p, float& x, float& y, int contacts) {
     b2Body* body = p != nullptr ? p->ballBody : nullptr;
     if (body == nullptr || contacts <= 0) return false;
     mBallProbe.setRayCast(0, x, y, nullptr);
@@ -399,9 +405,6 @@ void SceneField::actionBall(float x, float y, float rotation, bool quiet) {
 
 void SceneField::actionBall(Player* p, float x, float y, float, bool quiet) {
     if (p == nullptr || p->ballBody == nullptr) return;
-    // The rolling helpers work on the current player's ball.
-    Player* saved = mCurPlayer;
-    mCurPlayer = p;
     b2Body* body = p->ballBody;
     bool rest = false;
     const b2Vec2 v = body->GetLinearVelocity();
@@ -411,7 +414,7 @@ void SceneField::actionBall(Player* p, float x, float y, float, bool quiet) {
         if (!quiet && !mIsHazardEntered) {
             mIsHazardEntered = true;
             setBallState(STATE_HAZARD, true);
-            setAlphaBallSprite(128);
+            setAlphaBallSprite(p, 128);
         }
         if (ballItemOf(p) == 4) {
             mBallProbe.setRayCast(
@@ -434,9 +437,9 @@ void SceneField::actionBall(Player* p, float x, float y, float, bool quiet) {
         p->groundState = Player::LIE_OB;
         rest = true;
     } else if (p->groundState == Player::LIE_GREEN) {
-        rest = setDampBall_green(x, y, p->contactCount);
+        rest = setDampBall_green(p, x, y, p->contactCount);
     } else {
-        rest = setDampBall(x, y, p->contactCount);
+        rest = setDampBall(p, x, y, p->contactCount);
     }
     if (!quiet) {
         if (!mIsBoundGround && mBallFlyTail != nullptr) mBallFlyTail->addPosition(x, y);
@@ -454,7 +457,6 @@ void SceneField::actionBall(Player* p, float x, float y, float, bool quiet) {
         }
     }
     if (rest) setBallRest(p, quiet);
-    mCurPlayer = saved;
 }
 
 void SceneField::setBallRest(Player* p, bool quiet) {
@@ -473,7 +475,7 @@ void SceneField::setBallRest(Player* p, bool quiet) {
         }
     }
     bool normalStop = false;
-    if (mState == STATE_HAZARD) {
+    if (mCurState->mState == STATE_HAZARD) {
         if (ballItemOf(p) != 4) {
             if (!quiet)
                 useItem(Item::KIND_BALL, -1, true);
@@ -483,14 +485,14 @@ void SceneField::setBallRest(Player* p, bool quiet) {
         if (hole != nullptr) hole->addCntHzd(1);
         for (int i = std::min(mHoleInfo.hazardCount, 10) - 1; i >= 0; --i) {
             if (mHoleInfo.hazardDropX[i] < x) {
-                setPosBallBody(mHoleInfo.hazardDropX[i]);
+                setPosBallBody(p, mHoleInfo.hazardDropX[i]);
                 break;
             }
         }
         body->SetGravityScale(1.f);
         checkResult(false, true);
-        if (mState != STATE_HOLE_FINISH && mState != STATE_MISSION_FINISH)
-            setGroundBall(Player::LIE_FAIRWAY, true);
+        if (mCurState->mState != STATE_HOLE_FINISH && mCurState->mState != STATE_MISSION_FINISH)
+            setGroundBall(p, Player::LIE_FAIRWAY, true);
     } else if (p->groundState == Player::LIE_CUP) {
         checkResult(true, false);
     } else if (p->groundState == Player::LIE_OB) {
@@ -501,8 +503,8 @@ void SceneField::setBallRest(Player* p, bool quiet) {
         if (hole != nullptr) hole->addCntOB(1);
         body->SetTransform(p->shotStart, 0.f);
         checkResult(false, true);
-        if (mState != STATE_HOLE_FINISH && mState != STATE_MISSION_FINISH)
-            setGroundBall(p->prevGroundState, true);
+        if (mCurState->mState != STATE_HOLE_FINISH && mCurState->mState != STATE_MISSION_FINISH)
+            setGroundBall(p, p->prevGroundState, true);
     } else {
         normalStop = true;
         const float bx = Box2DManager::toPixel(body->GetPosition().x);
@@ -512,7 +514,8 @@ void SceneField::setBallRest(Player* p, bool quiet) {
         shown = p->groundState;
         checkResult(false, false);
     }
-    if (mState != STATE_HOLE_FINISH && mState != STATE_MISSION_FINISH) setBallState(STATE_BALL_STOP, true);
+    if (mCurState->mState != STATE_HOLE_FINISH && mCurState->mState != STATE_MISSION_FINISH)
+        setBallState(STATE_BALL_STOP, true);
     setStaticBall(body);
     golferIdle(p);
     if (quiet) return;
@@ -562,9 +565,13 @@ void SceneField::setBallFly(Player* p) {
 }
 
 void SceneField::setPosBallBody(float x) {
-    if (mCurPlayer == nullptr || mCurPlayer->ballBody == nullptr) return;
+    setPosBallBody(mCurPlayer, x);
+}
+
+void SceneField::setPosBallBody(Player* p, float x) {
+    if (p == nullptr || p->ballBody == nullptr) return;
     // Kind 3 lifts the body 0.5 m above what it hits; a miss leaves the ball where it is.
-    mBallProbe.setRayCast(3, x, SceneData::CAMERA_H, mCurPlayer->ballBody);
+    mBallProbe.setRayCast(3, x, SceneData::CAMERA_H, p->ballBody);
 }
 
 void SceneField::setPosBallSprite(float x, float y, float rotation, bool visible, bool reset) {
@@ -612,14 +619,22 @@ void SceneField::setVisibleBallSprite(bool visible) {
 }
 
 void SceneField::setAlphaBallSprite(int alpha) {
-    if (mCurPlayer != nullptr && mCurPlayer->ballSprite != nullptr)
-        mCurPlayer->ballSprite->setOpacity(static_cast<uint8_t>(std::max(0, std::min(255, alpha))));
+    setAlphaBallSprite(mCurPlayer, alpha);
+}
+
+void SceneField::setAlphaBallSprite(Player* p, int alpha) {
+    if (p != nullptr && p->ballSprite != nullptr)
+        p->ballSprite->setOpacity(static_cast<uint8_t>(std::max(0, std::min(255, alpha))));
 }
 
 void SceneField::setGroundBall(int state, bool keepPrevious) {
-    if (mCurPlayer == nullptr) return;
-    if (keepPrevious) mCurPlayer->prevGroundState = mCurPlayer->groundState;
-    mCurPlayer->groundState = state;
+    setGroundBall(mCurPlayer, state, keepPrevious);
+}
+
+void SceneField::setGroundBall(Player* p, int state, bool keepPrevious) {
+    if (p == nullptr) return;
+    if (keepPrevious) p->prevGroundState = p->groundState;
+    p->groundState = state;
 }
 
 void SceneField::setBallGroundState(int state) {

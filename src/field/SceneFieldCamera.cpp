@@ -211,7 +211,7 @@ void SceneField::setScrollFieldLayerGolferPos(float seconds, bool rescale) {
     float target = getScaleFieldLayer();
     if (rescale) {
         target = 1.f;
-        if (mState == STATE_AIM) {
+        if (mCurState->mState == STATE_AIM) {
             setAnchorPointFieldLayer(0.f, gy);
             target = p != nullptr && p->groundState == Player::LIE_GREEN ? 1.f : 0.7f;
         }
@@ -289,11 +289,14 @@ void SceneField::setScrollFieldLayerBallPos() {
 
 void SceneField::actFollowBallSprite() {
     Player* p = mCurPlayer;
-    if (mState < STATE_FLIGHT || p == nullptr || p->ballBody == nullptr || p->ballSprite == nullptr) return;
+    if (mCurState->mState < STATE_FLIGHT || p == nullptr || p->ballBody == nullptr ||
+        p->ballSprite == nullptr)
+        return;
     if (p->ballBody->IsEnabled()) return;  // the flight follows the body (actBallFly)
     // After the landing the trail shortens anyway.
     if (!mIsBoundGround && mBallFlyTail != nullptr) mBallFlyTail->decreasePositions();
-    const bool walkBack = mState == STATE_MULLIGAN || (mState == STATE_BALL_STOP && mTimeSubState >= 103.0);
+    const bool walkBack = mCurState->mState == STATE_MULLIGAN ||
+                          (mCurState->mState == STATE_BALL_STOP && mCurState->mTimeSubState >= 103.0);
     if (walkBack || getScaleFieldLayer() == 1.f) return;
     setScrollFieldLayerBallPos(p->ballSprite->getPositionX(), p->ballSprite->getPositionY());
 }
@@ -322,7 +325,7 @@ bool SceneField::moveGolferNLayerToReady(float factor) {
     const float tx = getBallX() + (inCup ? 100.f : 0.f);
     const float ty = getBallY();
     float step = SceneData::DURATION * 1000.f * factor;
-    if (mState >= STATE_HOLE_FINISH) step *= 2.f;
+    if (mCurState->mState >= STATE_HOLE_FINISH) step *= 2.f;
     float gx = tx;
     if (hasNode(p->golfer)) {
         gx = approach(p->golfer->getPosX(), tx, step);
@@ -402,7 +405,7 @@ void SceneField::setScalePreViewDST(float scale) {
 
 void SceneField::touchPinchZoom(float change) {
     if (change == 0.f || mLayerField == nullptr || mHoleInfo.holeLength <= 0.f) return;
-    if (mState != STATE_AIM && mState != STATE_PREVIEW) return;
+    if (mCurState->mState != STATE_AIM && mCurState->mState != STATE_PREVIEW) return;
     const float whole = std::min(1.f, SceneData::CAMERA_W / mHoleInfo.holeLength);
     const float s = getScaleFieldLayer();
     const float next = std::max(whole, std::min(1.f, s - change * 0.002f));

@@ -47,6 +47,17 @@ bool restartParticle(eng::Node* parent, int tag, float x, float y) {
     return true;
 }
 
+// A kept particle that ran out and left `layer` is put back on it and restarted at (x, y).
+void reviveParticle(eng::ParticleSystem* kept, eng::Node* layer, float x, float y) {
+    if (kept->getParent() != layer) {
+        if (kept->getParent() != nullptr) kept->removeFromParentAndCleanup(true);
+        layer->addChild(kept, 0);
+        kept->scheduleUpdate();
+    }
+    kept->setPosition(x, y);
+    kept->resetSystem();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- facing and ground
@@ -189,7 +200,7 @@ void SceneField::actFlyBallEffects(bool midXBefore, bool midYBefore) {
     if (sTimerNiceShot != NICE_SHOT_WAIT) return;
     const bool started = (mIsBallLayerMidX && !midXBefore) || (mIsBallLayerMidY && !midYBefore);
     if (!started) return;
-    const float t = static_cast<float>(mTimeSubState);
+    const float t = static_cast<float>(mCurState->mTimeSubState);
     if (t > 0.5f) {
         // Centring began after the half second: the follow-up runs now rather than never, so that
         // the golfer's curtain goes and the shot's window opens.
@@ -229,13 +240,7 @@ void SceneField::startFlyTail(float x, float y) {
         keepParticle(mBook.flyTail, p);
     } else if (eng::ParticleSystem* kept = mBook.flyTail) {
         // A trail that ran out leaves the layer: it comes back instead of a new one each shot.
-        if (kept->getParent() != mLayerField) {
-            if (kept->getParent() != nullptr) kept->removeFromParentAndCleanup(true);
-            mLayerField->addChild(kept, 0);
-            kept->scheduleUpdate();
-        }
-        kept->setPosition(x, y);
-        kept->resetSystem();
+        reviveParticle(kept, mLayerField, x, y);
         p = kept;
     } else {
         p = SpriteManager::createParticle(mLayerField, "effect_particle01.png", 8, x, y,
@@ -301,13 +306,7 @@ void SceneField::effectFlyBallBound(float x, float y) {
     if (restartParticle(mLayerField, TAG_PARTICLE_BOUND, x, y)) return;
     // A finished burst leaves the layer: it comes back instead of a new one at every bounce.
     if (eng::ParticleSystem* kept = mBook.bounceBurst) {
-        if (kept->getParent() != mLayerField) {
-            if (kept->getParent() != nullptr) kept->removeFromParentAndCleanup(true);
-            mLayerField->addChild(kept, 0);
-            kept->scheduleUpdate();
-        }
-        kept->setPosition(x, y);
-        kept->resetSystem();
+        reviveParticle(kept, mLayerField, x, y);
         return;
     }
     eng::ParticleSystem* p = SpriteManager::createParticle(mLayerField, "effect_particle00.png", 8, x, y,
@@ -426,7 +425,7 @@ void SceneField::golferIdle(Player* p) {
 }
 
 int SceneField::getGolferSwingFrame() const {
-    if (mState != STATE_SWING) return 0;
+    if (mCurState->mState != STATE_SWING) return 0;
     // Without a golfer (named at load) the swing hits at once rather than waiting for frames.
     return hasGolfer(mCurPlayer) ? mCurPlayer->golfer->getFrame() : ClubTables::SWING_HIT_FRAME;
 }

@@ -215,7 +215,7 @@ void SceneField::openEventRsltPopup(bool won) {
 void SceneField::closeEventRsltPopup() {
     closeEventResultPop();
     initEventData();
-    if (mState != STATE_HOLE_FINISH) return;
+    if (mCurState->mState != STATE_HOLE_FINISH) return;
     // The event's prize mail first; the roulette or the hole result follow when it closes.
     if (closeRoulette()) return;
     const int score = getHoleScore();
@@ -268,14 +268,14 @@ void SceneField::callbackPopup(int kind, int event, int value, int extra1, int e
             if (GameData* data = getGameData();
                 data != nullptr && data->addMail(MAIL_ROULETTE, value, extra1, extra2, 0))
                 setSendMailOpenPop(MAIL_ROULETTE);
-        } else if (event == POPUP_EVENT_CLOSE && mState == STATE_HOLE_FINISH && !closeRoulette()) {
+        } else if (event == POPUP_EVENT_CLOSE && mCurState->mState == STATE_HOLE_FINISH && !closeRoulette()) {
             openHoleResult(true);
         }
         return;
     }
     if (kind == GetItemPopup::KIND && event == POPUP_EVENT_CLOSE && (mSendMail & 0x20000) != 0) {
         const int type = mSendMail & 0xFFFF;
-        if (mState == STATE_HOLE_FINISH &&
+        if (mCurState->mState == STATE_HOLE_FINISH &&
             (type == MAIL_ROULETTE || type == MAIL_EVENT_HIO || type == MAIL_EVENT_ALBATROSS)) {
             mSendMail = 0;
             addTicket(0);  // the item displays follow the profile

@@ -99,6 +99,14 @@ void centreOf(eng::Node* node, float& x, float& y) {
     y = (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
 }
 
+// The equipment list's picture of the item `id` (255: nothing equipped, hidden).
+void showEquipPicture(int id, eng::Node* slot) {
+    auto* pic = dynamic_cast<JSprite*>(slot);
+    if (pic == nullptr) return;
+    pic->setVisible(id != 255);
+    if (id != 255) pic->setFrameIndex(id);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- building
@@ -329,7 +337,7 @@ eng::Node* SceneField::touchUpItemsUI(eng::Node* node, int group) {
     }
     if (group >= TAG_TOUCH_ITEM && group < TAG_TOUCH_ITEM + CNT_ITEM_INSTANT) {
         const int i = group - TAG_TOUCH_ITEM;
-        if (mState == STATE_AIM && mIsItemInstantEnabled[i]) useInstantItem(i, true, true);
+        if (mCurState->mState == STATE_AIM && mIsItemInstantEnabled[i]) useInstantItem(i, true, true);
         return node;
     }
     if (node == mSpriteEquipMulligan) {
@@ -463,11 +471,7 @@ bool SceneField::chkItemsAtHoleStart() {
 void SceneField::setItemClubUI() {
     GameData* data = itemData(mCurPlayer);
     if (data == nullptr) return;
-    const int id = data->getEuipItemID(Item::KIND_CLUB);
-    if (auto* pic = dynamic_cast<JSprite*>(mSpriteEquipLists[2])) {
-        pic->setVisible(id != 255);
-        if (id != 255) pic->setFrameIndex(id);
-    }
+    showEquipPicture(data->getEuipItemID(Item::KIND_CLUB), mSpriteEquipLists[2]);
     if (NumberSprite* n = mSpriteTxtEquipListCnt[Item::KIND_CLUB]) {
         const Item* item = data->getEuipItem(Item::KIND_CLUB);
         n->setVisible(item != nullptr && !item->isItemEffect(Item::EFFECT_UNLIMITED));
@@ -478,11 +482,7 @@ void SceneField::setItemClubUI() {
 void SceneField::setItemBallUI() {
     GameData* data = itemData(mCurPlayer);
     if (data == nullptr) return;
-    const int id = data->getEuipItemID(Item::KIND_BALL);
-    if (auto* pic = dynamic_cast<JSprite*>(mSpriteEquipLists[3])) {
-        pic->setVisible(id != 255);
-        if (id != 255) pic->setFrameIndex(id);
-    }
+    showEquipPicture(data->getEuipItemID(Item::KIND_BALL), mSpriteEquipLists[3]);
     const Item* item = data->getEuipItem(Item::KIND_BALL);
     if (item == nullptr || item->isItemEffect(Item::EFFECT_UNLIMITED)) {
         if (mSpriteTxtEquipListCnt[Item::KIND_BALL] != nullptr)
@@ -538,7 +538,7 @@ void SceneField::setItems(bool refresh, bool applyEffects, int row, int id) {
         setItemBall(data->getEuipItemID(Item::KIND_BALL), mCurPlayer);
         setItemBallUI();
     }
-    if (applyEffects && mState == STATE_AIM) applyItemEffects();
+    if (applyEffects && mCurState->mState == STATE_AIM) applyItemEffects();
 }
 
 void SceneField::setItemInstanceCntUI(GameData* data, int index) {

@@ -156,7 +156,7 @@ void SceneField::clearFieldObjects() {
 
 void SceneField::actFieldObjects() {
     // The boss flag belongs to one shot.
-    if (mState == STATE_SWING) mIsBossKO = false;
+    if (mCurState->mState == STATE_SWING) mIsBossKO = false;
     for (FieldObject* o : mFieldObjects)
         if (o != nullptr) o->actObject();
 }

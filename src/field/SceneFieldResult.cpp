@@ -453,7 +453,7 @@ bool SceneField::actFinishChecks() {
 }
 
 void SceneField::actHoleResult() {
-    double& t = mTimeSubState;
+    double& t = mCurState->mTimeSubState;
     t += SceneData::DURATION;
     if (t > 0.5 && t < 100.0) {
         mHoleScoreShown = 1;
@@ -826,9 +826,9 @@ void SceneField::chkMissionStateTime(float holeTime) {
     mIsMissionTimeOut = true;
     // With the ball at rest nothing else would end the mission: it ends here, two seconds into
     // the wait. A ball still moving ends it when it stops (checkResult).
-    if (mState <= STATE_CLUB_DRAG || mState == STATE_BALL_STOP) {
+    if (mCurState->mState <= STATE_CLUB_DRAG || mCurState->mState == STATE_BALL_STOP) {
         setBallState(STATE_MISSION_FINISH, true);
-        mTimeSubState = 2.0;
+        mCurState->mTimeSubState = 2.0;
     }
 }
 
@@ -887,7 +887,7 @@ void SceneField::openMissionResult(bool zoom) {
     mIsMissionResultOpen = true;
     mMissionRsltTxt.setString("");
     if (mMissionState == 1) {
-        mTimeSubState = 0.0;  // the mission information, closed after 3 s
+        mCurState->mTimeSubState = 0.0;  // the mission information, closed after 3 s
         openMissionResultUI(zoom);
         return;
     }
@@ -950,21 +950,21 @@ void SceneField::closeMissionResult() {
 
 void SceneField::actSceneStateMissionFinish() {
     if (mIsMissionResultOpen) return;
-    if (mTimeSubState >= 103.0) {
+    if (mCurState->mTimeSubState >= 103.0) {
         openMissionResult(false);
         return;
     }
     const bool holeInOneSign = mSpriteGroundBallHIOBG != nullptr && mSpriteGroundBallHIOBG->isVisible();
     const double wait = mMissionState == 3 && !holeInOneSign ? 1.0 : 3.0;
-    if (mTimeSubState >= wait) mTimeSubState = 103.0;
+    if (mCurState->mTimeSubState >= wait) mCurState->mTimeSubState = 103.0;
 }
 
 // While the mission result is shown the round stands still; true then.
 bool SceneField::actMissionResult() {
     if (!mIsMissionResultOpen || mIsHoleResultOpen) return false;
     if (mMissionState == 1) {
-        mTimeSubState += SceneData::DURATION;
-        if (mTimeSubState > 3.0) closeMissionResult();
+        mCurState->mTimeSubState += SceneData::DURATION;
+        if (mCurState->mTimeSubState > 3.0) closeMissionResult();
     } else if (mMissionState == 3) {
         actFinishChecks();
     }
@@ -982,15 +982,15 @@ void SceneField::testSetScore(HoleResult* hole, bool finish) {
 void SceneField::testFinishHole() {
     HoleResult* h = getHoleResult();
     if (h == nullptr) return;
-    if (mState < STATE_HIT_PAUSE) h->addShots(1);
+    if (mCurState->mState < STATE_HIT_PAUSE) h->addShots(1);
     testSetScore(h, true);
-    mTimeSubState = 150.0;
+    mCurState->mTimeSubState = 150.0;
 }
 
 void SceneField::testFinishField() {
     if (mFieldResult == nullptr) return;
     mFieldResult->setIndexHole(std::max(0, mEndHole), true);
-    mTimeSubState = 200.0;
+    mCurState->mTimeSubState = 200.0;
     chkFinishHole();
 }
 

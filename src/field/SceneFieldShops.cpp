@@ -28,7 +28,7 @@ bool SceneField::callbackPopupShops(int kind, int event) {
         setItems(true, false, -1, -1);
         return false;
     }
-    if (!isEquipmentShop(kind) || mState != STATE_BALL_PLACING || mCurPlayer == nullptr ||
+    if (!isEquipmentShop(kind) || mCurState->mState != STATE_BALL_PLACING || mCurPlayer == nullptr ||
         mCurPlayer->prevGroundState >= 0)
         return false;
     const int row = kind == ClubShopPopup::KIND ? Item::KIND_CLUB : Item::KIND_BALL;

@@ -162,16 +162,16 @@ bool SceneField::setCtrlShot(int phase) {
     if (p == nullptr) return true;
     if (phase == 1) return mCtrlMode != 1;
     if (mCtrlMode == 0) {
-        if (phase == 0 && mState == STATE_AIM) {
+        if (phase == 0 && mCurState->mState == STATE_AIM) {
             setBallState(STATE_GAUGE_POWER, true);
-        } else if (phase == 2 && mState == STATE_GAUGE_POWER) {
+        } else if (phase == 2 && mCurState->mState == STATE_GAUGE_POWER) {
             p->accuracy = 0.f;
             setBallState(STATE_SWING, true);
         }
         return false;
     }
     if (phase != 0) return false;
-    switch (mState) {
+    switch (mCurState->mState) {
         case STATE_AIM:
             setBallState(STATE_GAUGE_POWER, true);
             break;
@@ -190,14 +190,14 @@ bool SceneField::setCtrlShot(int phase) {
 void SceneField::touchGauge(float fraction) {
     Player* p = mCurPlayer;
     if (p == nullptr) return;
-    if (mState == STATE_AIM) setBallState(STATE_GAUGE_POWER, true);
-    if (mState != STATE_GAUGE_POWER) return;
+    if (mCurState->mState == STATE_AIM) setBallState(STATE_GAUGE_POWER, true);
+    if (mCurState->mState != STATE_GAUGE_POWER) return;
     p->power = std::max(0.f, std::min(1.f, fraction));
     p->accuracy = p->power;
 }
 
 void SceneField::releaseGauge() {
-    if (mCurPlayer == nullptr || mState != STATE_GAUGE_POWER) return;
+    if (mCurPlayer == nullptr || mCurState->mState != STATE_GAUGE_POWER) return;
     mCurPlayer->accuracy = 0.f;
     setBallState(STATE_SWING, true);
 }
@@ -323,7 +323,10 @@ void SceneField::setShotType(float, float rateAccuracy, bool withEffects) {
 }
 
 bool SceneField::setHitPower(bool fromTouch) {
-    Player* p = mCurPlayer;
+    return setHitPower(mCurPlayer, mRateAccuracy, fromTouch);
+}
+
+bool SceneField::setHitPower(Player* p, float rateAccuracy, bool fromTouch) {
     if (p == nullptr) return false;
     const int prev = p->prevGroundState, lie = p->groundState;
     if ((prev == Player::LIE_OB || prev == Player::LIE_HAZARD)) p->shotLieMask |= 1ULL << prev;
@@ -332,8 +335,8 @@ bool SceneField::setHitPower(bool fromTouch) {
     p->shotLie = lie;
     p->prevGroundState = lie;
     if (HoleResult* h = getHoleResult()) h->addShots(1);
-    if (!fromTouch && mRateAccuracy > 0.f) getRatePower(p, mRateAccuracy);
-    return mRateAccuracy > 0.f;
+    if (!fromTouch && rateAccuracy > 0.f) getRatePower(p, rateAccuracy);
+    return rateAccuracy > 0.f;
 }
 
 // ---------------------------------------------------------------- spin

@@ -368,13 +368,13 @@ void SceneField::actBallStop(double& t) {
 }
 
 void SceneField::actSceneStateHoleFinish() {
-    if (mTimeSubState >= 3.0 && mTimeSubState < 103.0) {
-        mTimeSubState = 103.0;
+    if (mCurState->mTimeSubState >= 3.0 && mCurState->mTimeSubState < 103.0) {
+        mCurState->mTimeSubState = 103.0;
         return;
     }
-    if (mTimeSubState >= 103.0 && mTimeSubState < 200.0) {
+    if (mCurState->mTimeSubState >= 103.0 && mCurState->mTimeSubState < 200.0) {
         chkFinishHole();
-        if (mState == STATE_HOLE_FINISH) mTimeSubState = 200.0;
+        if (mCurState->mState == STATE_HOLE_FINISH) mCurState->mTimeSubState = 200.0;
     }
 }
 
@@ -383,7 +383,7 @@ void SceneField::actSceneStateHoleFinish() {
 void SceneField::actSceneStateFlyOB() {
     Player* p = mCurPlayer;
     if (p == nullptr) return;
-    double& t = mTimeSubState;
+    double& t = mCurState->mTimeSubState;
     if (t < 1.0) {
         GameUtil::sleep(static_cast<int>(1000.0 - 1000.0 * t));
         return;
@@ -431,7 +431,8 @@ void SceneField::actSceneStateFlyOB() {
         useItem(Item::KIND_BALL, -1, true);
         if (HoleResult* h = getHoleResult()) h->addCntOB(1);
         checkResult(false, true);
-        if (mState != STATE_HOLE_FINISH && mState != STATE_MISSION_FINISH) golferIdle(p);
+        if (mCurState->mState != STATE_HOLE_FINISH && mCurState->mState != STATE_MISSION_FINISH)
+            golferIdle(p);
         p->groundState = p->prevGroundState;
         p->prevGroundState = Player::LIE_OB;
         initStateBallStopEachScene();
@@ -444,7 +445,7 @@ void SceneField::actSceneStateFlyOB() {
 void SceneField::actSceneStateFlyOBEnd() {
     setPosBallSprite(true);
     visibleGroundBallStat(0, false);
-    if (mState == STATE_FLY_OB) setBallState(STATE_READY, true);
+    if (mCurState->mState == STATE_FLY_OB) setBallState(STATE_READY, true);
 }
 
 // ---------------------------------------------------------------- end of a hole
@@ -503,7 +504,7 @@ void SceneField::nextHole() {
 
 void SceneField::actRetryNextHole() {
     Player* p = mCurPlayer;
-    if (mState == STATE_NEXT_HOLE) {
+    if (mCurState->mState == STATE_NEXT_HOLE) {
         closeHoleResult();
         if (p != nullptr) setStaticBall(p->ballBody);
         if (mWorld != nullptr) mWorld->Step(1.f / 60.f, 8, 3);
@@ -515,7 +516,7 @@ void SceneField::actRetryNextHole() {
     closeHoleResult();
     if (p != nullptr) setStaticBall(p->ballBody);
     if (mFieldResult != nullptr) {
-        initScoreBoards(mState == STATE_RETRY_HOLE ? mFieldResult->getIndexHole() : 0);
+        initScoreBoards(mCurState->mState == STATE_RETRY_HOLE ? mFieldResult->getIndexHole() : 0);
         // A retry from the course result plays the course again.
         if (mFieldResult->getStateField() == 3) mFieldResult->setStateField(1);
     }
@@ -528,7 +529,7 @@ void SceneField::actRetryNextHole() {
         mMissionStar = 0;
         mMissionValue = 0;
     }
-    if (mState != STATE_RETRY_HOLE) {
+    if (mCurState->mState != STATE_RETRY_HOLE) {
         if (mFieldResult != nullptr && mFieldResult->getIndexHole() != 0) {
             initHoleDatas();
             createFieldGround(false);
@@ -561,7 +562,8 @@ void SceneField::pause() {
     mIsHudTouch = false;
     mTouchMode = TOUCH_NONE;
     mIsPinchCentre = false;
-    if (mState == STATE_CLUB_DRAG || mState == STATE_GAUGE_POWER || mState == STATE_GAUGE_ACCURACY) {
+    if (mCurState->mState == STATE_CLUB_DRAG || mCurState->mState == STATE_GAUGE_POWER ||
+        mCurState->mState == STATE_GAUGE_ACCURACY) {
         if (mCurPlayer != nullptr) mCurPlayer->power = mCurPlayer->accuracy = 0.f;
         mAddGauge = 0.f;
         setBallState(STATE_AIM, false);

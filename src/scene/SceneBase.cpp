@@ -71,7 +71,7 @@ bool SceneBase::isLoadDone() {
 }
 
 void SceneBase::actionScene() {
-    if (mState == 0) return;
+    if (mCurState->mState == 0) return;
     if (mStateVideoAD == VIDEO_AD_REWARDED) {
         if (sGameData != nullptr) {
             sGameData->addCoins(VIDEO_AD_REWARD_COINS);
@@ -225,9 +225,8 @@ void SceneBase::initData() {
     mTimeResume = 0;
     mIsPause = false;
     mIsBGMPending = false;
-    mTimeSubState = 0.0;
     mTimeElapsed = 0.0;
-    mState = mSubState = mOldState = mOldSubState = 0;
+    *mCurState = SceneState();
     mIsLoadingDone = false;
     mSceneChange[0] = -1;
     mSpriteTouch.clearSprites();
@@ -334,21 +333,22 @@ void SceneBase::preloadSNDAll() {
 // ---------------------------------------------------------------- states
 
 void SceneBase::initState() {
-    mState = mSubState = mOldState = mOldSubState = 0;
-    mTimeSubState = 0.0;
+    *mCurState = SceneState();
 }
 
 void SceneBase::setStateForce(int s, int sub, bool force) {
-    if (force && s == mState) return;
-    mOldState = mState;
-    mState = s;
+    SceneState& st = *mCurState;
+    if (force && s == st.mState) return;
+    st.mOldState = st.mState;
+    st.mState = s;
     setSubState(sub);
 }
 
 void SceneBase::setSubState(int sub) {
-    mOldSubState = mSubState;
-    mSubState = sub;
-    mTimeSubState = 0.0;
+    SceneState& st = *mCurState;
+    st.mOldSubState = st.mSubState;
+    st.mSubState = sub;
+    st.mTimeSubState = 0.0;
 }
 
 // ---------------------------------------------------------------- scene change

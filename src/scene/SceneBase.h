@@ -24,6 +24,14 @@ class Sprite;
 class Touch;
 }  // namespace eng
 
+// The two-level state machine's values. A scene reads them as its own members; a scene that runs
+// several machines at once (the match round: one per participant) keeps a block for each other
+// machine and re-points SceneBase::mCurState at the one it acts on.
+struct SceneState {
+    int mState = 0, mSubState = 0, mOldState = 0, mOldSubState = 0;
+    double mTimeSubState = 0.0;  // seconds in the sub-state
+};
+
 // Base of every game scene: the two-level state machine, the touch queue, music, loading and
 // unloading hooks, saving, closing, the scene-change request, the friend service and the server
 // hooks. Owns the run's one GameData (sGameData). Frame thread only.
@@ -34,7 +42,8 @@ class SceneBase : public Scene,
                   public CallbackSpriteTouch,
                   public SpriteCallback,
                   public NetworkManager,
-                  protected TouchQueue::Owner {
+                  protected TouchQueue::Owner,
+                  protected SceneState {
   public:
     enum : int {
         STATE_CHANGE_SCENE = 0x40000000,
@@ -163,20 +172,20 @@ class SceneBase : public Scene,
     virtual void resumeBGM();
 
     // ---- state machine ----
-    virtual bool isState(int s) { return matches(mState, s); }
-    virtual bool isSubState(int s) { return matches(mSubState, s); }
-    virtual bool isOldState(int s) { return matches(mOldState, s); }
-    virtual bool isOldSubState(int s) { return matches(mOldSubState, s); }
+    virtual bool isState(int s) { return matches(mCurState->mState, s); }
+    virtual bool isSubState(int s) { return matches(mCurState->mSubState, s); }
+    virtual bool isOldState(int s) { return matches(mCurState->mOldState, s); }
+    virtual bool isOldSubState(int s) { return matches(mCurState->mOldSubState, s); }
     virtual void initState();
     virtual void setState(int s, int sub) { setStateForce(s, sub, false); }
     virtual void setState(int s) { setState(s, 0); }
     // With `force`, a change to the current state is ignored.
     virtual void setStateForce(int s, int sub, bool force);
     virtual void setSubState(int sub);
-    virtual void backOldState() { setState(mOldState, mOldSubState); }
-    int getState() const { return mState; }
-    int getSubState() const { return mSubState; }
-    double getSubStateTime() const { return mTimeSubState; }
+    virtual void backOldState() { setState(mCurState->mOldState, mCurState->mOldSubState); }
+    int getState() const { return mCurState->mState; }
+    int getSubState() const { return mCurState->mSubState; }
+    double getSubStateTime() const { return mCurState->mTimeSubState; }
 
     // ---- scene change ----
     // Stores the target, enters STATE_CHANGE_SCENE, stops the sound and sends channel 7; the
@@ -325,8 +334,9 @@ class SceneBase : public Scene,
     int mSceneID = -1;
     BaseLayer* mLayer = nullptr;  // borrowed: the engine scene owns it
     Callback* mSceneManager = nullptr;
-    int mState = 0, mSubState = 0, mOldState = 0, mOldSubState = 0;
-    double mTimeSubState = 0.0;
+    // The block the state machine acts on: the scene's own (the inherited members) unless the
+    // scene re-points it; never null.
+    SceneState* mCurState = this;
     double mTimeElapsed = 0.0;
     int64_t mTimePauseResume = 0;
     int64_t mTimeResume = 0;

@@ -482,6 +482,36 @@ TEST_F(MatchRound, ComputerMissedSwingCountsAndItAddressesTheBallAgain) {
     EXPECT_FLOAT_EQ(ai->ballBody->GetPosition().x, x0);
 }
 
+TEST_F(MatchRound, ComputerMissedSwingIsItsOwnStateAndItsWaitRunsTheHoleClock) {
+    // No round state shares a bit with it, so neither an equality nor a mask test confuses them.
+    for (int bit = 0; bit < 31; ++bit) {
+        const int s = 1 << bit;
+        if (s > SceneField::STATE_NEXT_HOLE) break;
+        EXPECT_EQ(s & SceneFieldAI_RT::STATE_AI_MISSED, 0) << s;
+    }
+    SceneFieldAI_RT* r = enter(0, -1, 0);
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(untilAim(r));
+    TopRandom top;
+    r->setComputerRandom(&top);
+    const float gauge = SceneField::mAddGauge;
+    r->setStateTimeOf(1, 5.0);
+    int i = 0;
+    for (; i < 300 && r->getStateOf(1) != SceneFieldAI_RT::STATE_AI_MISSED; ++i) {
+        SceneField::mAddGauge = 10.f;  // errors beyond the missed-swing line
+        game->step();
+    }
+    ASSERT_EQ(r->getStateOf(1), SceneFieldAI_RT::STATE_AI_MISSED);
+    EXPECT_NE(r->getStateOf(1), SceneField::STATE_FLY_OB);
+    EXPECT_NE(r->getRoundState(), SceneField::STATE_FLY_OB);
+    const float t0 = r->getHoleResult(-1, 1)->getTimes();
+    game->step();
+    ASSERT_EQ(r->getStateOf(1), SceneFieldAI_RT::STATE_AI_MISSED);
+    EXPECT_GT(r->getHoleResult(-1, 1)->getTimes(), t0);
+    SceneField::mAddGauge = gauge;
+    r->setComputerRandom(nullptr);
+}
+
 TEST_F(MatchRound, ComputerBallInTheWaterTakesThePenaltyQuietly) {
     SceneFieldAI_RT* r = enter(0, -1, 0);
     ASSERT_NE(r, nullptr);

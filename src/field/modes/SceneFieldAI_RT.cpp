@@ -48,43 +48,16 @@ SceneFieldAI_RT::~SceneFieldAI_RT() {
 
 // ---------------------------------------------------------------- the current participant
 
-void SceneFieldAI_RT::saveContext(StateContext& c) {
-    c.state = mState;
-    c.oldState = mOldState;
-    c.subState = mSubState;
-    c.oldSubState = mOldSubState;
-    c.time = mTimeSubState;
-    c.result = mFieldResult;
-    c.ratePower = mRatePower;
-    c.rateAccuracy = mRateAccuracy;
-}
-
-void SceneFieldAI_RT::loadContext(const StateContext& c) {
-    mState = c.state;
-    mOldState = c.oldState;
-    mSubState = c.subState;
-    mOldSubState = c.oldSubState;
-    mTimeSubState = c.time;
-    mFieldResult = c.result;
-    mRatePower = c.ratePower;
-    mRateAccuracy = c.rateAccuracy;
+SceneState& SceneFieldAI_RT::stateOf(int index) {
+    if (index > 0 && index < CNT_PLAYER) return mAIStates[index];
+    return *this;  // the person's: the scene's own state machine
 }
 
 int SceneFieldAI_RT::makeCurrent(int index) {
     const int prev = mIndexPlayer;
     if (index < 0 || index >= mCntPlayer || index >= CNT_PLAYER || mPlayers[index] == nullptr) return prev;
     if (index == prev) return prev;
-    if (prev > 0 && prev < CNT_PLAYER) {
-        saveContext(mAIContexts[prev]);
-        if (Player* p = mPlayers[prev]) {
-            p->state = mState;
-            p->oldState = mOldState;
-            p->stateTime = mTimeSubState;
-        }
-    } else {
-        saveContext(mSceneContext);
-    }
-    loadContext(index == 0 ? mSceneContext : mAIContexts[index]);
+    mCurState = &stateOf(index);
     mIndexPlayer = index;
     mCurPlayer = mPlayers[index];
     // The last computer to finish ended the hole: the round enters its hole end as the player.
@@ -96,38 +69,26 @@ int SceneFieldAI_RT::makeCurrent(int index) {
 }
 
 int SceneFieldAI_RT::getStateOf(int index) {
-    if (index == mIndexPlayer) return mState;
-    if (index == 0) return mSceneContext.state;
-    return index > 0 && index < CNT_PLAYER && mPlayers[index] != nullptr ? mAIContexts[index].state : 0;
+    if (index > 0 && (index >= CNT_PLAYER || mPlayers[index] == nullptr)) return 0;
+    return stateOf(index).mState;
 }
 
 double SceneFieldAI_RT::getStateTimeOf(int index) {
-    if (index == mIndexPlayer) return mTimeSubState;
-    if (index == 0) return mSceneContext.time;
-    return index > 0 && index < CNT_PLAYER ? mAIContexts[index].time : 0.0;
+    return index >= 0 && index < CNT_PLAYER ? stateOf(index).mTimeSubState : 0.0;
 }
 
 void SceneFieldAI_RT::setStateTimeOf(int index, double t) {
-    if (index == mIndexPlayer)
-        mTimeSubState = t;
-    else if (index == 0)
-        mSceneContext.time = t;
-    else if (index > 0 && index < CNT_PLAYER)
-        mAIContexts[index].time = t;
+    if (index >= 0 && index < CNT_PLAYER) stateOf(index).mTimeSubState = t;
 }
 
 bool SceneFieldAI_RT::changeStateRaw(int s) {
-    if (mState == s) return false;
-    mOldState = mState;
-    mOldSubState = mSubState;
-    mState = s;
-    mSubState = 0;
-    mTimeSubState = 0.0;
-    if (mCurPlayer != nullptr) {
-        mCurPlayer->oldState = mCurPlayer->state;
-        mCurPlayer->state = s;
-        mCurPlayer->stateTime = 0.0;
-    }
+    SceneState& st = *mCurState;
+    if (st.mState == s) return false;
+    st.mOldState = st.mState;
+    st.mOldSubState = st.mSubState;
+    st.mState = s;
+    st.mSubState = 0;
+    st.mTimeSubState = 0.0;
     return true;
 }
 
@@ -147,10 +108,13 @@ GameData* SceneFieldAI_RT::getGameData(int index) {
 }
 
 FieldResult* SceneFieldAI_RT::getFieldResult(int index) {
-    if (index == mIndexPlayer) return mFieldResult;
-    if (index == 0) return mSceneContext.result;
+    if (index == 0) return mFieldResult;
     GameData* data = getGameData(index);
     return data != nullptr ? data->getFieldResult(mFieldGubun != 0) : nullptr;
+}
+
+FieldResult* SceneFieldAI_RT::getCurFieldResult() {
+    return getFieldResult(mIndexPlayer);
 }
 
 HoleResult* SceneFieldAI_RT::getHoleResult(int hole, int index) {
@@ -198,7 +162,6 @@ void SceneFieldAI_RT::setSceneData(int* data, int count) {
         r->setFIeldID(mFieldID);
         r->setIndexHole(mFieldResult != nullptr ? mFieldResult->getIndexHole() : 0, true);
     }
-    mSceneContext.result = mFieldResult;
 }
 
 void SceneFieldAI_RT::createPlayer() {
@@ -216,7 +179,7 @@ void SceneFieldAI_RT::createPlayer() {
         if (i >= mCntPlayer) continue;
         auto* p = new Player();
         mPlayers[i] = p;
-        mAIContexts[i] = StateContext();
+        mAIStates[i] = SceneState();
         if (i == 0) {
             p->gameData = me;
             p->profile = GameData::mGFProfileList[0];
@@ -261,7 +224,6 @@ void SceneFieldAI_RT::createPlayer() {
         data->addItem(Item::KIND_CONSUMABLE, ITEM_POWER_DRINK, 2);
         data->addItem(Item::KIND_CONSUMABLE, ITEM_MULLIGAN, 2);
         data->initHoleDatas(mFieldGubun != 0);
-        mAIContexts[i].result = data->getFieldResult(mFieldGubun != 0);
     }
     mCurPlayer = mPlayers[0];
 }
@@ -289,7 +251,6 @@ void SceneFieldAI_RT::createCharacters() {
 void SceneFieldAI_RT::clearCharacters() {
     makeCurrent(0);
     mFieldResult = nullptr;
-    mSceneContext.result = nullptr;
     for (int i = 0; i < CNT_PLAYER; ++i) {
         Player* p = mPlayers[i];
         if (p == nullptr) continue;
@@ -379,7 +340,7 @@ void SceneFieldAI_RT::initBallPosTee() {
             usePowerDrinkAI(false);
             p->club = -1;
         }
-        if (FieldResult* r = mFieldResult) {
+        if (FieldResult* r = getCurFieldResult()) {
             r->initHoleResult(r->getIndexHole());
             if (HoleResult* h = r->getHoleResult()) h->setPar(mHoleInfo.par);
         }
@@ -461,7 +422,7 @@ void SceneFieldAI_RT::initStateAI(int index) {
 
 void SceneFieldAI_RT::backOldStateAI(int index) {
     const int prev = makeCurrent(index);
-    if (index > 0 && mIndexPlayer == index) setStateAI(index, mOldState);
+    if (index > 0 && mIndexPlayer == index) setStateAI(index, mCurState->mOldState);
     makeCurrent(prev);
 }
 
@@ -502,7 +463,7 @@ void SceneFieldAI_RT::setReadyAI(int index, bool next) {
         golferPose(p, green);
         actHolecupFlag(!green, p);
         if (next) {
-            const bool placing = mOldState == STATE_MULLIGAN || isPenaltyLie(p->prevGroundState);
+            const bool placing = mCurState->mOldState == STATE_MULLIGAN || isPenaltyLie(p->prevGroundState);
             setStateAI(index, placing ? STATE_BALL_PLACING : STATE_AIM);
         }
     }
@@ -567,9 +528,9 @@ void SceneFieldAI_RT::actAIPlayer(int index) {
     const int prev = makeCurrent(index);
     Player* p = mPlayers[index];
     const double dt = SceneData::DURATION * mClockScale;
-    mTimeSubState += dt;
-    double& t = mTimeSubState;
-    switch (mState) {
+    mCurState->mTimeSubState += dt;
+    double& t = mCurState->mTimeSubState;
+    switch (mCurState->mState) {
         case STATE_READY:
             if (p->finishHole == 0 && t > 1.0) setStateAI(index, STATE_AIM);
             break;
@@ -592,13 +553,13 @@ void SceneFieldAI_RT::actAIPlayer(int index) {
             // The missed swing counted as a shot; the computer addresses the ball again.
             if (t >= MISSED_SWING_WAIT) {
                 checkResult(false, false);
-                if (mState == STATE_AI_MISSED) setStateAI(index, STATE_READY);
+                if (mCurState->mState == STATE_AI_MISSED) setStateAI(index, STATE_READY);
             }
             break;
         default:
             break;
     }
-    if (mIndexPlayer == index && mState < STATE_HOLE_FINISH)
+    if (mIndexPlayer == index && isPlayingHole(mCurState->mState))
         if (HoleResult* h = getHoleResult()) h->addTimes(static_cast<float>(dt));
     makeCurrent(prev);
     makeCurrent(0);
@@ -656,9 +617,8 @@ void SceneFieldAI_RT::startSwingAI(int index) {
 void SceneFieldAI_RT::hitBallAI(int index) {
     const int prev = makeCurrent(index);
     if (Player* p = mPlayers[index]) {
-        mRateAccuracy = getRateAccuracy(p);
-        mRatePower = p->power * mRateAccuracy;
-        if (setHitPower(false))
+        // The computer's rates are its own: the gauge's (the person's) stay as they were.
+        if (setHitPower(p, getRateAccuracy(p), false))
             setStateAI(index, STATE_FLIGHT);
         else
             setStateAI(index, STATE_AI_MISSED);
@@ -669,11 +629,11 @@ void SceneFieldAI_RT::hitBallAI(int index) {
 int SceneFieldAI_RT::actSceneEachBase() {
     if (mIndexPlayer != 0) makeCurrent(0);
     if (mMatchKind == 1 && mCntPlayer >= 2 && mPlayers[1] != nullptr) {
-        if (!mIsMatchNoticeShown && mPlayers[1]->finishHole != 0 && mState == STATE_AIM) {
+        if (!mIsMatchNoticeShown && mPlayers[1]->finishHole != 0 && mCurState->mState == STATE_AIM) {
             chkNoticeShot_match();
             mIsMatchNoticeShown = true;
         }
-        if (mState <= 0x1FFFF && setFinishHole_match()) return 0;
+        if (mCurState->mState <= 0x1FFFF && setFinishHole_match()) return 0;
     }
     actAIPlayers();
     return 0;
@@ -690,7 +650,7 @@ void SceneFieldAI_RT::stepB2DWorld(float k) {
         const int prev = makeCurrent(i);
         // The judgement enters the hazard state only for the player; a computer's ball in the
         // water needs it too, or it would be taken for a ball at rest on the ground.
-        if (i != 0 && mState == STATE_FLIGHT && p->groundState == Player::LIE_HAZARD)
+        if (i != 0 && mCurState->mState == STATE_FLIGHT && p->groundState == Player::LIE_HAZARD)
             changeStateRaw(STATE_HAZARD);
         actB2DSprite(p->ballBody);
         makeCurrent(prev);
@@ -775,7 +735,7 @@ bool SceneFieldAI_RT::chkFinishHole() {
     makeCurrent(0);
     if (mMatchKind != 1) return SceneField::chkFinishHole();
     Player* me = mPlayers[0];
-    if (me != nullptr && me->finishHole != 1 && mTimeSubState < 105.0) return false;
+    if (me != nullptr && me->finishHole != 1 && mCurState->mTimeSubState < 105.0) return false;
     openHoleResult(true);
     return true;
 }
@@ -785,12 +745,13 @@ void SceneFieldAI_RT::actSceneStateHoleFinish() {
         SceneField::actSceneStateHoleFinish();
         return;
     }
-    if (mTimeSubState >= 3.0 && mTimeSubState < 103.0) {
-        mTimeSubState = 103.0;
+    if (mCurState->mTimeSubState >= 3.0 && mCurState->mTimeSubState < 103.0) {
+        mCurState->mTimeSubState = 103.0;
         return;
     }
-    if (mTimeSubState >= 103.0 && mTimeSubState < 200.0 && chkFinishHole() && mState == STATE_HOLE_FINISH)
-        mTimeSubState = 200.0;
+    if (mCurState->mTimeSubState >= 103.0 && mCurState->mTimeSubState < 200.0 && chkFinishHole() &&
+        mCurState->mState == STATE_HOLE_FINISH)
+        mCurState->mTimeSubState = 200.0;
 }
 
 bool SceneFieldAI_RT::setFinishHole(int hole) {
@@ -1053,7 +1014,7 @@ bool SceneFieldAI_RT::setFinishHole_match() {
     Player* me = mPlayers[0];
     Player* ai = mPlayers[1];
     if (me == nullptr || ai == nullptr || ai->finishHole != 0 || mLastFinisher != 0) return false;
-    if (me->state == STATE_BALL_STOP && mTimeSubState < 3.0) return false;
+    if (me->state == STATE_BALL_STOP && mCurState->mTimeSubState < 3.0) return false;
     HoleResult* mine = getHoleResult(-1, 0);
     HoleResult* theirs = getHoleResult(-1, 1);
     if (mine == nullptr || theirs == nullptr) return false;
@@ -1073,7 +1034,7 @@ bool SceneFieldAI_RT::setFinishHole_match() {
     makeCurrent(prev);
     if (me != nullptr) me->state = STATE_HOLE_FINISH;
     SceneField::setBallState(STATE_HOLE_FINISH, true);
-    mTimeSubState = 103.0;
+    mCurState->mTimeSubState = 103.0;
     return true;
 }
 
@@ -1189,7 +1150,7 @@ void SceneFieldAI_RT::testFinishHole() {
     for (int i = 0; i < mCntPlayer; ++i) {
         HoleResult* h = getHoleResult(-1, i);
         if (h == nullptr || mPlayers[i] == nullptr) continue;
-        if ((i == 0 && mState < STATE_HIT_PAUSE) || h->getShots() == 0) h->addShots(1);
+        if ((i == 0 && mCurState->mState < STATE_HIT_PAUSE) || h->getShots() == 0) h->addShots(1);
         h->setScore(getHoleScore(h));
         if (mPlayers[i]->finishHole == 0) mPlayers[i]->finishHole = 1;
         if (i > 0) {
@@ -1201,7 +1162,7 @@ void SceneFieldAI_RT::testFinishHole() {
     }
     mLastFinisher = 0;
     setBallState(STATE_HOLE_FINISH, true);
-    mTimeSubState = 150.0;
+    mCurState->mTimeSubState = 150.0;
 }
 
 void SceneFieldAI_RT::testFinishField() {
@@ -1234,7 +1195,7 @@ void SceneFieldAI_RT::actHolecupFlag(bool raise, Player* player) {
 }
 
 bool SceneFieldAI_RT::chkFieldScrollNZoom() {
-    return mState == STATE_AIM || (mState == STATE_READY && isPlayerFinished());
+    return mCurState->mState == STATE_AIM || (mCurState->mState == STATE_READY && isPlayerFinished());
 }
 
 bool SceneFieldAI_RT::onTouchEventInField(int action, int touch, float x, float y) {
@@ -1244,12 +1205,12 @@ bool SceneFieldAI_RT::onTouchEventInField(int action, int touch, float x, float 
 }
 
 eng::Node* SceneFieldAI_RT::callbackTouchDown_eachSene(eng::Node* node, int, int, float, float) {
-    if (node != nullptr && node == mSpriteUserBG && mState == STATE_AIM) return node;
+    if (node != nullptr && node == mSpriteUserBG && mCurState->mState == STATE_AIM) return node;
     return nullptr;
 }
 
 eng::Node* SceneFieldAI_RT::callbackTouchUp_eachSene(eng::Node* node, int, int, float, float) {
-    if (node == nullptr || node != mSpriteUserBG || mState != STATE_AIM) return nullptr;
+    if (node == nullptr || node != mSpriteUserBG || mCurState->mState != STATE_AIM) return nullptr;
     mViewPlayer = (mViewPlayer + 1) % std::max(1, mCntPlayer);
     setViewPlayer();
     return node;

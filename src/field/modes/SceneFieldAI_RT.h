@@ -2,15 +2,17 @@
 // The round against computer golfers (scene id 4): two to four participants play the same hole
 // at once, all balls in one world. Participant 0 is the person, who plays the ordinary round;
 // each computer runs its own shot cycle (ready 4, aim 16, swing 512, flight 2048, hazard 4096,
-// ball stopped 0x4000, placing 8; a missed swing 0x8000) on its own state clock, with its own
+// ball stopped 0x4000, placing 8; a missed swing 0x2000000) on its own state clock, with its own
 // Player, GameData (owned here) and course record. Stroke play (lowest total) or match play
 // (each hole won, halved or lost; two participants).
 //
-// The base round reads its state, state time and course record through members of its own.
-// While a computer is current (being stepped, its ball's contact handled, or inside one of the
-// operations below) those members hold the computer's values: makeCurrent swaps them in and out,
-// so every base routine that runs for a computer (the drop, the judgement, the ball stop, the
-// result check) sees and changes that computer's state only.
+// Each participant has its own state machine: the person's is the scene's own, each computer's
+// a SceneState block here. The base round reads the one it acts on through mCurState, its
+// course record through getCurFieldResult and the participant through mCurPlayer. While a
+// computer is current (being stepped, its ball's contact handled, or inside one of the
+// operations below) makeCurrent points those at the computer's, so every base routine that runs
+// for a computer (the drop, the judgement, the ball stop, the result check) sees and changes
+// that computer's state only. Nothing is copied on a switch.
 //
 // Units as the round's: field pixels, seconds. Frame thread only.
 
@@ -21,9 +23,13 @@ class JSprite;
 
 class SceneFieldAI_RT : public SceneField {
   public:
-    static constexpr int STATE_AI_MISSED = STATE_FLY_OB;  // a missed swing of a computer
-    static constexpr double MISSED_SWING_WAIT = 1.0;      // seconds before it plays on
-    static constexpr float AIM_WAIT = 5.f;                // seconds a computer waits at address
+    // A computer's missed swing: a bit of its own (no round state has it), so nothing takes it for
+    // a ball flying out of bounds; it sorts above every state, hence the predicate below.
+    static constexpr int STATE_AI_MISSED = 0x2000000;
+    // True while state `s` of a participant still plays the hole (its clock runs).
+    static constexpr bool isPlayingHole(int s) { return s < STATE_HOLE_FINISH || s == STATE_AI_MISSED; }
+    static constexpr double MISSED_SWING_WAIT = 1.0;  // seconds before it plays on
+    static constexpr float AIM_WAIT = 5.f;            // seconds a computer waits at address
 
     SceneFieldAI_RT();
     ~SceneFieldAI_RT() override;
@@ -52,6 +58,7 @@ class SceneFieldAI_RT : public SceneField {
     GameData* getGameData(int index);
     GameData* getGameData(Player* player) { return getGameData(getPlayerIndex(player)); }
     FieldResult* getFieldResult(int index);
+    FieldResult* getCurFieldResult() override;
     FieldResult* getFieldResult(Player* player) { return getFieldResult(getPlayerIndex(player)); }
     HoleResult* getHoleResult(int hole, int index);
     HoleResult* getHoleResult(int hole, Player* player) {
@@ -62,8 +69,8 @@ class SceneFieldAI_RT : public SceneField {
     int getShotCnt(Player* player);  // uncapped shots on the current hole
     virtual int getPlayerIndex() { return mIndexPlayer; }
     virtual int getPlayerIndex(Player* player);  // 0 when not found
-    // Makes participant `index` current (its state, clock and record in the base's members);
-    // returns the one that was. Out of range: nothing changes.
+    // Makes participant `index` current (the base reads its state, clock and record); returns the
+    // one that was. Out of range: nothing changes.
     int makeCurrent(int index);
     int getStateOf(int index);
     double getStateTimeOf(int index);
@@ -181,14 +188,8 @@ class SceneFieldAI_RT : public SceneField {
 
   protected:
     JString mNameShown;  // the shortened name getPlayerName returns
-    struct StateContext {
-        int state = 0, oldState = 0, subState = 0, oldSubState = 0;
-        double time = 0.0;
-        FieldResult* result = nullptr;
-        float ratePower = 0.f, rateAccuracy = 0.f;
-    };
-    void saveContext(StateContext& c);
-    void loadContext(const StateContext& c);
+    // Participant `index`'s state machine: the scene's own for the person (and out of range).
+    SceneState& stateOf(int index);
     // The computer's state changes in the base's members (it is current); true on a change.
     bool changeStateRaw(int s);
     bool isPlayerFinished() const;
@@ -211,8 +212,7 @@ class SceneFieldAI_RT : public SceneField {
     int mLead = 0;
     int mRival = 1;
     bool mHoleFinishPending = false;
-    StateContext mSceneContext;            // the player's, while a computer is current
-    StateContext mAIContexts[CNT_PLAYER];  // each computer's, while it is not
+    SceneState mAIStates[CNT_PLAYER];  // each computer's shot cycle; slot 0 unused (the scene's own)
     ComputerRandom* mRandom = nullptr;
     int mNoticeLine = -1;
     JString mNoticeTxt[2];

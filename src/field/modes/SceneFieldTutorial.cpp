@@ -128,7 +128,7 @@ void SceneFieldTutorial::initStateSetEachScene() {
 }
 
 void SceneFieldTutorial::setBallState(int s, bool withEntry) {
-    const int old = mState;
+    const int old = mCurState->mState;
     SceneField::setBallState(s, withEntry);
     if (withEntry && mStep >= 58 && mSpriteItemInstants[ITEM_POWER_DRINK] != nullptr)
         mSpriteItemInstants[ITEM_POWER_DRINK]->setVisible(true);
@@ -257,7 +257,7 @@ void SceneFieldTutorial::nextTutorial(int event) {
     if ((next & 1) != 0 || next == RUN_REWARD) {
         showSpeech(nullptr);
     } else if ((next & RUN_FAILED) == 0) {
-        if ((mStep == 20 || mStep == 37 || mStep == 47) && mState != STATE_AIM) return;
+        if ((mStep == 20 || mStep == 37 || mStep == 47) && mCurState->mState != STATE_AIM) return;
         const int old = mStep;
         ++mStep;
         leaveStep(old);
@@ -485,20 +485,20 @@ float SceneFieldTutorial::targetPower() const {
 }
 
 void SceneFieldTutorial::actionShotCtrl_pro() {
-    const double t = mTimeSubState;
-    if (mState == STATE_GAUGE_POWER) {
+    const double t = mCurState->mTimeSubState;
+    if (mCurState->mState == STATE_GAUGE_POWER) {
         if (t > 0.2 && mHand != nullptr) mHand->setVisible(false);
         if (mCurPlayer != nullptr && mCurPlayer->power >= targetPower()) {
             setHandTouchSprite(mSpriteShotBtn, true, 0.1f);
             setCtrlShot(0);
         }
-    } else if (mState == STATE_GAUGE_ACCURACY) {
+    } else if (mCurState->mState == STATE_GAUGE_ACCURACY) {
         if (t > 0.2 && mHand != nullptr) mHand->setVisible(false);
         if (t > 0.2 && mCurPlayer != nullptr && std::fabs(mCurPlayer->accuracy) <= 0.01f) {
             setHandTouchSprite(mSpriteShotBtn, true, 0.1f);
             setCtrlShot(0);
         }
-    } else if (mState == STATE_SWING) {
+    } else if (mCurState->mState == STATE_SWING) {
         sTypeShotAcc = 0;
         if (t > 0.2 && mHand != nullptr) mHand->setVisible(false);
         if (t > 2.0) {
@@ -510,14 +510,15 @@ void SceneFieldTutorial::actionShotCtrl_pro() {
 }
 
 void SceneFieldTutorial::actionShotCtrl_ama() {
-    if (mState == STATE_SWING) {
-        if (mTimeSubState > 2.0) {
+    if (mCurState->mState == STATE_SWING) {
+        if (mCurState->mTimeSubState > 2.0) {
             setGaugePower(true);
             setHandTouchSprite(mSpriteShotBtn, true, 0.3f);
             setBallState(STATE_AIM, false);
             setCtrlShot(0);
         }
-    } else if (mState == STATE_GAUGE_POWER && mCurPlayer != nullptr && mCurPlayer->power >= targetPower()) {
+    } else if (mCurState->mState == STATE_GAUGE_POWER && mCurPlayer != nullptr &&
+               mCurPlayer->power >= targetPower()) {
         setCtrlShot(2);
         if (mHand != nullptr) mHand->setVisible(false);
     }
@@ -623,7 +624,7 @@ void SceneFieldTutorial::actBallStop(double& t) {
 
 void SceneFieldTutorial::actSceneStateFlyOBEnd() {
     setBallState(STATE_BALL_STOP, false);
-    mTimeSubState = 3.0;
+    mCurState->mTimeSubState = 3.0;
 }
 
 void SceneFieldTutorial::stepB2DWorld(float k) {

@@ -292,7 +292,7 @@ float FieldObject::getRayCastPosY(int k, float x) {
 
 bool FieldObject::getRayCastPosY(int k, float x, float& y) {
     if (world == nullptr) return false;
-    RayCast& p = probe();
+    RayCast p;  // a probe's whole state is one cast: nothing is kept between calls
     p.setWorld(world);
     if (!p.setRayCast(k, x, nullptr)) return false;
     y = Box2DManager::toPixel(p.getPoint().y);
@@ -713,9 +713,4 @@ int FieldObject::getItemRWDIndex(int k, int index) {
 
 void FieldObject::playSound(int number) {
     if (GameUtil::mOption != nullptr) GameUtil::mOption->playSoundIndex(number, false, 1.f);
-}
-
-RayCast& FieldObject::probe() {
-    static RayCast p;
-    return p;
 }

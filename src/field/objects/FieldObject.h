@@ -206,7 +206,6 @@ class FieldObject {
     void removeNode(eng::Node*& n);
     void removeSkeleton(SkeletonSprite*& n);
     static void playSound(int number);
-    static RayCast& probe();
 
     b2World* world = nullptr;                 // borrowed
     eng::Node* parent = nullptr;              // borrowed: the field layer
