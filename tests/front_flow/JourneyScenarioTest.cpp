@@ -10,6 +10,7 @@
 #include "field/SceneField.h"
 #include "field/modes/AutoPlayer.h"
 #include "field/modes/SceneFieldTutorial.h"
+#include "front/mail/AttendancePopup.h"
 #include "front/worldmap/SceneWorldMap.h"
 #include "front_flow/FlowFixture.h"
 #include "host/desktop/AutoplayReport.h"
@@ -45,6 +46,12 @@ TEST_F(Journey, AReturningPlayerGoesFromTheTitleToARoundAndBack) {
     EXPECT_EQ(j.after().tickets, j.before().tickets - 2);
     EXPECT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
     EXPECT_TRUE(game->fileExists("game.sav"));
+    // The day's attendance card was shown on the way in and closed by its button.
+    auto* card = static_cast<AttendancePopup*>(PopupManager::mAttendancePopup);
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(card->getTitle(), nullptr);  // made when the card opens
+    EXPECT_TRUE(card->isStamped());
+    EXPECT_FALSE(PopupManager::isOpenAnyPopup());
 
     AutoplayRun run;
     run.journey = &j;

@@ -199,6 +199,42 @@ TEST_F(MapFlow, TheMailboxGetsItsListFromTheMapAndShowsItsRows) {
     EXPECT_FALSE(box->getCover()->isVisible());
 }
 
+// The map's own popups hold its idle work as the shared ones do: the tutorial a profile without
+// its mark gets waits under the day's attendance card, and under the mailbox opened by its button.
+TEST_F(MapFlow, TheMapsIdleWorkWaitsUnderTheAttendanceCardAndTheMailbox) {
+    enterMap([](GameData& g) { g.setClearTutorial(0); }, false);
+    ASSERT_NE(PopupManager::mAttendancePopup, nullptr);
+    ASSERT_TRUE(PopupManager::mAttendancePopup->isOpenPopup(nullptr));
+    EXPECT_TRUE(PopupManager::isOpenAnyPopup());
+    game->tap(400.f, 140.f);  // on the tutorial page, under the card: the card takes it
+    step(120);
+    EXPECT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
+    EXPECT_FALSE(map()->isOpenTutorial());
+    ASSERT_TRUE(closeAttendance());
+    ASSERT_TRUE(stepUntil([this] { return map()->isOpenTutorial(); }, 10));
+    TearDown();
+
+    // The map's first part done, its second not: the tutorial's pictures are loaded.
+    enterMap([](GameData& g) {
+        tutorialDone(g);
+        g.setClearTutorial(SceneWorldMap::TUTORIAL_BIT_MAP | 4);
+    });
+    ASSERT_FALSE(map()->isOpenTutorial());
+    ASSERT_TRUE(tap(map()->getMenuButton(2)));
+    MailBoxPopup* box = MailPopups::getMailBox();
+    ASSERT_TRUE(box->isOpenPopup(nullptr));
+    EXPECT_TRUE(PopupManager::isOpenAnyPopup());
+    SceneBase::sGameData->setClearTutorial(0);  // the map would start its tutorial when idle
+    step(120);
+    EXPECT_FALSE(map()->isOpenTutorial());
+    ASSERT_TRUE(stepUntil([box] { return box->isActivePopup(); }, 120));
+    game->pressBack();  // the mailbox closes before the quit question is asked
+    step();
+    EXPECT_FALSE(box->isOpenPopup(nullptr));
+    EXPECT_FALSE(PopupManager::mPopup->isOpenPopup());
+    ASSERT_TRUE(stepUntil([this] { return map()->isOpenTutorial(); }, 10));
+}
+
 TEST_F(MapFlow, TheUnlockOfferChecksTheDiaAndOpensTheField) {
     enterMap(tutorialDone);
     GameData* g = SceneBase::sGameData;

@@ -187,7 +187,6 @@ void SceneWorldMap::actionScene() {
     // State 0 (back from a round) moves on at once; the base does nothing in state 0.
     if (mState == STATE_RETURNED) setState(STATE_PLACE_GOLFER);
     SceneBase::actionScene();
-    MailPopups::doAction(this);
     if (!chkActionScene()) return;
     if (isChangeScene() || isState(STATE_CHANGE_SCENE)) return;
     chkTicketTime();
@@ -217,7 +216,7 @@ void SceneWorldMap::actionScene() {
             return;
         case STATE_ATTENDANCE:
             // Today's stamp, once a run; the card takes the touches while it is open.
-            if (sGameData != nullptr && sGameData->chkAttendance() >= 0) openShopHook(HOOK_ATTENDANCE, 0);
+            if (sGameData != nullptr && AttendancePopup::chkOpen()) openShopHook(HOOK_ATTENDANCE, 0);
             setState(STATE_PLACE_GOLFER);
             return;
         case STATE_PLACE_GOLFER:
@@ -261,7 +260,6 @@ void SceneWorldMap::onTouchEvent(TOUCH_DATA& data) {
         }
         return;
     }
-    if (MailPopups::onTouch(data)) return;
     if (mSpriteTouch.onTouchEvent(data)) return;
     if (isOpenTutorial()) return;
     SceneBase::onTouchEvent(data);
@@ -316,7 +314,11 @@ void SceneWorldMap::applyKeyUp(int key) {
 }
 
 bool SceneWorldMap::keyBackPanels() {
-    if (MailPopups::keyBack()) return true;
+    BasePopup* card = PopupManager::mAttendancePopup;
+    if (card != nullptr && card->isOpenPopup(nullptr)) {
+        card->keyBackClicked();
+        return true;
+    }
     if (mSpriteFirstPlay != nullptr && mSpriteFirstPlay->isVisible()) {
         mSpriteFirstPlay->setVisible(false);
         GameData::mIsNewUser = false;
