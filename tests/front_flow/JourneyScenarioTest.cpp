@@ -117,7 +117,10 @@ TEST_F(Journey, AMissionStageEndsInTheProgressAnimation) {
     EXPECT_EQ(g->getMissionState(0, 2), Mission::STATE_NEW_OPEN);
     EXPECT_FALSE(shown(map()->getStageMarker(0, 2)) &&
                  SpriteManager::getSpriteAlpha(map()->getStageMarker(0, 2)) > 0);
+    // The golfer runs to the next stage, then stands there.
+    ASSERT_TRUE(stepUntil([this] { return map()->getMapGolfer().getMotion() == MapGolfer::MOTION_RUN; }, 60 * 5));
     ASSERT_TRUE(stepUntil([this] { return mapIdle(); }, 60 * 10));
+    EXPECT_NE(map()->getMapGolfer().getMotion(), MapGolfer::MOTION_RUN);
     // The next stage is open and new, the golfer stands on it.
     EXPECT_EQ(g->getMissionState(0, 2), Mission::STATE_NEW | Mission::STATE_OPEN);
     EXPECT_TRUE(shown(map()->getStageMarker(0, 2)));
