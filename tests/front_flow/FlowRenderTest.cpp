@@ -101,6 +101,13 @@ TEST_F(FlowRender, WorldMapPagesZeroAndOne) {
     const eng::test::Rgba dot1 = at(340.f, 12.f);
     EXPECT_GT(dot1.r, dot1.b + 60) << dot1.r << " " << dot1.g << " " << dot1.b;
     show();
+
+    // Bought open: the stroke button slides in beside the field's status plate.
+    map->openFieldLock(1);
+    for (int i = 0; i < 200; ++i) frame();
+    ASSERT_FALSE(map->isLockField(0));
+    save("worldmap_page1_open.png");
+    show();
 }
 
 TEST_F(FlowRender, MissionPopup) {
