@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/GameData.h"
+#include "front/mail/AttendancePopup.h"
 #include "front/worldmap/SceneWorldMap.h"
 #include "scene/SceneManager.h"
 #include "engine/base/AllocationCounter.h"
@@ -20,6 +21,8 @@ namespace {
 
 SceneWorldMap* enterMap(HeadlessGame& game) {
     game.step(3);
+    // The day's attendance card is measured with the popups (PopupFrameBench): the map here is bare.
+    AttendancePopup::setOpenChk(true);
     const int params[1] = {-1};
     game.scene()->requestChangeScene(SceneManager::SCENE_WORLDMAP, params, 1);
     game.step(120);

@@ -4,8 +4,10 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Node.h"
 #include "field/modes/FingerTouch.h"
+#include "front/GetItemPopup.h"
 #include "front/Popup.h"
 #include "front/PopupManager.h"
+#include "front/mail/AttendancePopup.h"
 #include "front/title/SceneLogo.h"
 #include "front/worldmap/SceneWorldMap.h"
 #include "scene/SceneBase.h"
@@ -145,6 +147,18 @@ void JourneyPlayer::map(SceneBase* scene) {
     if (mIdle < kReadFrames || !map->isApplyIOEvent() || map->isTicketFlying()) return;
     if (isShown(map->getFirstPlay())) {
         tapAt(SceneData::CAMERA_W / 2, SceneData::CAMERA_H / 2);
+        return;
+    }
+    // The day's attendance card closes once its stamp has landed, then the get-item popup its
+    // close opens; the map waits under both.
+    auto* card = static_cast<AttendancePopup*>(PopupManager::mAttendancePopup);
+    if (card != nullptr && card->isOpenPopup(nullptr)) {
+        if (card->isActivePopup() && card->isStamped()) tap(card->getCloseButton());
+        return;
+    }
+    GetItemPopup* gift = PopupManager::mPopGetItem;
+    if (gift != nullptr && gift->isOpenPopup(nullptr)) {
+        if (gift->isActivePopup()) tap(gift->getCloseButton());
         return;
     }
     const bool idle =

@@ -1,7 +1,5 @@
 #include "front/PopupManager.h"
 
-#include "front/mail/MailPopups.h"
-
 #include "data/TextTables.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
@@ -25,6 +23,8 @@ BasePopup* PopupManager::mBallShopPopup = nullptr;
 BasePopup* PopupManager::mGolferShopPopup = nullptr;
 BasePopup* PopupManager::mCaddieShopPopup = nullptr;
 BasePopup* PopupManager::mCoinShop = nullptr;
+BasePopup* PopupManager::mMailBoxPopup = nullptr;
+BasePopup* PopupManager::mAttendancePopup = nullptr;
 eng::Node* PopupManager::mLayer = nullptr;
 int PopupManager::mCreateStep = 0;
 
@@ -144,12 +144,13 @@ void PopupManager::reorderPopups(eng::Node* root) {
 
 namespace {
 BasePopup* const* sharedPopups(int& n) {
-    static BasePopup* list[8];
+    static BasePopup* list[10];
     n = 0;
     for (BasePopup* p :
          {static_cast<BasePopup*>(PopupManager::mPopGetItem), PopupManager::mCoinShop,
           PopupManager::mItemShopPopup, PopupManager::mClubShopPopup, PopupManager::mBallShopPopup,
-          PopupManager::mGolferShopPopup, PopupManager::mCaddieShopPopup, PopupManager::mOptionPopup}) {
+          PopupManager::mGolferShopPopup, PopupManager::mCaddieShopPopup, PopupManager::mOptionPopup,
+          PopupManager::mMailBoxPopup, PopupManager::mAttendancePopup}) {
         if (p) list[n++] = p;
     }
     return list;

@@ -25,6 +25,11 @@ class PopupManager {
     static BasePopup* mGolferShopPopup;
     static BasePopup* mCaddieShopPopup;
     static BasePopup* mCoinShop;
+    // The world map's mailbox and attendance card, installed by their module when it makes them:
+    // they live on this layer, so they are counted, routed and stepped with the shared ones
+    // (after the option popup). Owned by that module.
+    static BasePopup* mMailBoxPopup;
+    static BasePopup* mAttendancePopup;
     static eng::Node* mLayer;  // borrowed; child of the root scene
 
     static constexpr int LAYER_Z = 100;
@@ -42,7 +47,8 @@ class PopupManager {
     static void reorderPopups(eng::Node* root);
 
     // The first open shared popup takes the touch (generic, mini, get-item, coin shop, item shop,
-    // club shop, ball shop, golfer shop, caddie shop, options). False when none is open.
+    // club shop, ball shop, golfer shop, caddie shop, options, mailbox, attendance). False when
+    // none is open.
     static bool onTouchPopups(TOUCH_DATA& touch);
     // The back key, in the same order. False when none is open.
     static bool keyBackPopups();

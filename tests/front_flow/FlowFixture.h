@@ -19,6 +19,8 @@
 #include "front/Popup.h"
 #include "front/PopupManager.h"
 #include "front/PopupMini.h"
+#include "front/GetItemPopup.h"
+#include "front/mail/AttendancePopup.h"
 #include "front/worldmap/SceneWorldMap.h"
 #include "host/desktop/DesktopHost.h"
 #include "scene/SceneBase.h"
@@ -130,9 +132,25 @@ class FlowTest : public ::testing::Test {
         IOUtilBinary::clearLoadData();  // the game reads the file itself
         IOUtilBinary::mIsIO = false;
     }
+    // The day's attendance card, when the map opened it, closed by its button once the stamp has
+    // landed, and the get-item popup that follows by its own. True when the card was open.
+    bool closeAttendance() {
+        auto* card = static_cast<AttendancePopup*>(PopupManager::mAttendancePopup);
+        if (card == nullptr || !card->isOpenPopup(nullptr)) return false;
+        EXPECT_TRUE(stepUntil([card] { return card->isActivePopup() && card->isStamped(); }, 240));
+        EXPECT_TRUE(tap(card->getCloseButton()));
+        EXPECT_FALSE(card->isOpenPopup(nullptr));
+        GetItemPopup* gift = PopupManager::mPopGetItem;
+        EXPECT_TRUE(gift->isOpenPopup(nullptr));
+        EXPECT_TRUE(stepUntil([gift] { return gift->isActivePopup(); }, 240));
+        EXPECT_TRUE(tap(gift->getCloseButton()));
+        EXPECT_TRUE(stepUntil([] { return !PopupManager::isOpenAnyPopup(); }, 120));
+        return true;
+    }
     // The world map entered from the title's start request (as --start worldmap does), settled and
-    // past its first second, on the profile `setup` makes (none: a new player).
-    void enterMap(const std::function<void(GameData&)>& setup = {}) {
+    // past its first second, on the profile `setup` makes (none: a new player); the day's
+    // attendance card is closed with `attendance`, else left open.
+    void enterMap(const std::function<void(GameData&)>& setup = {}, bool attendance = true) {
         start([&setup] {
             if (setup) writeProfile(setup);
         });
@@ -144,6 +162,7 @@ class FlowTest : public ::testing::Test {
         GameData::mIsNewUser = false;
         ASSERT_TRUE(stepUntil([this] { return mapIdle(); }, 600));
         step(61);
+        if (attendance) closeAttendance();
     }
 
     std::unique_ptr<HeadlessGame> game;

@@ -7,6 +7,9 @@
 
 #include "engine/core/Director.h"
 #include "engine/render/gles2/Gles2Renderer.h"
+#include "front/GetItemPopup.h"
+#include "front/PopupManager.h"
+#include "front/mail/AttendancePopup.h"
 #include "front/title/SceneLogo.h"
 #include "front/worldmap/SceneWorldMap.h"
 #include "render/OffscreenRound.h"
@@ -44,6 +47,18 @@ class FlowRender : public OffscreenRoundTest {
         SceneManager::getInstance()->changeScene(data, 7);
         auto* map = dynamic_cast<SceneWorldMap*>(SceneManager::getInstance()->getCurrentScene());
         for (int i = 0; i < 90; ++i) frame();
+        // The day's attendance card, then the get-item popup its close opens, closed by their buttons.
+        auto* card = static_cast<AttendancePopup*>(PopupManager::mAttendancePopup);
+        for (int i = 0; i < 240 && card != nullptr && card->isOpenPopup(nullptr); ++i) {
+            if (card->isActivePopup() && card->isStamped()) tapNode(card->getCloseButton());
+            frame();
+        }
+        GetItemPopup* gift = PopupManager::mPopGetItem;
+        for (int i = 0; i < 240 && gift != nullptr && gift->isOpenPopup(nullptr); ++i) {
+            if (gift->isActivePopup()) tapNode(gift->getCloseButton());
+            frame();
+        }
+        for (int i = 0; i < 30; ++i) frame();
         return map;
     }
 };
@@ -85,6 +100,13 @@ TEST_F(FlowRender, WorldMapPagesZeroAndOne) {
     EXPECT_LT(sum(field), 330) << field.r << " " << field.g << " " << field.b;
     const eng::test::Rgba dot1 = at(340.f, 12.f);
     EXPECT_GT(dot1.r, dot1.b + 60) << dot1.r << " " << dot1.g << " " << dot1.b;
+    show();
+
+    // Bought open: the stroke button slides in beside the field's status plate.
+    map->openFieldLock(1);
+    for (int i = 0; i < 200; ++i) frame();
+    ASSERT_FALSE(map->isLockField(0));
+    save("worldmap_page1_open.png");
     show();
 }
 

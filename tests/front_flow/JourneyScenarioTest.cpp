@@ -10,6 +10,7 @@
 #include "field/SceneField.h"
 #include "field/modes/AutoPlayer.h"
 #include "field/modes/SceneFieldTutorial.h"
+#include "front/mail/AttendancePopup.h"
 #include "front/worldmap/SceneWorldMap.h"
 #include "front_flow/FlowFixture.h"
 #include "host/desktop/AutoplayReport.h"
@@ -45,6 +46,12 @@ TEST_F(Journey, AReturningPlayerGoesFromTheTitleToARoundAndBack) {
     EXPECT_EQ(j.after().tickets, j.before().tickets - 2);
     EXPECT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
     EXPECT_TRUE(game->fileExists("game.sav"));
+    // The day's attendance card was shown on the way in and closed by its button.
+    auto* card = static_cast<AttendancePopup*>(PopupManager::mAttendancePopup);
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(card->getTitle(), nullptr);  // made when the card opens
+    EXPECT_TRUE(card->isStamped());
+    EXPECT_FALSE(PopupManager::isOpenAnyPopup());
 
     AutoplayRun run;
     run.journey = &j;
@@ -110,7 +117,10 @@ TEST_F(Journey, AMissionStageEndsInTheProgressAnimation) {
     EXPECT_EQ(g->getMissionState(0, 2), Mission::STATE_NEW_OPEN);
     EXPECT_FALSE(shown(map()->getStageMarker(0, 2)) &&
                  SpriteManager::getSpriteAlpha(map()->getStageMarker(0, 2)) > 0);
+    // The golfer runs to the next stage, then stands there.
+    ASSERT_TRUE(stepUntil([this] { return map()->getMapGolfer().getMotion() == MapGolfer::MOTION_RUN; }, 60 * 5));
     ASSERT_TRUE(stepUntil([this] { return mapIdle(); }, 60 * 10));
+    EXPECT_NE(map()->getMapGolfer().getMotion(), MapGolfer::MOTION_RUN);
     // The next stage is open and new, the golfer stands on it.
     EXPECT_EQ(g->getMissionState(0, 2), Mission::STATE_NEW | Mission::STATE_OPEN);
     EXPECT_TRUE(shown(map()->getStageMarker(0, 2)));

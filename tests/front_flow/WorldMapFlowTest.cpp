@@ -5,7 +5,11 @@
 #include "core/GameUtil.h"
 #include "front/mail/MailBoxPopup.h"
 #include "front/mail/MailPopups.h"
+#include "core/JString.h"
+#include "front/shop/GolferPopup.h"
 #include "front/shop/ItemShopPopup.h"
+#include "front/worldmap/MapGolfer.h"
+#include "sprite/JSprite.h"
 #include "data/FieldResult.h"
 #include "data/GameData.h"
 #include "data/Mission.h"
@@ -197,6 +201,136 @@ TEST_F(MapFlow, TheMailboxGetsItsListFromTheMapAndShowsItsRows) {
     ASSERT_TRUE(stepUntil([box] { return box->getRowCount() >= 3 && box->getRowsMade() == box->getRowCount(); }, 60));
     step(2);
     EXPECT_FALSE(box->getCover()->isVisible());
+}
+
+// The map's own popups hold its idle work as the shared ones do: the tutorial a profile without
+// its mark gets waits under the day's attendance card, and under the mailbox opened by its button.
+TEST_F(MapFlow, TheMapsIdleWorkWaitsUnderTheAttendanceCardAndTheMailbox) {
+    enterMap([](GameData& g) { g.setClearTutorial(0); }, false);
+    ASSERT_NE(PopupManager::mAttendancePopup, nullptr);
+    ASSERT_TRUE(PopupManager::mAttendancePopup->isOpenPopup(nullptr));
+    EXPECT_TRUE(PopupManager::isOpenAnyPopup());
+    game->tap(400.f, 140.f);  // on the tutorial page, under the card: the card takes it
+    step(120);
+    EXPECT_EQ(game->sceneID(), SceneManager::SCENE_WORLDMAP);
+    EXPECT_FALSE(map()->isOpenTutorial());
+    ASSERT_TRUE(closeAttendance());
+    ASSERT_TRUE(stepUntil([this] { return map()->isOpenTutorial(); }, 10));
+    TearDown();
+
+    // The map's first part done, its second not: the tutorial's pictures are loaded.
+    enterMap([](GameData& g) {
+        tutorialDone(g);
+        g.setClearTutorial(SceneWorldMap::TUTORIAL_BIT_MAP | 4);
+    });
+    ASSERT_FALSE(map()->isOpenTutorial());
+    ASSERT_TRUE(tap(map()->getMenuButton(2)));
+    MailBoxPopup* box = MailPopups::getMailBox();
+    ASSERT_TRUE(box->isOpenPopup(nullptr));
+    EXPECT_TRUE(PopupManager::isOpenAnyPopup());
+    SceneBase::sGameData->setClearTutorial(0);  // the map would start its tutorial when idle
+    step(120);
+    EXPECT_FALSE(map()->isOpenTutorial());
+    ASSERT_TRUE(stepUntil([box] { return box->isActivePopup(); }, 120));
+    game->pressBack();  // the mailbox closes before the quit question is asked
+    step();
+    EXPECT_FALSE(box->isOpenPopup(nullptr));
+    EXPECT_FALSE(PopupManager::mPopup->isOpenPopup());
+    ASSERT_TRUE(stepUntil([this] { return map()->isOpenTutorial(); }, 10));
+}
+
+// The golfer in use stands on the map and in the player panel, and now and then swings or turns.
+TEST_F(MapFlow, TheGolferIdlesOnTheMapAndInThePlayerPanel) {
+    enterMap(tutorialDone);
+    const MapGolfer& onMap = map()->getMapGolfer();
+    ASSERT_NE(onMap.getSprite(MapGolfer::MOTION_SWING), nullptr);
+    EXPECT_EQ(onMap.getKind(), SceneBase::sGameData->getUseGolferID());
+    EXPECT_TRUE(shown(onMap.getSprite(onMap.getMotion())));
+    // Over 20 s it rests (2 s on the first frame, 1 s after a swing) and moves.
+    int moving = 0, motions = 0;
+    for (int i = 0; i < 60 * 20; ++i) {
+        step();
+        if (onMap.isAnimating()) ++moving;
+        if (onMap.getMotion() == MapGolfer::MOTION_SHORT) motions |= 2;
+        if (onMap.getMotion() == MapGolfer::MOTION_SWING && onMap.isAnimating()) motions |= 1;
+    }
+    EXPECT_GT(moving, 0);
+    EXPECT_LT(moving, 60 * 20);
+    EXPECT_EQ(motions, 3);
+
+    map()->setCenterWorldField(1, false);
+    step(20);
+    openStroke();
+    const MapGolfer& inPanel = map()->getPopGolfer();
+    EXPECT_TRUE(shown(inPanel.getSprite(inPanel.getMotion())));
+    moving = 0;
+    for (int i = 0; i < 60 * 10; ++i) {
+        step();
+        if (inPanel.isAnimating()) ++moving;
+        EXPECT_FALSE(onMap.isAnimating() && i > 60);  // the map's golfer rests under the popup
+    }
+    EXPECT_GT(moving, 0);
+}
+
+// The player panel's training button asks with the price of the golfer in use; "yes" checks the
+// coins, then the golfer swings, the gain is applied and paid, and touches wait until it is shown.
+TEST_F(MapFlow, TrainingFromThePlayerPanel) {
+    const struct {
+        long long extraCoins;  // beyond the price
+        bool trains;
+    } cases[] = {{10, true}, {-1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extraCoins);
+        enterMap([](GameData& g) {
+            tutorialDone(g);
+            g.buyGolfer(1);
+            g.setUseGolferID(1);
+        });
+        GameData* g = SceneBase::sGameData;
+        const int id = g->getUseGolferID();
+        const long long price = GolferPopup::getTrainingPrice(g, id);
+        ASSERT_GT(price, 0);
+        g->setCoins(price + c.extraCoins);
+        const int power = g->getGolferPower(id);
+        map()->setCenterWorldField(1, false);
+        step(20);
+        openStroke();
+        ASSERT_TRUE(tap(map()->getTrainingButton()));
+        PopupMini* mini = PopupManager::mPopupMini;
+        ASSERT_TRUE(mini->isOpenPopup() && mini->isPopup(SceneWorldMap::MINI_TRAINING));
+        EXPECT_NE(std::string(mini->getText()).find(JString(price, true, 0).getChars()), std::string::npos)
+            << mini->getText();
+        ASSERT_TRUE(waitPopupReady());
+        ASSERT_TRUE(tap(mini->getSpriteBtn(0)));  // yes
+        if (!c.trains) {
+            EXPECT_TRUE(PopupManager::mPopup->isOpenPopup() && PopupManager::mPopup->isPopup(14));
+            EXPECT_FALSE(map()->getTraining().isRunning());
+            EXPECT_EQ(g->getCoins(), price - 1);
+            EXPECT_EQ(g->getGolferCntTraining(id), 0);
+            TearDown();
+            continue;
+        }
+        ASSERT_TRUE(map()->getTraining().isRunning());
+        EXPECT_FALSE(map()->isApplyIOEvent());
+        EXPECT_TRUE(map()->getPopGolfer().isAnimating());  // the swing
+        tap(map()->getItemSelClose());  // ignored while the training runs
+        EXPECT_TRUE(map()->isOpenPopMission());
+        ASSERT_TRUE(stepUntil([this] { return map()->getTraining().gain != 0; }, 120));
+        const int gain = map()->getTraining().gain;
+        EXPECT_GE(gain, 1);
+        EXPECT_LE(gain, 4);
+        EXPECT_EQ(g->getCoins(), 10);
+        EXPECT_EQ(g->getGolferPower(id), power + gain);
+        EXPECT_EQ(g->getGolferCntTraining(id), 1);
+        EXPECT_NE(map()->getTraining().effect, nullptr);
+        ASSERT_TRUE(stepUntil([this] { return !map()->getTraining().isRunning(); }, 180));
+        EXPECT_TRUE(map()->isApplyIOEvent());
+        // The next training costs twice as much.
+        EXPECT_EQ(GolferPopup::getTrainingPrice(g, id), 2 * price);
+        ASSERT_TRUE(tap(map()->getItemSelClose()));
+        EXPECT_FALSE(map()->isOpenPopMission());
+        TearDown();
+    }
 }
 
 TEST_F(MapFlow, TheUnlockOfferChecksTheDiaAndOpensTheField) {

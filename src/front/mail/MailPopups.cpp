@@ -29,6 +29,9 @@ void createSprites(eng::Node* parent, GameData* data) {
         sMailBox->createSprites(parent);
         sAttendance = new AttendancePopup();
         sAttendance->createSprites(parent);
+        // Seen by the popup manager: counted as open, given touches, the back key and frames.
+        PopupManager::mMailBoxPopup = sMailBox;
+        PopupManager::mAttendancePopup = sAttendance;
     }
     if (sMailBox != nullptr) sMailBox->setGameData(data);
 }
@@ -80,6 +83,8 @@ void doAction(PopupOwner* owner) {
 }
 
 void destroy() {
+    PopupManager::mMailBoxPopup = nullptr;
+    PopupManager::mAttendancePopup = nullptr;
     delete sMailBox;
     sMailBox = nullptr;
     delete sAttendance;

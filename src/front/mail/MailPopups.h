@@ -1,6 +1,7 @@
 #pragma once
-// The world map's mailbox and attendance card: made once (the map's loading), opened, and given
-// the map's touches, back key and frames before the map itself. The instances live for the run.
+// The world map's mailbox and attendance card: made once (the map's loading) and installed in the
+// popup manager's slots, which route the scene's touches, back key and frames to them like the
+// shared popups'. The instances live for the run.
 struct TOUCH_DATA;
 class AttendancePopup;
 class GameData;
@@ -20,7 +21,8 @@ AttendancePopup* getAttendance();
 void openMailBox(PopupOwner* owner);
 // `index` from GameData::chkAttendance (-1: nothing today, the card is not asked again this run).
 void openAttendance(PopupOwner* owner, int index);
-// True when an open one took the touch or the key.
+// For an owner that is not a scene (the scenes go through the popup manager): true when an open
+// one took the touch or the key; the step of those `owner` opened.
 bool onTouch(TOUCH_DATA& touch);
 bool keyBack();
 void doAction(PopupOwner* owner);

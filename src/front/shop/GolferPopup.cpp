@@ -112,7 +112,10 @@ void GolferPopup::refreshCard(int id) {
 }
 
 long long GolferPopup::getTrainingPrice(int id) const {
-    GameData* d = data();
+    return getTrainingPrice(data(), id);
+}
+
+long long GolferPopup::getTrainingPrice(GameData* d, int id) {
     if (d == nullptr) return 0;
     const int done = d->getGolferCntTraining(id);
     return static_cast<long long>(ShopTables::getTrainingBasePrice(id)) << (done < 0 ? 0 : done);

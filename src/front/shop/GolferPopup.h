@@ -14,6 +14,8 @@ class GolferPopup : public CharBasePopup {
     GolferPopup();
     // Training price of golfer `id` now.
     long long getTrainingPrice(int id) const;
+    // The same for the profile `data` (0 when null); the mission popup's training asks it too.
+    static long long getTrainingPrice(GameData* data, int id);
     // Gain of a draw of getRandomPercent: 4 up to 10, 3 up to 30, 2 up to 60, else 1.
     static int getTrainingGain(int percent);
     eng::Node* getMarker(int id) const { return id >= 0 && id < MAX_CARDS ? mCards[id].marker : nullptr; }

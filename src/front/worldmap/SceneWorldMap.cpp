@@ -18,6 +18,7 @@
 #include "front/mail/MailBoxPopup.h"
 #include "front/mission/SpriteMissionInfo.h"
 #include "front/shop/ShopPopups.h"
+#include "front/shop/ShopTables.h"
 #include "front/worldmap/WorldMapTables.h"
 #include "scene/BaseLayer.h"
 #include "scene/ScenePopups.h"
@@ -161,6 +162,10 @@ void SceneWorldMap::unloadResources() {
     mSpriteMissionLayer = mSpritePlayerPanel = mSpriteNickName = mSpriteExpClip = mSpriteExpBar = nullptr;
     mSpriteExpText = mSpritePopGolfer = mSpritePopCaddie = mSpritePopTraining = mSpritePopGGP = nullptr;
     mSpritePopGolferPic = mSpritePopCaddiePic = nullptr;
+    mSpriteTrainingPrice = nullptr;
+    mMapGolfer.clear();
+    mPopGolfer.clear();
+    mTraining.reset();
     mSpritePopLevel = nullptr;
     mSpriteCoursePlate = mSpritePlateStarText = mSpritePlateStroke = nullptr;
     mSpritePlateFlag = mSpritePlateName = mSpritePlateStar = nullptr;
@@ -178,7 +183,7 @@ void SceneWorldMap::clearMissionCards() {
 }
 
 bool SceneWorldMap::isApplyIOEvent() {
-    return SceneBase::isApplyIOEvent();
+    return SceneBase::isApplyIOEvent() && !mTraining.isRunning();
 }
 
 // ---------------------------------------------------------------- per frame
@@ -187,7 +192,6 @@ void SceneWorldMap::actionScene() {
     // State 0 (back from a round) moves on at once; the base does nothing in state 0.
     if (mState == STATE_RETURNED) setState(STATE_PLACE_GOLFER);
     SceneBase::actionScene();
-    MailPopups::doAction(this);
     if (!chkActionScene()) return;
     if (isChangeScene() || isState(STATE_CHANGE_SCENE)) return;
     chkTicketTime();
@@ -217,7 +221,7 @@ void SceneWorldMap::actionScene() {
             return;
         case STATE_ATTENDANCE:
             // Today's stamp, once a run; the card takes the touches while it is open.
-            if (sGameData != nullptr && sGameData->chkAttendance() >= 0) openShopHook(HOOK_ATTENDANCE, 0);
+            if (sGameData != nullptr && AttendancePopup::chkOpen()) openShopHook(HOOK_ATTENDANCE, 0);
             setState(STATE_PLACE_GOLFER);
             return;
         case STATE_PLACE_GOLFER:
@@ -232,6 +236,8 @@ void SceneWorldMap::actionScene() {
         default:
             break;
     }
+    // The golfer on the map idles while it stands there (the mission popup covers it).
+    if (mState == STATE_PLACE_GOLFER && !isOpenPopMission()) mMapGolfer.actIdle();
     if (PopupManager::isOpenAnyPopup()) return;
     // While the tutorial card is open the map's own work waits.
     if (isOpenTutorial()) return;
@@ -261,7 +267,6 @@ void SceneWorldMap::onTouchEvent(TOUCH_DATA& data) {
         }
         return;
     }
-    if (MailPopups::onTouch(data)) return;
     if (mSpriteTouch.onTouchEvent(data)) return;
     if (isOpenTutorial()) return;
     SceneBase::onTouchEvent(data);
@@ -300,7 +305,7 @@ void SceneWorldMap::touchUp(TOUCH_DATA&) {
 }
 
 void SceneWorldMap::applyKeyUp(int key) {
-    if (key != 0) return;
+    if (key != 0 || mTraining.isRunning()) return;
     if (PopupManager::mPopup != nullptr && PopupManager::mPopup->isOpenPopup()) {
         PopupManager::mPopup->keyBackClicked();
         return;
@@ -316,7 +321,11 @@ void SceneWorldMap::applyKeyUp(int key) {
 }
 
 bool SceneWorldMap::keyBackPanels() {
-    if (MailPopups::keyBack()) return true;
+    BasePopup* card = PopupManager::mAttendancePopup;
+    if (card != nullptr && card->isOpenPopup(nullptr)) {
+        card->keyBackClicked();
+        return true;
+    }
     if (mSpriteFirstPlay != nullptr && mSpriteFirstPlay->isVisible()) {
         mSpriteFirstPlay->setVisible(false);
         GameData::mIsNewUser = false;
@@ -340,8 +349,12 @@ void SceneWorldMap::receiveDoneGiftDatas(int) {
 }
 
 void SceneWorldMap::callbackPopup(int kind, int event, int value, int, int) {
-    // A purchase, a reward taken or a stamp changes what the top bar shows.
-    if (kind != Popup::KIND) refreshTopBar();
+    // A purchase, a reward taken or a stamp changes what the top bar shows; a shop may change
+    // the golfer in use or its trainings.
+    if (kind != Popup::KIND) {
+        refreshTopBar();
+        refreshGolfers();
+    }
     if (kind == MailBoxPopup::KIND) {
         // The mailbox asks for its list: the server layer answers at once (downListDone).
         if (event == MailBoxPopup::EVENT_LIST) downloadGiftData();
@@ -384,8 +397,11 @@ void SceneWorldMap::callbackPopup(int kind, int event, int value, int, int) {
                 PopupManager::mPopup->chkCntValue(13, this, sGameData->getDias(), -price, 999999999,
                                                   WorldMapTables::getDiaName(lang), "999,999,999"))
                 openFieldDia(field, price);
-        } else if (m->isPopup(2)) {
-            openShopHook(HOOK_TRAINING, 0);
+        } else if (m->isPopup(MINI_TRAINING) && sGameData != nullptr && PopupManager::mPopup != nullptr) {
+            const int lang = TextTables::getLanguage();
+            if (PopupManager::mPopup->chkCntValue(14, this, sGameData->getCoins(), -mTraining.price, 999999999,
+                                                  ShopTables::getCoinsWord(lang), "999,999,999"))
+                startTraining();
         }
     }
 }
@@ -414,8 +430,10 @@ void SceneWorldMap::openShopHook(int hook, int value) {
             ShopPopups::openItemShop(this, 1 + std::max(0, std::min(2, value)));
             break;
         case HOOK_GOLFER_SHOP:
-        case HOOK_TRAINING:  // training is a button on the golfer's card
             ShopPopups::openGolferShop(this);
+            break;
+        case HOOK_TRAINING:
+            openTraining();
             break;
         case HOOK_CADDIE_SHOP:
             ShopPopups::openCaddieShop(this);

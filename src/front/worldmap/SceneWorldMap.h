@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "front/worldmap/MapGolfer.h"
 #include "scene/SceneBase.h"
 
 namespace eng {
@@ -71,6 +72,23 @@ class SceneWorldMap : public SceneBase {
     static constexpr float SCROLL_THRESHOLD = 10.f;  // points a finger moves before the world scrolls
     static constexpr float SCROLL_FACTOR = 4.f;
     static constexpr float CARD_H = 110.f;
+    // The golfer training of the player panel: the swing, then the gain shown this long.
+    static constexpr float TRAINING_SWING = 1.5f;
+    static constexpr float TRAINING_EFFECT = 2.f;
+    static constexpr int MINI_TRAINING = 2;
+    static constexpr int REASON_TRAINING = 20;
+    static constexpr int LOG_GOLFER = 4;
+
+    // A training started from the player panel (one at a time).
+    struct Training {
+        int golfer = -1;       // -1: none running
+        long long price = 0;   // coins, fixed when asked
+        float timer = 0.f;     // seconds since the swing began
+        int gain = 0;          // 0 until drawn; -1 when the payment failed
+        eng::Node* effect = nullptr;  // borrowed; the gain shown over the golfer
+        void reset() { *this = Training(); }
+        bool isRunning() const { return golfer >= 0; }
+    };
 
     SceneWorldMap();
     ~SceneWorldMap() override;
@@ -137,6 +155,11 @@ class SceneWorldMap : public SceneBase {
     void setMissionGame(int slot);
     void openPopMissionItemSel(bool slide);
     void closePopMissionItemSel();
+    // The training button's question (mini popup 2 with the price of the golfer in use), and the
+    // training once the coins are checked; false when the golfer cannot be trained.
+    bool openTraining();
+    void startTraining();
+    const Training& getTraining() const { return mTraining; }
     void selectItemPopMissionItemSel(int slot);
     void setMissionPopPlayerExpGauge();
     bool isOpenPopMission() const;
@@ -218,6 +241,9 @@ class SceneWorldMap : public SceneBase {
         return field >= 0 && field < CNT_FIELD ? mSpriteStatus[field] : nullptr;
     }
     eng::Node* getGolfer() const { return mSpriteGolfer; }
+    const MapGolfer& getMapGolfer() const { return mMapGolfer; }
+    const MapGolfer& getPopGolfer() const { return mPopGolfer; }
+    eng::Node* getTrainingButton() const { return mSpritePopTraining; }
     SpriteMissionInfo* getMissionCard(int row) const {
         return row >= 0 && row < CNT_CARD ? mCards[row] : nullptr;
     }
@@ -268,6 +294,9 @@ class SceneWorldMap : public SceneBase {
     void actStatePlaceGolfer();
     void actStateProgress();
     void actMissionPop();
+    void actTraining();
+    // The golfer in use on the map and in the player panel, and the training button's price.
+    void refreshGolfers();
     bool keyBackPanels();
     void openUnlockOffer(int page);
     int getFieldPrice(int field) const;
@@ -344,6 +373,10 @@ class SceneWorldMap : public SceneBase {
     eng::Node* mSpritePopGolferPic = nullptr;  // the portraits inside the two nodes
     eng::Node* mSpritePopCaddiePic = nullptr;
     eng::Node* mSpritePopTraining = nullptr;
+    NumberSprite* mSpriteTrainingPrice = nullptr;
+    MapGolfer mMapGolfer;  // on mSpriteGolfer
+    MapGolfer mPopGolfer;  // on mSpritePopGolfer
+    Training mTraining;
     eng::Node* mSpritePopGGP = nullptr;
     eng::Node* mSpriteCoursePlate = nullptr;
     JSprite* mSpritePlateFlag = nullptr;

@@ -3,14 +3,22 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/GameUtil.h"
+#include "core/JString.h"
 #include "data/GameData.h"
+#include "data/GolferData.h"
 #include "data/Item.h"
 #include "data/Mission.h"
 #include "data/MissionData.h"
 #include "data/TextTables.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
+#include "front/PopupManager.h"
+#include "front/PopupMini.h"
 #include "front/mission/SpriteMissionInfo.h"
+#include "front/shop/GolferPopup.h"
+#include "front/shop/ShopCommon.h"
+#include "front/shop/ShopTables.h"
 #include "front/worldmap/SceneWorldMap.h"
 #include "front/worldmap/WorldMapTables.h"
 #include "scene/BaseLayer.h"
@@ -95,13 +103,19 @@ void SceneWorldMap::createMissionPop() {
         mSpritePopGolfer = SpriteManager::createEgNode(p, 129.f, 103.f, 233.f, 253.f, true);
         if (mSpritePopGolfer != nullptr) {
             mSpritePopGolfer->setAnchorPoint(eng::Vec2(0.5f, 0.162f));
-            mSpritePopGolferPic =
-                SpriteManager::createEgNode(mSpritePopGolfer, 116.f, 110.f, 110.f, 110.f, true);
+            // The golfer stands on the node's anchor.
+            if (sGameData != nullptr)
+                mPopGolfer.create(mSpritePopGolfer, 233.f * 0.5f, 253.f * 0.162f, 1.f,
+                                  sGameData->getUseGolferID());
             mSpriteTouch.addSprite(mSpritePopGolfer, GROUP_POP | POP_GOLFER);
         }
         mSpritePopTraining = SpriteManager::createEgSprite(p, "char_pop_btn_training.png", 212.f, 89.f, true);
-        if (mSpritePopTraining != nullptr)
+        if (mSpritePopTraining != nullptr) {
+            mSpriteTrainingPrice =
+                SpriteManager::createNumberSprite(mSpritePopTraining, SpriteManager::getNumData(2), 80.f, 25.f,
+                                                  76.f, 20.f, 7, 1, 0xFFFFFFFFu, 20, true, 0, false, true, 0, -1);
             mSpriteTouch.addSprite(mSpritePopTraining, GROUP_POP | POP_TRAINING);
+        }
         mSpritePopCaddie = SpriteManager::createEgNode(p, 316.f, 195.f, 129.f, 139.f, true);
         if (mSpritePopCaddie != nullptr) {
             mSpritePopCaddie->setAnchorPoint(eng::Vec2(0.5f, 0.1367f));
@@ -271,11 +285,9 @@ void SceneWorldMap::openPopPlayerInfo(int course, int slot) {
     if (mSpritePlateStroke != nullptr) mSpritePlateStroke->setVisible(!withMission);
     if (mSpriteNickName != nullptr)
         SpriteManager::changeText(mSpriteNickName, GameData::getUserNickName(0, 10));
-    // The golfer and the caddie in use show as their portraits.
-    if (sGameData != nullptr) {
-        DataSprites::createRWDItemSprite(4, sGameData->getUseGolferID(), 0, mSpritePopGolferPic);
-        DataSprites::createRWDItemSprite(5, sGameData->getUseCaddieID(), 0, mSpritePopCaddiePic);
-    }
+    // The golfer in use stands in the panel; the caddie shows as its portrait.
+    refreshGolfers();
+    if (sGameData != nullptr) DataSprites::createRWDItemSprite(5, sGameData->getUseCaddieID(), 0, mSpritePopCaddiePic);
     if (mSpriteBtnBack != nullptr) mSpriteBtnBack->setVisible(true);
     setMissionPopPlayerExpGauge();
     if (mSpriteMissionLayer != nullptr) mSpriteMissionLayer->setVisible(true);
@@ -381,7 +393,12 @@ void SceneWorldMap::closePopMission(bool) {
 
 void SceneWorldMap::actMissionPop() {
     if (!SpriteAnimater::isFinishAction(mSpritePlayerPanel, kTag)) return;
-    if (mPendingUnlock >= 0 && mPendingUnlock < CNT_CARD) {
+    if (mPendingUnlock < 0) {
+        if (mTraining.isRunning())
+            actTraining();
+        else
+            mPopGolfer.actIdle();
+    } else if (mPendingUnlock < CNT_CARD) {
         SpriteMissionInfo* card = mCards[mPendingUnlock];
         if (card == nullptr || card->isFinishUnLock()) {
             mPendingUnlock = -1;
@@ -395,4 +412,78 @@ void SceneWorldMap::actMissionPop() {
     if (mIsListDrag || mIsListTouch) return;
     if (SpriteTouchManager::isFastScrolling())
         SpriteTouchManager::actFastScrolling(SceneData::DURATION, true);
+}
+
+// ---------------------------------------------------------------- golfer training
+
+void SceneWorldMap::refreshGolfers() {
+    if (sGameData == nullptr) return;
+    const int id = sGameData->getUseGolferID();
+    mMapGolfer.setKind(id);
+    mPopGolfer.setKind(id);
+    const bool trainable = sGameData->getStateGolfer(id) != GolferData::STATE_NONE &&
+                           !sGameData->isMaxGolferTraining(id);
+    if (mSpritePopTraining != nullptr) mSpritePopTraining->setVisible(trainable);
+    if (mSpriteTrainingPrice != nullptr && trainable)
+        mSpriteTrainingPrice->setNumber(GolferPopup::getTrainingPrice(sGameData, id));
+}
+
+bool SceneWorldMap::openTraining() {
+    PopupMini* mini = PopupManager::mPopupMini;
+    if (sGameData == nullptr || mini == nullptr || mTraining.isRunning()) return false;
+    const int id = sGameData->getUseGolferID();
+    if (sGameData->getStateGolfer(id) == GolferData::STATE_NONE || sGameData->isMaxGolferTraining(id))
+        return false;
+    mTraining.reset();
+    mTraining.price = GolferPopup::getTrainingPrice(sGameData, id);
+    JString price(mTraining.price, true, 0);
+    mini->openPopup(MINI_TRAINING, this, price.getChars());
+    return true;
+}
+
+void SceneWorldMap::startTraining() {
+    if (sGameData == nullptr || mTraining.price <= 0) return;
+    const long long price = mTraining.price;
+    mTraining.reset();
+    mTraining.golfer = sGameData->getUseGolferID();
+    mTraining.price = price;
+    mPopGolfer.startSwingFor(TRAINING_SWING);
+}
+
+void SceneWorldMap::actTraining() {
+    Training& t = mTraining;
+    t.timer += SceneData::DURATION;
+    if (t.gain == 0) {
+        if (t.timer < TRAINING_SWING) return;
+        t.gain = GolferPopup::getTrainingGain(GameUtil::getRandomPercent());
+        if (sGameData != nullptr &&
+            ShopCommon::pay(ShopTables::PRICE_COINS, t.price, REASON_TRAINING, LOG_GOLFER, t.golfer)) {
+            sGameData->applyGolferTraining(t.golfer, t.gain);
+            refreshTopBar();
+        } else {
+            t.gain = -1;  // nothing paid, nothing trained
+        }
+        if (t.gain > 0 && mSpritePopGolfer != nullptr) {
+            t.effect = SpriteManager::createEgSprite(
+                mSpritePopGolfer, t.gain >= 3 ? "char_pop_training_big.png" : "char_pop_training_normal.png",
+                233.f * 0.5f, 253.f * 0.5f, true);
+            if (t.effect != nullptr) {
+                const float w = SpriteManager::getSpriteWidth(t.effect);
+                const float h = SpriteManager::getSpriteHeight(t.effect);
+                if (eng::Node* light = SpriteManager::createEgSprite(t.effect, "char_pop_light.png", w / 2, h / 2, true)) {
+                    light->setLocalZOrder(-1);
+                    light->runAction(eng::RotateBy::create(TRAINING_EFFECT, 720.f));
+                    light->runAction(eng::FadeOut::create(TRAINING_EFFECT));
+                }
+                char gain[8];
+                std::snprintf(gain, sizeof gain, "+%d", t.gain);
+                createBMPText(t.effect, gain, w / 2, 20.f, 0.f, 36.f, 0xFFFFFF00u, 1, true);
+            }
+        }
+        return;
+    }
+    if (t.gain > 0 && t.timer < TRAINING_SWING + TRAINING_EFFECT) return;
+    if (t.effect != nullptr) t.effect->removeFromParentAndCleanup(true);
+    t.reset();
+    refreshGolfers();
 }

@@ -167,6 +167,7 @@ void SceneWorldMap::actStatePlaceGolfer() {
     setSubState(1);
     for (int p = 1; p <= CNT_FIELD; ++p) refreshPage(p);
     refreshTopBar();
+    refreshGolfers();
     if (mDataField < 0) {
         placeGolfer(-1, -1, false);
     } else {
@@ -261,6 +262,7 @@ void SceneWorldMap::actStateProgress() {
     }
     if (mProgStep == 2) {
         if (!SpriteAnimater::isFinishAction(mSpriteGolfer, TAG_MOVE)) return;
+        mMapGolfer.stopRun();
         mProgStep = 3;
         setSubState(0);
         return;

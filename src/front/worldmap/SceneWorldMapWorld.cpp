@@ -31,6 +31,8 @@ namespace {
 // The reason byte of the dia change when a field is bought open (after the shops' 18-20 and
 // the hole events' 22-23).
 constexpr int kLogFieldUnlock = 24;
+// The golfer's pictures (120 x 160) on the map, next to stages about 50 points wide.
+constexpr float kMapGolferScale = 0.5f;
 
 float W() {
     return SceneData::CAMERA_W;
@@ -100,10 +102,10 @@ void SceneWorldMap::createWorld() {
     mSpriteWorld = SpriteManager::createEgNode(mSpriteWorldLayer, getPageX(0), H() / 2, 0.f, 0.f, true);
     if (mSpriteWorld != nullptr) mSpriteWorld->setAnchorPoint(eng::Vec2(0.f, 0.f));
     for (int p = 0; p < CNT_PAGE; ++p) createPage(p);
-    // The golfer in use stands on the map (its portrait).
+    // The golfer in use stands on the map, its feet on the node's bottom centre.
     mSpriteGolfer = SpriteManager::createEgNode(mSpriteWorld, 0.f, -60.f, 60.f, 60.f, true);
     if (mSpriteGolfer != nullptr && sGameData != nullptr)
-        DataSprites::createRWDItemSprite(4, sGameData->getUseGolferID(), 0, mSpriteGolfer);
+        mMapGolfer.create(mSpriteGolfer, 30.f, 0.f, kMapGolferScale, sGameData->getUseGolferID());
     for (int p = 0; p < CNT_PAGE; ++p) {
         mSpriteDots[p] = SpriteManager::createEgSprite(
             mLayer, "world1_field_navi0.png", W() / 2 - 90.f + 30.f * static_cast<float>(p), 12.f, true);
@@ -433,10 +435,14 @@ void SceneWorldMap::placeGolfer(int field, int slot, bool animate) {
     golferPos(field, slot, x, y);
     y += 30.f;  // stands above the marker
     SpriteAnimater::stopAction(mSpriteGolfer, TAG_MOVE);
-    if (animate)
+    if (animate) {
+        // It runs there, facing the way it goes.
+        mMapGolfer.startRun(x < mSpriteGolfer->getPositionX());
         SpriteAnimater::runAction(mSpriteGolfer, eng::MoveTo::create(1.f, eng::Vec2(x, y)), TAG_MOVE);
-    else
+    } else {
+        mMapGolfer.stopRun();
         mSpriteGolfer->setPosition(x, y);
+    }
 }
 
 // ---------------------------------------------------------------- taps on the world
