@@ -40,7 +40,8 @@ Rgb paletteColour(int course, const std::string& key) {
         const size_t at = line.find(" " + key + "=#");
         if (at == std::string::npos) break;
         const unsigned long v = std::strtoul(line.substr(at + key.size() + 3, 6).c_str(), nullptr, 16);
-        return {static_cast<int>(v >> 16 & 0xff), static_cast<int>(v >> 8 & 0xff), static_cast<int>(v & 0xff)};
+        return {static_cast<int>(v >> 16 & 0xff), static_cast<int>(v >> 8 & 0xff),
+                static_cast<int>(v & 0xff)};
     }
     ADD_FAILURE() << "no " << key << " for course " << course;
     return {};
@@ -207,14 +208,15 @@ TEST_F(CameraRender, ThePinCarriesItsFlagUntilItIsTakenOut) {
         for (float dy = 8.f; dy <= 30.f; dy += 2.f) with.push_back(at(cx, cy + dy));
         show();
         field->cupSprite->setVisible(false);
-        r->setPositionFieldLayer(SceneField::mLayerField->getPositionX(), SceneField::mLayerField->getPositionY(),
-                                 true, 1.f);
+        r->setPositionFieldLayer(SceneField::mLayerField->getPositionX(),
+                                 SceneField::mLayerField->getPositionY(), true, 1.f);
         draw();
         int poleRows = 0;
         size_t k = 0;
         for (float dy = 8.f; dy <= 30.f; dy += 2.f, ++k) {
             const eng::test::Rgba o = at(cx, cy + dy);
-            if (std::abs(o.r - with[k].r) > 16 || std::abs(o.g - with[k].g) > 16 || std::abs(o.b - with[k].b) > 16)
+            if (std::abs(o.r - with[k].r) > 16 || std::abs(o.g - with[k].g) > 16 ||
+                std::abs(o.b - with[k].b) > 16)
                 ++poleRows;
         }
         field->cupSprite->setVisible(true);

@@ -145,7 +145,8 @@ TEST_F(CameraRound, TheGaugeAtScaleOneStopsTheAimsZoomNotYetBegun) {
     ASSERT_TRUE(stepUntil(SceneField::STATE_AIM));
     game->step(40);
     // A ball near the green, so that the view at the ball meets the hole's right end.
-    player()->ballBody->SetTransform(b2Vec2(Box2DManager::toMetre(2500.f), Box2DManager::toMetre(163.f)), 0.f);
+    player()->ballBody->SetTransform(b2Vec2(Box2DManager::toMetre(2500.f), Box2DManager::toMetre(163.f)),
+                                     0.f);
     round->setScaleFieldLayer(1.f, false);
     round->setBallState(SceneField::STATE_AIM, true);
     ASSERT_FLOAT_EQ(round->getScaleFieldLayer(), 1.f);

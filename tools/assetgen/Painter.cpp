@@ -994,8 +994,8 @@ std::unique_ptr<Canvas> Painter::paint(const FrameSpec& spec, const std::string&
                      w - 14, &outlineInk, 3);
         } else {
             // symx moves the symbol aside (a fraction of the width) to leave room for a price.
-            symbol(cr, spec.option("sym", "dot"), w * spec.number("symx", 0.5), h / 2 - 1, (m - 2 * in) * 0.62,
-                   kWhite);
+            symbol(cr, spec.option("sym", "dot"), w * spec.number("symx", 0.5), h / 2 - 1,
+                   (m - 2 * in) * 0.62, kWhite);
         }
     } else if (st == "icon") {
         symbol(cr, spec.option("sym", "dot"), w / 2, h / 2, m * 0.92, color(spec, "color", "white"));
