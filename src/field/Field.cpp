@@ -206,6 +206,51 @@ bool Field::layPiece(eng::Node* node, int slot, int code, HOLE_INFO_& info, floa
     return createFieldSprite(node, slot, picture, body, cursor);
 }
 
+namespace {
+
+// A sprite of the inner texels of a frame only: stretched however far, linear filtering never
+// reaches the sheet's transparent padding around the frame.
+eng::Sprite* innerCut(const char* frameName, float insetX, float insetY) {
+    eng::SpriteFrame* frame = SpriteManager::getEgSpriteFrame(frameName);
+    if (frame == nullptr || frame->getTexture() == nullptr) {
+        ENG_LOG("Field: no \"%s\"", frameName);
+        return nullptr;
+    }
+    eng::Rect r = frame->getRect();
+    if (r.size.width <= 2.f * insetX || r.size.height <= 2.f * insetY) return nullptr;
+    r.origin.x += insetX;
+    r.origin.y += insetY;
+    r.size.width -= 2.f * insetX;
+    r.size.height -= 2.f * insetY;
+    return eng::Sprite::createWithTexture(frame->getTexture(), r);
+}
+
+}  // namespace
+
+void Field::layGroundSkirts(float length) {
+    if (firstGroundSprite == nullptr || length <= 0.f) return;
+    // The smallest zoom shows the whole hole in one screen width; a view stopped one hole length
+    // off either end, or that far below, is still covered.
+    const float reach = 2.f * std::fmax(length, SceneData::CAMERA_W);
+    constexpr int kBehind = -1;
+    if (eng::Sprite* below = innerCut("ground_fill.png", 3.f, 3.f)) {
+        const eng::Size cut = below->getContentSize();
+        below->setAnchorPoint(eng::Vec2(0.f, 1.f));
+        below->setPosition(-reach, 1.f);  // one pixel under the pieces' soft bottom row
+        below->setScaleX((length + 2.f * reach) / cut.width);
+        below->setScaleY(reach / cut.height);
+        firstGroundSprite->addChild(below, kBehind);
+    }
+    for (int side = 0; side < 2; ++side) {
+        eng::Sprite* flat = innerCut("ground_side.png", 3.f, 0.f);
+        if (flat == nullptr) break;
+        flat->setAnchorPoint(eng::Vec2(side == 0 ? 1.f : 0.f, 0.f));
+        flat->setPosition(side == 0 ? 0.f : length, 0.f);
+        flat->setScaleX(reach / flat->getContentSize().width);
+        firstGroundSprite->addChild(flat, kBehind);
+    }
+}
+
 int Field::randomFiller(int mode) {
     (void)mode;
     return GameUtil::getRandomInt(mTheme->fillerFirst, mTheme->fillerLast + 1);
@@ -268,6 +313,7 @@ eng::Sprite* Field::buildHole(eng::Node* node, int holeIndex, HOLE_INFO_& info, 
         ++n;
     }
     mPieceCount = n;
+    layGroundSkirts(cursor);
     initHoleData(n, holeIndex, info, firstGroundSprite, info.greenStartX, cursor, info.hazardCount);
     return firstGroundSprite;
 }

@@ -179,6 +179,11 @@ class Field {
     bool layPiece(eng::Node* node, int slot, int code, HOLE_INFO_& info, float& cursor, bool allowCup);
     // Table or random hole, common to every theme.
     eng::Sprite* buildHole(eng::Node* node, int holeIndex, HOLE_INFO_& info, float length, int mode);
+    // Pictures under and beside the laid pieces ("ground_fill.png" below y 0, "ground_side.png"
+    // flat ground past both ends), children of the first ground sprite drawn before it, so that
+    // the ground fills the screen below its surface at any zoom and wherever the view stops. No
+    // bodies: the play does not change.
+    void layGroundSkirts(float length);
     virtual bool createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info, float& cursor,
                                          bool allowCup) = 0;
     virtual int randomFiller(int mode);

@@ -775,6 +775,8 @@ bool SceneField::checkLoadedRound() {
     };
     need(mLayerBaseField != nullptr, "the course's far background", mFieldID);
     need(mBallDirectGuide != nullptr, "the aim guide", 0);
+    for (const char* skirt : {"ground_fill.png", "ground_side.png"})
+        need(SpriteManager::getEgSpriteFrame(skirt) != nullptr, skirt, mFieldID);
     for (int i = 0; i < mCntPlayer && i < CNT_PLAYER; ++i) {
         const Player* p = mPlayers[i];
         if (p == nullptr || (p->golfer == nullptr && p->caddie == nullptr)) continue;  // not built here

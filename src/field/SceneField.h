@@ -522,8 +522,10 @@ class SceneField : public SceneBase, public b2ContactListener {
     // One frame of the golfer walking back to the ball with the camera; true on arrival.
     bool moveGolferNLayerToReady(float factor);
     void chkFieldScrollLimit(bool place, float scale);
+    // Already at `scale`, only a zoom still pending is stopped: the scale is then the one asked for.
     void setScaleFieldLayer(float scale, bool clamp);
     void setScaleFieldLayer(float ax, float ay, float scale, bool clamp);
+    void stopPendingZoom();
     void setScaleFieldLayerBallPos(float scale, bool clamp);
     void actScaleFieldLayer(float seconds, float scale, bool clamp);
     // A zoom of the field layer to `scale` in `seconds`, kept in the book when there is room.

@@ -215,13 +215,10 @@ void SceneField::setScrollFieldLayerGolferPos(float seconds, bool rescale) {
             setAnchorPointFieldLayer(0.f, gy);
             target = p != nullptr && p->groundState == Player::LIE_GREEN ? 1.f : 0.7f;
         }
-        if (target != getScaleFieldLayer()) {
+        if (target != getScaleFieldLayer())
             actScaleFieldLayer(seconds, target, false);
-        } else {
-            // Already there: a zoom still pending (one a popup paused) would carry the view away
-            // from the place worked out here for this scale, past the hole's end.
-            mLayerField->stopActionByTag(TAG_CAMERA_SCALE);
-        }
+        else
+            stopPendingZoom();
     }
     setScrollFieldLayerGolferPos(gx, gy, seconds, target);
 }
@@ -340,11 +337,24 @@ bool SceneField::moveGolferNLayerToReady(float factor) {
 // ---------------------------------------------------------------- scale
 
 void SceneField::setScaleFieldLayer(float scale, bool clamp) {
-    if (mLayerField == nullptr || mLayerField->getScale() == scale) return;
+    if (mLayerField == nullptr) return;
+    if (mLayerField->getScale() == scale) {
+        stopPendingZoom();
+        return;
+    }
     mLayerField->stopActionByTag(TAG_CAMERA_SCALE);
     mLayerField->setScale(scale);
     if (clamp) chkFieldScrollLimit(true, scale);
     setScalePreViewDST(scale);
+}
+
+void SceneField::stopPendingZoom() {
+    if (mLayerField == nullptr || mLayerField->getActionByTag(TAG_CAMERA_SCALE) == nullptr) return;
+    // Left running, the zoom would carry the view away from a place worked out for this scale
+    // (past the hole's ends, the ground's bottom off the screen's); the decorations were sized
+    // for its target.
+    mLayerField->stopActionByTag(TAG_CAMERA_SCALE);
+    setScalePreViewDST(mLayerField->getScale());
 }
 
 void SceneField::setScaleFieldLayer(float ax, float ay, float scale, bool clamp) {

@@ -137,6 +137,32 @@ TEST_F(CameraRound, TheAimAtItsScaleStopsAZoomStillPending) {
     EXPECT_NEAR(round->getScaleFieldLayer(), aim, 1e-4f);
 }
 
+// The shot button pressed in the frame the aim begins: the aim's zoom to 0.7 has not moved the
+// scale yet, and the gauge's scale 1 must stop it, or the view placed for scale 1 shrinks away
+// from both ends of the hole (the ground's end left of the screen's right edge).
+TEST_F(CameraRound, TheGaugeAtScaleOneStopsTheAimsZoomNotYetBegun) {
+    ASSERT_NE(boot(6), nullptr);  // 2793 pixels
+    ASSERT_TRUE(stepUntil(SceneField::STATE_AIM));
+    game->step(40);
+    // A ball near the green, so that the view at the ball meets the hole's right end.
+    player()->ballBody->SetTransform(b2Vec2(Box2DManager::toMetre(2500.f), Box2DManager::toMetre(163.f)),
+                                     0.f);
+    round->setScaleFieldLayer(1.f, false);
+    round->setBallState(SceneField::STATE_AIM, true);
+    ASSERT_FLOAT_EQ(round->getScaleFieldLayer(), 1.f);
+    ASSERT_NE(layer()->getActionByTag(SceneField::TAG_CAMERA_SCALE), nullptr);
+    round->setClubIndex(0, false);
+    round->setCtrlShot(0);
+    ASSERT_EQ(round->getRoundState(), SceneField::STATE_GAUGE_POWER);
+    game->step(30);
+    EXPECT_FLOAT_EQ(round->getScaleFieldLayer(), 1.f);
+    float sx = 0.f, sy = 0.f;
+    onScreen(SceneField::mHoleInfo.holeLength, 0.f, sx, sy);
+    EXPECT_GE(sx, SceneData::CAMERA_W - 0.5f);
+    onScreen(0.f, 0.f, sx, sy);
+    EXPECT_LE(sy, 0.5f);  // the ground's bottom not above the screen's
+}
+
 TEST_F(CameraRound, BackgroundFollowsWithParallaxAndDragIsLimited) {
     ASSERT_NE(boot(9), nullptr);
     ASSERT_TRUE(stepUntil(SceneField::STATE_AIM));

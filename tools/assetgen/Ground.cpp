@@ -664,8 +664,44 @@ std::unique_ptr<Canvas> GroundTheme::drawPiece(const Piece& p) const {
     return canvas;
 }
 
+void GroundTheme::drawSkirtFrames(std::map<std::string, std::unique_ptr<Canvas>>& out) const {
+    Rgba soil = mPalette.get("soil"), soilDeep = mPalette.get("soil_deep");
+    // ground_fill.png: the colour the pieces' soil reaches at their bottom row.
+    {
+        auto c = std::make_unique<Canvas>(8, 8);
+        cairo_t* cr = c->cr();
+        cairo_rectangle(cr, 0, 0, 8, 8);
+        setColor(cr, soilDeep);
+        cairo_fill(cr);
+        out["ground_fill.png"] = std::move(c);
+    }
+    // ground_side.png: one column of flat fairway at the join height, the same soil gradient
+    // and top band as the pieces; every column alike, so that it stretches sideways unchanged.
+    {
+        auto c = std::make_unique<Canvas>(8, PICTURE_HEIGHT);
+        cairo_t* cr = c->cr();
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_rectangle(cr, 0, cy(JOIN_Y), 8, JOIN_Y);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, cy(200), 0, cy(0));
+        cairo_pattern_add_color_stop_rgba(g, 0, soil.r, soil.g, soil.b, 1);
+        cairo_pattern_add_color_stop_rgba(g, 1, soilDeep.r, soilDeep.g, soilDeep.b, 1);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        Rgba top = mPalette.get("fairway"), edge = mPalette.get("fairway_edge", shade(top, 0.75));
+        cairo_rectangle(cr, 0, cy(JOIN_Y), 8, 11);
+        setColor(cr, top);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0, cy(JOIN_Y) - 1, 8, 2);
+        setColor(cr, edge);
+        cairo_fill(cr);
+        out["ground_side.png"] = std::move(c);
+    }
+}
+
 void GroundTheme::drawCupFrames(std::map<std::string, std::unique_ptr<Canvas>>& out) const {
-    // hole_cup.png: 25 x 46, the anchor pixel on the cup point; a dark opening and the pin foot.
+    // hole_cup.png: 25 x 46, the anchor pixel on the cup point; only the opening and its rim, so
+    // that a flag taken out (lifted and faded) leaves the bare hole, no pole.
     {
         auto c = std::make_unique<Canvas>(25, 46);
         cairo_t* cr = c->cr();
@@ -676,29 +712,53 @@ void GroundTheme::drawCupFrames(std::map<std::string, std::unique_ptr<Canvas>>& 
         cairo_arc(cr, 0, 0, 8.5, 0, 2 * M_PI);
         cairo_restore(cr);
         setColor(cr, {0.08, 0.08, 0.06, 0.9});
-        cairo_fill(cr);
-        cairo_rectangle(cr, ax - 1, 0, 2, ay);
-        setColor(cr, {0.85, 0.85, 0.85, 1});
-        cairo_fill(cr);
+        cairo_fill_preserve(cr);
+        setColor(cr, {0.95, 0.95, 0.92, 0.8});
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
         out["hole_cup.png"] = std::move(c);
     }
-    // hole_cup_flag.png: shares the cup picture's bottom-left; pole on the same x.
+    // hole_cup_flag.png: shares the cup picture's bottom-left; the pole stands on the cup point
+    // and carries a pennant wide enough to read at the whole-hole zoom: the theme's colour with
+    // a white stripe and a dark outline, so it shows on a pale sky and a dark one alike.
     {
-        auto c = std::make_unique<Canvas>(44, 96);
+        auto c = std::make_unique<Canvas>(60, 100);
         cairo_t* cr = c->cr();
-        double ax = 25 * mCupAnchorX, ay = 96 - 46 * mCupAnchorY;
-        cairo_rectangle(cr, ax - 1.5, 2, 3, ay - 2);
-        setColor(cr, {0.95, 0.95, 0.95, 1});
+        double ax = 25 * mCupAnchorX, ay = 100 - 46 * mCupAnchorY;
+        double top = 4, poleW = 3.5;
+        cairo_rectangle(cr, ax - poleW / 2, top, poleW, ay - top);
+        setColor(cr, {0.97, 0.97, 0.97, 1});
         cairo_fill_preserve(cr);
-        setColor(cr, {0.4, 0.4, 0.4, 1});
-        cairo_set_line_width(cr, 0.8);
+        setColor(cr, {0.25, 0.25, 0.25, 1});
+        cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
-        cairo_move_to(cr, ax + 1.5, 3);
-        cairo_line_to(cr, 43, 13);
-        cairo_line_to(cr, ax + 1.5, 25);
-        cairo_close_path(cr);
+        cairo_arc(cr, ax, top, 3, 0, 2 * M_PI);
+        setColor(cr, {1.0, 0.84, 0.2, 1});
+        cairo_fill_preserve(cr);
+        setColor(cr, {0.25, 0.25, 0.25, 1});
+        cairo_stroke(cr);
+        // A pennant in a light breeze: its edges bow a little.
+        double x0 = ax + poleW / 2, x1 = 58, y0 = top + 2, y1 = top + 34, ym = (y0 + y1) / 2;
+        auto pennant = [&]() {
+            cairo_move_to(cr, x0, y0);
+            cairo_curve_to(cr, x0 + 18, y0 - 1, x1 - 14, ym - 6, x1, ym);
+            cairo_curve_to(cr, x1 - 14, ym + 6, x0 + 18, y1 + 1, x0, y1);
+            cairo_close_path(cr);
+        };
+        pennant();
         setColor(cr, mPalette.get("flag", {0.9, 0.1, 0.1, 1}));
         cairo_fill(cr);
+        cairo_save(cr);
+        pennant();
+        cairo_clip(cr);
+        cairo_rectangle(cr, x0, ym - 3.5, x1 - x0, 7);
+        setColor(cr, {1, 1, 1, 0.9});
+        cairo_fill(cr);
+        cairo_restore(cr);
+        pennant();
+        setColor(cr, {0.15, 0.15, 0.15, 1});
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
         out["hole_cup_flag.png"] = std::move(c);
     }
     // Covers: that green's own front lip and soil around the cup, cut from its picture.

@@ -80,7 +80,7 @@ struct Piece {
 struct ThemeSheet {
     std::string base;
     std::vector<std::string> prefixes;  // pieces whose names start with one of these
-    bool cups = false;                  // "hole_cup.png", the flag and the covers go here
+    bool cups = false;                  // "hole_cup.png", the flag, the covers and the skirts go here
 };
 
 class GroundTheme {
@@ -110,6 +110,9 @@ class GroundTheme {
     std::unique_ptr<Canvas> drawPiece(const Piece& p) const;
     // "hole_cup.png", "hole_cup_flag.png" and every cover frame, by frame name.
     void drawCupFrames(std::map<std::string, std::unique_ptr<Canvas>>& out) const;
+    // "ground_fill.png" (the soil's bottom colour) and "ground_side.png" (flat ground, every
+    // column alike): what the round stretches under and beside the hole.
+    void drawSkirtFrames(std::map<std::string, std::unique_ptr<Canvas>>& out) const;
 
   private:
     bool check(const std::string& path) const;

@@ -975,7 +975,10 @@ std::unique_ptr<Canvas> Painter::paint(const FrameSpec& spec, const std::string&
         Rgba top = shade(fill, 1.25), bottom = shade(fill, 0.85);
         cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, 1);
         cairo_pattern_add_color_stop_rgba(g, 1, bottom.r, bottom.g, bottom.b, 1);
-        roundedRect(cr, 1.5, 1.5, w - 3, h - 5, radius);
+        // inset leaves a clear margin round the body: a button whose children are placed on a
+        // larger frame than the button looks.
+        const double in = st == "button" ? spec.number("inset", 0) : 0;
+        roundedRect(cr, in + 1.5, in + 1.5, w - 2 * in - 3, h - 2 * in - 5, radius);
         setColor(cr, shade(fill, 0.5));
         cairo_set_line_width(cr, 3);
         cairo_stroke_preserve(cr);
@@ -991,7 +994,8 @@ std::unique_ptr<Canvas> Painter::paint(const FrameSpec& spec, const std::string&
                      w - 14, &outlineInk, 3);
         } else {
             // symx moves the symbol aside (a fraction of the width) to leave room for a price.
-            symbol(cr, spec.option("sym", "dot"), w * spec.number("symx", 0.5), h / 2 - 1, m * 0.62, kWhite);
+            symbol(cr, spec.option("sym", "dot"), w * spec.number("symx", 0.5), h / 2 - 1,
+                   (m - 2 * in) * 0.62, kWhite);
         }
     } else if (st == "icon") {
         symbol(cr, spec.option("sym", "dot"), w / 2, h / 2, m * 0.92, color(spec, "color", "white"));

@@ -130,6 +130,7 @@ bool SheetBuilder::buildAll(const Manifest& manifest, const Palette& ui,
     for (const GroundTheme& t : themes) {
         std::map<std::string, std::unique_ptr<Canvas>> cupFrames;
         t.drawCupFrames(cupFrames);
+        t.drawSkirtFrames(cupFrames);
         std::set<std::string> placed;
         for (const ThemeSheet& s : t.sheets()) {
             std::vector<NamedCanvas> frames;
