@@ -491,17 +491,9 @@ void SceneField::actionScene() {
     chkTicketTime();
     if (chckPopupAction()) return;
 
-    if (mState == STATE_HOLE_RESULT) {
-        actHoleResult();
-        return;
-    }
-    if (mState == STATE_NEXT_HOLE || mState == STATE_RETRY_HOLE || mState == STATE_RESTART_FIELD ||
-        mState == STATE_RESTART_MISSION) {
-        // A spent ticket's animation plays out before the hole is built.
-        if (checkUseTicket()) {
-            actRetryNextHole();
-            endUseTicket();
-        }
+    const StateRow* row = getStateRow(mState);
+    if (row != nullptr && row->stage == STEP_BEFORE_COURSE) {
+        if (row->step != nullptr) row->step(*this);
         return;
     }
     if (actMissionResult()) return;
@@ -513,11 +505,9 @@ void SceneField::actionScene() {
     }
     actAmbience();
 
-    if (mState == STATE_PREVIEW) return;
-    if (mState == STATE_TEE_INTRO) {
-        if (mLayerField == nullptr || mLayerField->getActionByTag(TAG_CAMERA_SCALE) == nullptr)
-            setBallState(STATE_BALL_PLACING, true);
-    }
+    row = getStateRow(mState);
+    if (row != nullptr && row->stage == STEP_HOLD) return;
+    if (row != nullptr && row->stage == STEP_BEFORE_WORLD && row->step != nullptr) row->step(*this);
 
     actionB2DWorld();
     mTimeSubState += SceneData::DURATION;
@@ -526,67 +516,13 @@ void SceneField::actionScene() {
     actSuckCoins();
     if (actSceneEachBase() != 0) return;
 
-    if (mState == STATE_FLY_OB) {
-        actSceneStateFlyOB();
-    } else {
-        // After the landing the trail shortens each frame.
-        if (mState >= STATE_FLIGHT && mIsBoundGround && mBallFlyTail != nullptr)
-            mBallFlyTail->decreasePositions();
-        switch (mState) {
-            case STATE_VIEW_RANGE:
-                if (mLayerField == nullptr || mLayerField->getActionByTag(TAG_CAMERA_SCROLL) == nullptr) {
-                    if (mTouchMode == TOUCH_NONE && !mBook.viewRangeHeld) {
-                        setBallState(STATE_AIM, false);
-                        setVisibleShotBtn(true);
-                        setScrollFieldLayerGolferPos(0.5f, true);
-                    } else {
-                        setCameraViewRange(true);
-                    }
-                }
-                break;
-            case STATE_BALL_PLACING:
-                actSceneStateDropBall(mTimeSubState);
-                break;
-            case STATE_AIM:
-                if (actSceneStateSet() != 0) return;
-                break;
-            case STATE_GAUGE_POWER:
-                actPowerGauge();
-                break;
-            case STATE_GAUGE_ACCURACY:
-                actAccuracyGauge();
-                break;
-            case STATE_SWING:
-                actSwing();
-                break;
-            case STATE_HIT_PAUSE:
-                if (mTimeSubState > 0.0) setBallState(STATE_FLIGHT, true);
-                break;
-            case STATE_MULLIGAN:
-                // The shot is taken back once; then the golfer and the camera walk back to it.
-                if (!mIsMulliganReady) applyUseMulligan();
-                if (moveGolferNLayerToReady(2.f)) {
-                    if (mCurPlayer != nullptr) linkPlaceActors(mCurPlayer, false);
-                    setBallState(STATE_READY, true);
-                }
-                break;
-            case STATE_FLIGHT:
-                actBallFly(mTimeSubState);
-                break;
-            case STATE_BALL_STOP:
-                actBallStop(mTimeSubState);
-                break;
-            case STATE_HOLE_FINISH:
-                actSceneStateHoleFinish();
-                break;
-            case STATE_MISSION_FINISH:
-                actSceneStateMissionFinish();
-                break;
-            default:
-                break;
-        }
-        actFollowBallSprite();
-    }
+    row = getStateRow(mState);
+    const bool follow = row == nullptr || (row->flags & ROW_OWN_CAMERA) == 0;
+    // After the landing the trail shortens each frame.
+    if (follow && mState >= STATE_FLIGHT && mIsBoundGround && mBallFlyTail != nullptr)
+        mBallFlyTail->decreasePositions();
+    if (row != nullptr && row->stage == STEP_AFTER_WORLD && row->step != nullptr && row->step(*this)) return;
+    if (follow) actFollowBallSprite();
     setFieldScrollCtrl();
     setBallHoleCupDst(false);
 
