@@ -476,61 +476,6 @@ void SceneField::initHoleDatas() {
     }
 }
 
-// ---------------------------------------------------------------- per-frame dispatch
-
-void SceneField::actionScene() {
-    if (!chkActionScene()) return;
-    SceneBase::actionScene();
-    if (!mIsPausePopOpen && isOnPinchZoom()) {
-        // A pinch is no tap: its release does not leave the preview.
-        if (mTouchMode == TOUCH_FIELD || mTouchMode == TOUCH_NONE) mTouchMode = TOUCH_PINCH;
-        const float change = getDstPinchZoom();
-        if (change != 0.f) touchPinchZoom(change);
-    }
-    if (isChangeScene() || mState == STATE_CHANGE_SCENE || mState == STATE_CLOSE || mState == 0) return;
-    chkTicketTime();
-    if (chckPopupAction()) return;
-
-    const StateRow* row = getStateRow(mState);
-    if (row != nullptr && row->stage == STEP_BEFORE_COURSE) {
-        if (row->step != nullptr) row->step(*this);
-        return;
-    }
-    if (actMissionResult()) return;
-
-    mField->actionField(mHoleInfo.holeLength, 0.25f);
-    if (!mIsFirstFrameDone) {
-        mIsFirstFrameDone = true;
-        playSound(mFieldGubun == 1 ? SND_MISSION_START : SND_ROUNDING_START);
-    }
-    actAmbience();
-
-    row = getStateRow(mState);
-    if (row != nullptr && row->stage == STEP_HOLD) return;
-    if (row != nullptr && row->stage == STEP_BEFORE_WORLD && row->step != nullptr) row->step(*this);
-
-    actionB2DWorld();
-    mTimeSubState += SceneData::DURATION;
-    actItemsUI();
-    actFieldObjects();
-    actSuckCoins();
-    if (actSceneEachBase() != 0) return;
-
-    row = getStateRow(mState);
-    const bool follow = row == nullptr || (row->flags & ROW_OWN_CAMERA) == 0;
-    // After the landing the trail shortens each frame.
-    if (follow && mState >= STATE_FLIGHT && mIsBoundGround && mBallFlyTail != nullptr)
-        mBallFlyTail->decreasePositions();
-    if (row != nullptr && row->stage == STEP_AFTER_WORLD && row->step != nullptr && row->step(*this)) return;
-    if (follow) actFollowBallSprite();
-    setFieldScrollCtrl();
-    setBallHoleCupDst(false);
-
-    if (mState < STATE_HOLE_FINISH && mState != STATE_CHANGE_SCENE) {
-        if (HoleResult* hole = getHoleResult()) chkMissionStateTime(hole->addTimes(SceneData::DURATION));
-    }
-}
-
 int SceneField::getAmbienceSound(int course) const {
     return course >= 0 && course < 5 ? kAmbience[course] : -1;
 }

@@ -1171,9 +1171,9 @@ class SceneField : public SceneBase, public b2ContactListener {
     };
 
   protected:
-    // The row of a state; null for a state without one (0, the base's scene-change states). A
-    // variant may answer its own rows and hand the others to this one.
-    virtual const StateRow* getStateRow(int state);
+    // The row of a state; an empty row (state 0) for a state without one (0, the base's
+    // scene-change states).
+    static const StateRow* getStateRow(int state);
     // Entries and steps of the rows that are more than a call.
     void enterAim();
     void enterPowerGauge();

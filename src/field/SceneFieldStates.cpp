@@ -34,18 +34,17 @@
 #include "scene/TouchQueue.h"
 #include "sprite/JSprite.h"
 
-// ---------------------------------------------------------------- state changes
+// ---------------------------------------------------------------- the state table and the per-frame dispatch
 
 namespace {
 
-// Row index by the state's bit; -1 where no row is.
+// The rows by the bit of their state; null where no row is.
 template <typename Row, size_t N>
-constexpr std::array<int8_t, 32> indexByBit(const Row (&rows)[N]) {
-    std::array<int8_t, 32> index{};
-    for (int8_t& i : index) i = -1;
+constexpr std::array<const Row*, 32> indexByBit(const Row (&rows)[N]) {
+    std::array<const Row*, 32> index{};
     for (size_t r = 0; r < N; ++r)
         for (int bit = 0; bit < 31; ++bit)
-            if (rows[r].state == 1 << bit) index[bit] = static_cast<int8_t>(r);
+            if (rows[r].state == 1 << bit) index[bit] = &rows[r];
     return index;
 }
 
@@ -60,7 +59,7 @@ const SceneField::StateRow* SceneField::getStateRow(int state) {
              r.setCameraPreview();
              r.setPinchZoom(true);
          },
-         [](R& r) { r.setPinchZoom(false); }, nullptr,
+         nullptr, nullptr,
          [](R& r, int action, TOUCH_DATA&) {
              if (action == TouchQueue::DOWN) {
                  r.mTouchMode = TOUCH_FIELD;
@@ -68,6 +67,7 @@ const SceneField::StateRow* SceneField::getStateRow(int state) {
                         r.mTouchMode != TOUCH_DRAG_FIELD) {
                  r.setCameraLeavePreview();
                  r.setBallState(STATE_BALL_PLACING, true);
+                 r.setPinchZoom(false);
              }
              return true;
          },
@@ -228,20 +228,74 @@ const SceneField::StateRow* SceneField::getStateRow(int state) {
          },
          nullptr, [](R& r) { return r.stepRetryNextHole(); }, nullptr, STEP_BEFORE_COURSE, 0},
     };
-    static constexpr std::array<int8_t, 32> kByBit = indexByBit(kRows);
-    if (state <= 0 || (state & (state - 1)) != 0) return nullptr;
-    const int row = kByBit[__builtin_ctz(static_cast<unsigned>(state))];
-    return row < 0 ? nullptr : &kRows[row];
+    static constexpr std::array<const StateRow*, 32> kByBit = indexByBit(kRows);
+    static constexpr StateRow kNoRow = {0, nullptr, nullptr, nullptr, nullptr, STEP_AFTER_WORLD, 0};
+    if (state == 0) return &kNoRow;
+    const StateRow* row = kByBit[__builtin_ctz(static_cast<unsigned>(state))];
+    return row != nullptr && row->state == state ? row : &kNoRow;
+}
+
+void SceneField::actionScene() {
+    if (!chkActionScene()) return;
+    SceneBase::actionScene();
+    if (!mIsPausePopOpen && isOnPinchZoom()) {
+        // A pinch is no tap: its release does not leave the preview.
+        if (mTouchMode == TOUCH_FIELD || mTouchMode == TOUCH_NONE) mTouchMode = TOUCH_PINCH;
+        const float change = getDstPinchZoom();
+        if (change != 0.f) touchPinchZoom(change);
+    }
+    if (isChangeScene() || mState == STATE_CHANGE_SCENE || mState == STATE_CLOSE || mState == 0) return;
+    chkTicketTime();
+    if (chckPopupAction()) return;
+
+    const StateRow* row = getStateRow(mState);
+    if (row->stage == STEP_BEFORE_COURSE) {
+        if (row->step != nullptr) row->step(*this);
+        return;
+    }
+    if (actMissionResult()) return;
+
+    mField->actionField(mHoleInfo.holeLength, 0.25f);
+    if (!mIsFirstFrameDone) {
+        mIsFirstFrameDone = true;
+        playSound(mFieldGubun == 1 ? SND_MISSION_START : SND_ROUNDING_START);
+    }
+    actAmbience();
+
+    if (row->state != mState) row = getStateRow(mState);
+    if (row->stage == STEP_HOLD) return;
+    if (row->stage == STEP_BEFORE_WORLD && row->step != nullptr) row->step(*this);
+
+    actionB2DWorld();
+    mTimeSubState += SceneData::DURATION;
+    actItemsUI();
+    actFieldObjects();
+    actSuckCoins();
+    if (actSceneEachBase() != 0) return;
+
+    if (row->state != mState) row = getStateRow(mState);
+    const bool follow = (row->flags & ROW_OWN_CAMERA) == 0;
+    // After the landing the trail shortens each frame.
+    if (follow && mState >= STATE_FLIGHT && mIsBoundGround && mBallFlyTail != nullptr)
+        mBallFlyTail->decreasePositions();
+    if (row->stage == STEP_AFTER_WORLD && row->step != nullptr && row->step(*this)) return;
+    if (follow) actFollowBallSprite();
+    setFieldScrollCtrl();
+    setBallHoleCupDst(false);
+
+    if (mState < STATE_HOLE_FINISH && mState != STATE_CHANGE_SCENE) {
+        if (HoleResult* hole = getHoleResult()) chkMissionStateTime(hole->addTimes(SceneData::DURATION));
+    }
 }
 
 void SceneField::setBallState(int s, bool withEntry) {
     if (s != mState) {
         const StateRow* from = getStateRow(mState);
-        if (from != nullptr && from->leave != nullptr) from->leave(*this);
+        if (from->leave != nullptr) from->leave(*this);
     }
     setState(s);
     const StateRow* row = getStateRow(s);
-    if (withEntry && row != nullptr && row->enter != nullptr) {
+    if (withEntry && row->enter != nullptr) {
         row->enter(*this);
         if ((row->flags & ROW_ENTRY_CHAINS) != 0) return;
     }

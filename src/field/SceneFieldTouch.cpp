@@ -85,7 +85,7 @@ bool SceneField::chkFieldScrollNZoom() {
 
 void SceneField::touchDown(TOUCH_DATA& data) {
     const StateRow* row = getStateRow(mState);
-    const bool taken = row != nullptr && row->touch != nullptr && row->touch(*this, TouchQueue::DOWN, data);
+    const bool taken = row->touch != nullptr && row->touch(*this, TouchQueue::DOWN, data);
     if (!taken && mIsSpinTimeVisible && mCntSpin < MAX_SPIN_TAPS) {
         mTouchMode = TOUCH_SPIN;
         ++mCntSpin;
@@ -145,8 +145,7 @@ void SceneField::touchMove(TOUCH_DATA& data) {
 
 void SceneField::touchUp(TOUCH_DATA& data) {
     const int mode = mTouchMode;
-    if (const StateRow* row = getStateRow(mState); row != nullptr && row->touch != nullptr)
-        row->touch(*this, TouchQueue::UP, data);
+    if (const StateRow* row = getStateRow(mState); row->touch != nullptr) row->touch(*this, TouchQueue::UP, data);
     if (mode == TOUCH_SPIN_LEFT || mode == TOUCH_SPIN_RIGHT) setSpinBall(mode == TOUCH_SPIN_LEFT);
     if (mode == TOUCH_PINCH) mIsPinchCentre = false;
     mTouchMode = TOUCH_NONE;
