@@ -352,6 +352,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     // A result button: ticket use, then the state. False when no ticket was available.
     virtual bool useTicket(int state);
     bool isHoleResultOpen() const { return mIsHoleResultOpen; }
+    // The result's buttons answer: a final result only once its follow-up checks are done.
+    bool isHoleResultDecided() const { return mState != STATE_HOLE_RESULT || sHoleFinishChk == FINISH_CHK_DONE; }
 
     // ---- scoring and round results (SceneFieldResult.cpp) ----
     // The popups' pictures are the HUD's; the values they show are kept here, so a round without
@@ -418,6 +420,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     virtual bool chkObjectKO(int kind, int n);
     // Debug mode 2: force a result.
     void testSetScore(HoleResult* hole, bool finish);
+    virtual void testRetryHole();
+    virtual void testNextHole();
     virtual void testFinishHole();
     virtual void testFinishField();
     void testFinishMission(bool ok);
@@ -768,9 +772,6 @@ class SceneField : public SceneBase, public b2ContactListener {
     // with `zoom` it zooms in from 4 times its size, else the standard pop-in.
     void openMissionResultUI(bool zoom);
     void closeMissionResultUI();
-    bool isMissionResultButton(eng::Node* node) const;
-    // A released mission-result button: retry for a ticket, the hole record, mission selection.
-    bool touchUpMissionResult(eng::Node* node);
     void closeEventPop();
     void closeEventResultPop();
     void closeChallengePop();
@@ -783,17 +784,12 @@ class SceneField : public SceneBase, public b2ContactListener {
     bool isOpenFieldPopup() const;
     // A button of the topmost open popup (only that popup answers a press).
     bool isTopPopupButton(eng::Node* node) const;
-    // A released popup button other than the pause and hole-result ones; false when not one.
-    bool touchUpFieldPopups(eng::Node* node);
-    // One entry of a touch table: a button (the static that holds it) and what its release does.
-    struct TouchRoute {
-        eng::Node* const* button;
-        void (*release)(SceneField& round, eng::Node* node);
-    };
     // The restart a retry asks for: the mission's or the course's.
     int restartState() const { return mFieldGubun == 1 ? STATE_RESTART_MISSION : STATE_RESTART_FIELD; }
-    // Runs the entry whose button is `node` (not null); false when no entry has it.
-    bool routeTouch(const TouchRoute* routes, int count, eng::Node* node);
+    // The review popup's go button: the store page through the host (channel 9), then the close.
+    void followGameReview();
+    // The pause popup's retry: a restart for a ticket (the tutorial's is free).
+    void retryFromPause(eng::Node* button);
     // The text of the level-up reward ("Ticket 3  Get" in English) in a language.
     static void getTxtLvUpReward(JString& out, int language);
     static const char* getTxtReview(int language);
@@ -802,10 +798,6 @@ class SceneField : public SceneBase, public b2ContactListener {
     static const char* getTxtEventFail(int language);
 
     // ---- equipment list, instant items and tickets (SceneFieldItems.cpp) ----
-    // Touches on the equipment list, the instant items, the notice popup and the test buttons;
-    // null when the node is none of theirs.
-    eng::Node* touchDownItemsUI(eng::Node* node, int group);
-    eng::Node* touchUpItemsUI(eng::Node* node, int group);
     // A result or pause button that costs a ticket: with `spend`, useTicket(state) must grant it
     // first; the ticket animation then plays at the node. Without `spend` a ticket was gained: the
     // "+1" animation plays (state > 0 is entered too). False when refused.
@@ -917,7 +909,6 @@ class SceneField : public SceneBase, public b2ContactListener {
     void setDia(int dia) override;
     // Text of the club-durability notice for `left` (1, 9 or 19; "" otherwise) / the lost-ball one.
     static void getNoticeText(JString& out, int row, int left, int language);
-    void onTestButton(eng::Node* node);
     // Hole start (ball not placed yet): one durability spent, a ball owned; false while waiting
     // for the shop.
     bool chkItemsAtHoleStart();
@@ -1166,7 +1157,104 @@ class SceneField : public SceneBase, public b2ContactListener {
     virtual void setCoin(int coins);
     void effectGetCoin(float x, float y);
 
+    // ---- the state table (SceneFieldStates.cpp) ----
+    // One row per round state. setBallState runs the old state's `leave` on a change and, with
+    // the entry, the new one's `enter`, then enables the buttons (not after an entry that enters
+    // the next state itself). actionScene runs `step` once a frame at the row's stage; true ends
+    // the frame there. touchDown and touchUp give a field touch to `touch` first (TouchQueue
+    // action; true: the state took the touch down). Null entries do nothing.
+    enum : int {
+        STEP_AFTER_WORLD = 0,  // after the physics step, the items' and the objects' frames
+        STEP_BEFORE_WORLD,     // after the course's animation, before the physics step
+        STEP_HOLD,             // the frame ends once the course has animated; no step
+        STEP_BEFORE_COURSE,    // right after the popups' check; the frame ends with it
+    };
+    enum : int {
+        ROW_ENTRY_CHAINS = 1,  // the entry enters the next state itself
+        ROW_OWN_CAMERA = 2,    // no trail shortening and no ball follow around the step
+    };
+    struct StateRow {
+        int state;
+        void (*enter)(SceneField& round);
+        void (*leave)(SceneField& round);
+        bool (*step)(SceneField& round);
+        bool (*touch)(SceneField& round, int action, TOUCH_DATA& data);
+        int stage;
+        int flags;
+    };
+
   protected:
+    // The row of a state; an empty row (state 0) for a state without one (0, the base's
+    // scene-change states).
+    static const StateRow* getStateRow(int state);
+    // Entries and steps of the rows that are more than a call.
+    void enterAim();
+    void enterPowerGauge();
+    void enterFlight();
+    void enterMulligan();
+    void stepViewRange();
+    void stepMulligan();
+    // The next hole, a retry or a restart once the spent ticket's animation is over; true.
+    bool stepRetryNextHole();
+
+  public:
+    // ---- the touch tables (SceneFieldTouch.cpp) ----
+    // A press on a registered node as the sprite touch manager reports it.
+    struct TouchHit {
+        eng::Node* node;
+        int group, multi;
+        float rx, ry;  // the point as fractions of the node's box
+    };
+    enum : int {
+        TOUCH_PHASE_DOWN = 0,
+        TOUCH_PHASE_MOVE = 1,
+        TOUCH_PHASE_UP = 2,
+        TOUCH_PHASE_LIFT = 3,  // released under a popup that opened while the finger was down
+        CNT_TOUCH_PHASE = 4,
+    };
+    // Returns the node kept (down, move) or handled (up); null refuses a press.
+    using TouchHandler = eng::Node* (*)(SceneField& round, const TouchHit& hit);
+    enum : int {
+        ROUTE_CONTROL = 0,  // no release feedback; the release acts wherever the finger is
+        ROUTE_BUTTON,       // release feedback; the release acts only over the node
+        ROUTE_SHEET,        // release feedback; the release acts wherever the finger is
+    };
+    // One touchable element: the node (a getter of the static that holds it) or, without one,
+    // any node of the touch groups [group, group + groupCount); then its handlers by phase (null:
+    // the node is kept and nothing happens).
+    struct TouchRoute {
+        eng::Node* (*button)();
+        int group, groupCount;
+        int kind;
+        TouchHandler on[CNT_TOUCH_PHASE];
+    };
+    enum : int {
+        LAYER_SCREEN = 0,  // HUD and curtains: a node not in it goes on to the next layer
+        LAYER_PAUSE,       // the pause popup: over every other layer
+        LAYER_POPUP,       // an in-field popup: while open, only the topmost one takes a press
+    };
+    // A layer of the screen, from the top: its elements while `isOpen` (null: always) and, for a
+    // node of no element of it while it is open, `others` by phase (null: the next layer).
+    struct TouchLayer {
+        int kind;
+        bool (*isOpen)(const SceneField& round);
+        const TouchRoute* routes;
+        int count;
+        TouchHandler others[CNT_TOUCH_PHASE];
+    };
+
+  protected:
+    // The round's button layers, top first.
+    static const TouchLayer* getTouchLayers(int& count);
+    static const TouchRoute* findRoute(const TouchLayer& layer, const TouchHit& hit);
+    // The element of `hit` in any layer, open or not; null when none has it.
+    static const TouchRoute* findRouteAnywhere(const TouchHit& hit);
+    // One phase of a press through the layers.
+    eng::Node* routeButtonTouch(int phase, const TouchHit& hit);
+    eng::Node* runRoute(const TouchRoute& route, int phase, const TouchHit& hit);
+    // The HUD's buttons and the open popups' take finger 0 first; true when they took the touch.
+    bool touchHudButtons(TOUCH_DATA& data);
+
     // ---- the round against computer golfers (src/field/modes/SceneFieldAI_RT) ----
     // Metres the panel's hole distance shows: the player's own here, the viewed participant's there.
     virtual int getPanelHoleDst(int playerMetres) { return playerMetres; }

@@ -312,73 +312,19 @@ bool SceneField::chkTouchItemsPopups(TOUCH_DATA& data) {
     return true;
 }
 
-// ---------------------------------------------------------------- touches
+// ---------------------------------------------------------------- test buttons
 
-eng::Node* SceneField::touchDownItemsUI(eng::Node* node, int group) {
-    if (node == nullptr) return nullptr;
-    const bool item = group >= TAG_TOUCH_ITEM && group < TAG_TOUCH_ITEM + CNT_ITEM_INSTANT;
-    const bool test = node == mSpriteTestRetryHole || node == mSpriteTestNextHole ||
-                      node == mSpriteTestFinishHole || node == mSpriteTestFinishField ||
-                      node == mSpriteTestMissionOK;
-    if (item || test || node == mSpriteEquipMulligan || node == mSpriteNoticePopBtnHeal ||
-        group == TAG_TOUCH_TICKET) {
-        SpriteManager::touchDownBtnSpriteScale(node, 0.9f, 0.05f);
-        return node;
-    }
-    return nullptr;
+void SceneField::testRetryHole() {
+    setBallState(STATE_RETRY_HOLE, true);
 }
 
-eng::Node* SceneField::touchUpItemsUI(eng::Node* node, int group) {
-    if (node == nullptr) return nullptr;
-    if (node == mSpriteNoticePopBtnHeal) {
-        closeNoticePop();
-        openShopPopup(PopupManager::mClubShopPopup, 1);
-        return node;
-    }
-    if (group >= TAG_TOUCH_ITEM && group < TAG_TOUCH_ITEM + CNT_ITEM_INSTANT) {
-        const int i = group - TAG_TOUCH_ITEM;
-        if (mCurState->mState == STATE_AIM && mIsItemInstantEnabled[i]) useInstantItem(i, true, true);
-        return node;
-    }
-    if (node == mSpriteEquipMulligan) {
-        if (mIsMulliganOffered) useInstantItem(ITEM_MULLIGAN, true, true);
-        return node;
-    }
-    if (group == TAG_TOUCH_EQUIP + 4) {
-        setItemTag(!mIsItemTagOn);
-        return node;
-    }
-    if (group == TAG_TOUCH_TICKET) {
-        ++mCntItemShopOpened;
-        openShopPopup(PopupManager::mItemShopPopup, 0);
-        return node;
-    }
-    if (node == mSpriteTestRetryHole || node == mSpriteTestNextHole || node == mSpriteTestFinishHole ||
-        node == mSpriteTestFinishField || node == mSpriteTestMissionOK) {
-        onTestButton(node);
-        return node;
-    }
-    return nullptr;
-}
-
-void SceneField::onTestButton(eng::Node* node) {
-    if (node == mSpriteTestRetryHole) {
-        setBallState(STATE_RETRY_HOLE, true);
-    } else if (node == mSpriteTestNextHole) {
-        const int roundHole = mFieldResult != nullptr ? mFieldResult->getIndexHole() : 0;
-        HoleResult* hole = getHoleResult();
-        if (hole != nullptr && roundHole < std::max(0, mEndHole)) {
-            hole->setShots(hole->getPar());
-            testSetScore(hole, false);
-            setBallState(STATE_NEXT_HOLE, true);
-        }
-    } else if (node == mSpriteTestFinishHole) {
-        testFinishHole();
-    } else if (node == mSpriteTestFinishField) {
-        testFinishField();
-    } else if (node == mSpriteTestMissionOK) {
-        testFinishMission(true);
-    }
+void SceneField::testNextHole() {
+    const int roundHole = mFieldResult != nullptr ? mFieldResult->getIndexHole() : 0;
+    HoleResult* hole = getHoleResult();
+    if (hole == nullptr || roundHole >= std::max(0, mEndHole)) return;
+    hole->setShots(hole->getPar());
+    testSetScore(hole, false);
+    setBallState(STATE_NEXT_HOLE, true);
 }
 
 // ---------------------------------------------------------------- club sets and balls

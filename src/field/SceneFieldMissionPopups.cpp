@@ -221,24 +221,3 @@ void SceneField::closeMissionResultUI() {
     show(mSpriteMissionHoleScoreIcon, false);
     if (!mIsHoleResultOpen) show(mSpriteRectCurtain, false);
 }
-
-bool SceneField::isMissionResultButton(eng::Node* node) const {
-    if (node == nullptr) return false;
-    for (eng::Node* n : {mSpriteMissionBtnRetry[0], mSpriteMissionBtnRetry[1], mSpriteMissionBtnHoleRecord,
-                         mSpriteMissionBtnSelMission[0], mSpriteMissionBtnSelMission[1]})
-        if (n == node) return true;
-    return false;
-}
-
-bool SceneField::touchUpMissionResult(eng::Node* node) {
-    if (!isMissionResultButton(node)) return false;
-    if (node == mSpriteMissionBtnRetry[0] || node == mSpriteMissionBtnRetry[1]) {
-        useTicket(node, mFieldGubun == 1 ? STATE_RESTART_MISSION : STATE_RESTART_FIELD, true);
-    } else if (node == mSpriteMissionBtnHoleRecord) {
-        closeMissionResult();
-        openHoleResult(true);
-    } else {
-        goMain(true);
-    }
-    return true;
-}

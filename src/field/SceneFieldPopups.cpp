@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <iterator>
 
 #include "core/GameUtil.h"
 #include "core/JString.h"
@@ -106,18 +105,6 @@ constexpr int kChannelWebView = 9;
 
 void setTextOf(eng::Node* node, const char* text) {
     if (node != nullptr) SpriteManager::changeText(node, text != nullptr && text[0] != '\0' ? text : " ");
-}
-
-void pressDown(eng::Node* node) {
-    SpriteManager::touchDownBtnSpriteScale(node, 0.9f, 0.05f);
-}
-
-bool isOneOf(eng::Node* node, std::initializer_list<eng::Node*> nodes) {
-    return node != nullptr && std::find(nodes.begin(), nodes.end(), node) != nodes.end();
-}
-
-bool inside(float rx, float ry) {
-    return rx >= 0.f && rx <= 1.f && ry >= 0.f && ry <= 1.f;
 }
 
 }  // namespace
@@ -709,219 +696,26 @@ void SceneField::setCaddieSpeech(const char* text) {
     mSpriteCaddieSpeechFrame->setVisible(on);
 }
 
-bool SceneField::isOpenFieldPopup() const {
-    auto shown = [](const eng::Node* n) { return n != nullptr && n->isVisible(); };
-    return mIsHoleResultOpen || mIsMissionResultOpen || mIsLvUpPopOpen || mIsTrophyPopOpen ||
-           mIsKOItemPopOpen || mIsFieldClearPopOpen || mIsReviewPopOpen || isOpenChallengePop() ||
-           shown(mSpriteEventPopup) || shown(mSpriteEventRsltPopup);
-}
-
-bool SceneField::isTopPopupButton(eng::Node* node) const {
-    auto shown = [](const eng::Node* n) { return n != nullptr && n->isVisible(); };
-    // The popup drawn last of those open is the one that answers.
-    if (isOpenChallengePop()) return isOneOf(node, {mSpriteRsltChllngBtnYes, mSpriteRsltChllngBtnNo});
-    if (mIsTrophyPopOpen) return node == mSpriteTrophyOkBtn;
-    if (mIsKOItemPopOpen) return node == mSpriteKOItemOkBtn;
-    if (mIsLvUpPopOpen) return node == mSpriteLvUpOkBtn;
-    if (mIsReviewPopOpen) return node == mSpriteReviewPopBtnGo;
-    if (mIsFieldClearPopOpen) return node == mSpriteMissionFieldClearPop;
-    if (mIsMissionResultOpen && !mIsHoleResultOpen) return isMissionResultButton(node);
-    if (mIsHoleResultOpen)
-        return isOneOf(node, {mSpriteRsltCloseBtn, mSpriteRsltBtnRetry[0], mSpriteRsltBtnRetry[1],
-                              mSpriteRsltBtnMain[0], mSpriteRsltBtnMain[1], mSpriteRsltBtnMain[2],
-                              mSpriteRsltBtnNext[0], mSpriteRsltBtnNext[1]});
-    if (shown(mSpriteEventRsltPopup)) return node == mSpriteEventRsltPopOkBtn;
-    if (shown(mSpriteEventPopup)) return isOneOf(node, {mSpriteEventPopBtnTry, mSpriteEventPopBtnNo});
-    return false;
-}
-
-bool SceneField::routeTouch(const TouchRoute* routes, int count, eng::Node* node) {
-    for (int i = 0; i < count; ++i) {
-        if (*routes[i].button != node) continue;
-        routes[i].release(*this, node);
-        return true;
-    }
-    return false;
-}
-
-bool SceneField::touchUpFieldPopups(eng::Node* node) {
-    static const TouchRoute kRoutes[] = {
-        {&mSpriteLvUpOkBtn, [](SceneField& r, eng::Node*) { r.closeLevelUpPop(); }},
-        {&mSpriteKOItemOkBtn, [](SceneField& r, eng::Node*) { r.closeObjKOItemPop(); }},
-        {&mSpriteTrophyOkBtn, [](SceneField& r, eng::Node*) { r.closeTrophyPop(); }},
-        {&mSpriteReviewPopBtnGo,
-         [](SceneField& r, eng::Node*) {
-             GameUtil::setHandlerMessage(kChannelWebView, nullptr, 0, sStorePageURL);
-             r.setGameReviewFollowed();
-             r.closeGameReviewPop();
-         }},
-        {&mSpriteRsltChllngBtnYes, [](SceneField& r, eng::Node*) { r.closeChallengePop(); }},
-        {&mSpriteRsltChllngBtnNo, [](SceneField& r, eng::Node*) { r.closeChallengePop(); }},
-        {&mSpriteEventRsltPopOkBtn, [](SceneField& r, eng::Node*) { r.closeEventRsltPopup(); }},
-        {&mSpriteEventPopBtnNo, [](SceneField& r, eng::Node*) { r.closeEventPopup(); }},
-        {&mSpriteEventPopBtnTry, [](SceneField& r, eng::Node*) { r.acceptEvent(); }},
-    };
-    if (routeTouch(kRoutes, static_cast<int>(std::size(kRoutes)), node)) return true;
-    return touchUpMissionResult(node);
-}
-
 bool SceneField::isOpenCommPopup() {
     return PopupManager::isOpenAnyPopup();
 }
 
-// ---------------------------------------------------------------- button touches
+// ---------------------------------------------------------------- buttons that are more than a call
 
-eng::Node* SceneField::callbackTouchDown(eng::Node* node, int group, int multi, float rx, float ry) {
-    if (node == nullptr) return nullptr;
-    const bool pauseButton = isOneOf(node, {mSpritePausePopBtnContinue, mSpritePausePopBtnRetry,
-                                            mSpritePausePopBtnSelMission, mSpritePausePopBtnMain});
-    // An open popup takes the touches: only the topmost one's buttons answer.
-    if (isPausePopOpen()) return pauseButton ? (pressDown(node), node) : nullptr;
-    // A curtain keeps the finger: its release may close the popup it holds.
-    if (node == mSpriteRectCurtain || node == mSpriteRectCurtainPop) return node;
-    if (isOpenFieldPopup()) return isTopPopupButton(node) ? (pressDown(node), node) : nullptr;
-    if (eng::Node* taken = touchDownItemsUI(node, group)) return taken;
-    if (node == mSpriteShotBtn) {
-        setCtrlShot(0);
-        if (mSpriteShotBtn != nullptr && mCtrlMode == 1)
-            mSpriteShotBtn->startAnimate(0, 0.1f, false, false, 0);
-        return node;
-    }
-    if (node == mSpriteGauge) {
-        mBook.gaugeDirect = mState == STATE_AIM;
-        if (mBook.gaugeDirect)
-            touchGauge(std::max(0.f, std::min(1.f, rx)));
-        else
-            setCtrlShot(0);
-        return node;
-    }
-    if (node == mSpriteBtnViewBound) {
-        if (mState == STATE_AIM) {
-            mBook.viewRangeHeld = true;
-            setBallState(STATE_VIEW_RANGE, true);
-        }
-        return node;
-    }
-    if (node == mSpriteBtnPause || (group & (TAG_TOUCH_COIN | TAG_TOUCH_EQUIP)) != 0) {
-        SpriteManager::touchDownBtnSpriteScale(node, 0.9f, 0.05f);
-        return node;
-    }
-    return callbackTouchDown_eachSene(node, group, multi, rx, ry);
+void SceneField::followGameReview() {
+    GameUtil::setHandlerMessage(kChannelWebView, nullptr, 0, sStorePageURL);
+    setGameReviewFollowed();
+    closeGameReviewPop();
 }
 
-eng::Node* SceneField::callbackTouchMove(eng::Node* node, int, int, float rx, float) {
-    if (isPausePopOpen()) return node;
-    if (node == mSpriteShotBtn) {
-        setCtrlShot(1);
-    } else if (node == mSpriteGauge && mBook.gaugeDirect && mState == STATE_GAUGE_POWER) {
-        touchGauge(std::max(0.f, std::min(1.f, rx)));
+void SceneField::retryFromPause(eng::Node* button) {
+    // The round is suspended while the popup shows: it closes once the restart is granted,
+    // leaving the spent ticket's animation to play out before the restart.
+    if (mFieldGubun == 3) {
+        setBallState(STATE_RESTART_FIELD, true);
+        closePausePop();
+    } else if (useTicket(button, restartState(), true)) {
+        mIsPausePopOpen = mIsPausePopResumeForm = false;
+        if (mSpriteRectPausePopCurtain != nullptr) mSpriteRectPausePopCurtain->setVisible(false);
     }
-    return node;
-}
-
-eng::Node* SceneField::callbackTouchUp(eng::Node* node, int group, int multi, float rx, float ry) {
-    if (node == nullptr) return nullptr;
-    // A finger that went down before the pause popup opened lifts without effect under it.
-    if (isPausePopOpen() && !isOneOf(node, {mSpritePausePopBtnContinue, mSpritePausePopBtnRetry,
-                                            mSpritePausePopBtnSelMission, mSpritePausePopBtnMain})) {
-        if (node == mSpriteGauge) mBook.gaugeDirect = false;
-        if (!isOneOf(node, {mSpriteShotBtn, mSpriteGauge, mSpriteRectCurtain, mSpriteRectCurtainPop}))
-            SpriteManager::touchUpBtnSprite(node, 0, 1.f, 0.1f);
-        return node;
-    }
-    if (node == mSpriteShotBtn) {
-        setCtrlShot(2);
-        return node;
-    }
-    if (node == mSpriteGauge) {
-        if (mBook.gaugeDirect)
-            releaseGauge();
-        else
-            setCtrlShot(2);
-        mBook.gaugeDirect = false;
-        return node;
-    }
-    if (node == mSpriteBtnViewBound) {
-        // Let go before the view reached the guide's end: that scroll stops where it is. Once
-        // the round is back on the aim its scroll to the golfer must run on.
-        mBook.viewRangeHeld = false;
-        if (mState == STATE_VIEW_RANGE && mLayerField != nullptr) mLayerField->stopActionByTag(TAG_CAMERA_SCROLL);
-        return node;
-    }
-    if (node == mSpriteRectCurtain || node == mSpriteRectCurtainPop || node == mSpriteMissionFieldClearPop) {
-        // A release anywhere closes the course-clear popup and the goal of a running mission.
-        if (node == mSpriteMissionFieldClearPop) SpriteManager::touchUpBtnSprite(node, 0, 1.f, 0.1f);
-        if (isPausePopOpen()) return node;
-        if (node != mSpriteRectCurtain && mIsFieldClearPopOpen &&
-            isTopPopupButton(mSpriteMissionFieldClearPop))
-            closeFieldClearPop();
-        else if (node == mSpriteRectCurtain && mIsMissionResultOpen && mMissionState == 1 &&
-                 !mIsHoleResultOpen)
-            closeMissionResult();
-        return node;
-    }
-    SpriteManager::touchUpBtnSprite(node, 0, 1.f, 0.1f);
-    if (!inside(rx, ry)) return node;  // released away from the button
-    if (isPausePopOpen()) {
-        static const TouchRoute kPauseRoutes[] = {
-            {&mSpritePausePopBtnContinue, [](SceneField& r, eng::Node*) { r.closePausePop(); }},
-            {&mSpritePausePopBtnRetry,
-             [](SceneField& r, eng::Node* button) {
-                 // The round is suspended while the popup shows: it closes once the restart is
-                 // granted, leaving the spent ticket's animation to play out before the restart.
-                 if (r.mFieldGubun == 3) {
-                     r.setBallState(STATE_RESTART_FIELD, true);
-                     r.closePausePop();
-                 } else if (r.useTicket(button, r.restartState(), true)) {
-                     mIsPausePopOpen = mIsPausePopResumeForm = false;
-                     if (mSpriteRectPausePopCurtain != nullptr) mSpriteRectPausePopCurtain->setVisible(false);
-                 }
-             }},
-            {&mSpritePausePopBtnSelMission, [](SceneField& r, eng::Node*) { r.goMain(true); }},
-            {&mSpritePausePopBtnMain, [](SceneField& r, eng::Node*) { r.goMain(false); }},
-        };
-        routeTouch(kPauseRoutes, static_cast<int>(std::size(kPauseRoutes)), node);
-        return node;
-    }
-    if (touchUpFieldPopups(node)) return node;
-    if (mIsHoleResultOpen) {
-        // A final result waits for its follow-up checks (level up, trophies) before moving on.
-        const bool checksDone = mState != STATE_HOLE_RESULT || sHoleFinishChk == FINISH_CHK_DONE;
-        static const TouchRoute kCloseRoute[] = {
-            {&mSpriteRsltCloseBtn, [](SceneField& r, eng::Node*) { r.closeHoleResult(); }},
-        };
-        auto next = [](SceneField& r, eng::Node* button) { r.useTicket(button, STATE_NEXT_HOLE, true); };
-        auto retry = [](SceneField& r, eng::Node* button) { r.useTicket(button, r.restartState(), true); };
-        auto main = [](SceneField& r, eng::Node*) { r.goMain(r.mFieldGubun == 1); };
-        static const TouchRoute kResultRoutes[] = {
-            {&mSpriteRsltBtnNext[0], next},   {&mSpriteRsltBtnNext[1], next},
-            {&mSpriteRsltBtnRetry[0], retry}, {&mSpriteRsltBtnRetry[1], retry},
-            {&mSpriteRsltBtnMain[0], main},   {&mSpriteRsltBtnMain[1], main},
-            {&mSpriteRsltBtnMain[2], main},
-        };
-        if (!routeTouch(kCloseRoute, 1, node) && checksDone)
-            routeTouch(kResultRoutes, static_cast<int>(std::size(kResultRoutes)), node);
-        return node;
-    }
-    if (eng::Node* taken = touchUpItemsUI(node, group)) return taken;
-    if (node == mSpriteBtnPause) {
-        openPausePop(false);
-        return node;
-    }
-    // The shops are the shared popups; a shop that is not built leaves the tap without effect.
-    BasePopup* shop = nullptr;
-    if (group == TAG_TOUCH_COIN) {
-        shop = PopupManager::mCoinShop;
-    } else if (group >= TAG_TOUCH_EQUIP && group < TAG_TOUCH_EQUIP + CNT_EQUIP_BOX) {
-        BasePopup* const shops[CNT_EQUIP_BOX - 1] = {
-            PopupManager::mGolferShopPopup, PopupManager::mCaddieShopPopup, PopupManager::mClubShopPopup,
-            PopupManager::mBallShopPopup};
-        const int box = group - TAG_TOUCH_EQUIP;
-        if (box < CNT_EQUIP_BOX - 1) shop = shops[box];
-    }
-    if (shop != nullptr) {
-        shop->openPopup(this);
-        return node;
-    }
-    return callbackTouchUp_eachSene(node, group, multi, rx, ry);
 }

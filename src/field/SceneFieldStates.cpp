@@ -1,7 +1,9 @@
 // The round's states: entry actions, per-frame actions, the hit, the end of a hole, the hole
 // result and its follow-up checks, retries and the next hole.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "core/GameUtil.h"
 #include "data/FieldResult.h"
@@ -29,137 +31,373 @@
 #include "front/PopupManager.h"
 #include "scene/SceneData.h"
 #include "scene/SceneManager.h"
+#include "scene/TouchQueue.h"
 #include "sprite/JSprite.h"
 
-// ---------------------------------------------------------------- state changes
+// ---------------------------------------------------------------- the state table and the per-frame dispatch
+
+namespace {
+
+// The rows by the bit of their state; null where no row is.
+template <typename Row, size_t N>
+constexpr std::array<const Row*, 32> indexByBit(const Row (&rows)[N]) {
+    std::array<const Row*, 32> index{};
+    for (size_t r = 0; r < N; ++r)
+        for (int bit = 0; bit < 31; ++bit)
+            if (rows[r].state == 1 << bit) index[bit] = &rows[r];
+    return index;
+}
+
+}  // namespace
+
+const SceneField::StateRow* SceneField::getStateRow(int state) {
+    using R = SceneField;
+    static constexpr StateRow kRows[] = {
+        {STATE_PREVIEW,
+         [](R& r) {
+             r.hideEquipList(false);
+             r.setCameraPreview();
+             r.setPinchZoom(true);
+         },
+         nullptr, nullptr,
+         [](R& r, int action, TOUCH_DATA&) {
+             if (action == TouchQueue::DOWN) {
+                 r.mTouchMode = TOUCH_FIELD;
+             } else if (action == TouchQueue::UP && r.mTouchMode != TOUCH_PINCH &&
+                        r.mTouchMode != TOUCH_DRAG_FIELD) {
+                 r.setCameraLeavePreview();
+                 r.setBallState(STATE_BALL_PLACING, true);
+                 r.setPinchZoom(false);
+             }
+             return true;
+         },
+         STEP_HOLD, 0},
+        {STATE_TEE_INTRO,
+         [](R& r) {
+             r.setCameraTeeIntro();
+             r.showEquipList(true);
+         },
+         nullptr,
+         [](R& r) {
+             if (mLayerField == nullptr || mLayerField->getActionByTag(TAG_CAMERA_SCALE) == nullptr)
+                 r.setBallState(STATE_BALL_PLACING, true);
+             return false;
+         },
+         nullptr, STEP_BEFORE_WORLD, 0},
+        {STATE_READY,
+         [](R& r) {
+             sTypeShotAcc = 0;
+             sRateShotNoticeDST = 0.f;
+             r.setReady();
+             r.setReadyState();
+         },
+         nullptr, nullptr, nullptr, STEP_AFTER_WORLD, ROW_ENTRY_CHAINS},
+        {STATE_BALL_PLACING, nullptr, nullptr,
+         [](R& r) {
+             r.actSceneStateDropBall(r.mCurState->mTimeSubState);
+             return false;
+         },
+         nullptr, STEP_AFTER_WORLD, 0},
+        {STATE_AIM, [](R& r) { r.enterAim(); }, nullptr, [](R& r) { return r.actSceneStateSet() != 0; },
+         [](R& r, int action, TOUCH_DATA&) {
+             if (action == TouchQueue::DOWN) {
+                 if (!r.chkFieldScrollNZoom()) return false;
+                 r.mTouchMode = TOUCH_FIELD;
+             } else if (action == TouchQueue::UP &&
+                        (r.mTouchMode == TOUCH_FIELD || r.mTouchMode == TOUCH_DRAG_FIELD)) {
+                 r.setScrollFieldLayerGolferPos(0.5f, true);
+             }
+             return true;
+         },
+         STEP_AFTER_WORLD, 0},
+        {STATE_VIEW_RANGE,
+         [](R& r) {
+             r.setVisibleShotBtn(false);
+             r.setCameraViewRange(false);
+         },
+         nullptr,
+         [](R& r) {
+             r.stepViewRange();
+             return false;
+         },
+         nullptr, STEP_AFTER_WORLD, 0},
+        {STATE_CLUB_DRAG, nullptr, nullptr, nullptr,
+         [](R& r, int action, TOUCH_DATA&) {
+             if (action == TouchQueue::UP && r.mTouchMode == TOUCH_DRAG_CLUB) r.endControlClub();
+             return false;
+         },
+         STEP_AFTER_WORLD, 0},
+        {STATE_GAUGE_POWER, [](R& r) { r.enterPowerGauge(); }, nullptr,
+         [](R& r) {
+             r.actPowerGauge();
+             return false;
+         },
+         nullptr, STEP_AFTER_WORLD, 0},
+        {STATE_GAUGE_ACCURACY,
+         [](R&) {
+             Player* p = mCurPlayer;
+             mAddGauge = -std::fabs(mAddGauge) * (p != nullptr ? p->power : 0.f);
+         },
+         nullptr,
+         [](R& r) {
+             r.actAccuracyGauge();
+             return false;
+         },
+         nullptr, STEP_AFTER_WORLD, 0},
+        {STATE_SWING,
+         [](R& r) {
+             r.setRateValueShot(true);
+             r.startSwing(false);
+             if (mBallDirectGuide != nullptr) mBallDirectGuide->stop();
+         },
+         nullptr,
+         [](R& r) {
+             r.actSwing();
+             return false;
+         },
+         nullptr, STEP_AFTER_WORLD, 0},
+        {STATE_HIT_PAUSE, nullptr, nullptr,
+         [](R& r) {
+             if (r.mCurState->mTimeSubState > 0.0) r.setBallState(STATE_FLIGHT, true);
+             return false;
+         },
+         nullptr, STEP_AFTER_WORLD, 0},
+        {STATE_FLIGHT, [](R& r) { r.enterFlight(); }, nullptr,
+         [](R& r) {
+             r.actBallFly(r.mCurState->mTimeSubState);
+             return false;
+         },
+         nullptr, STEP_AFTER_WORLD, 0},
+        {STATE_HAZARD,
+         [](R& r) {
+             r.initStateHazardEachScene();
+             r.playSound(SND_HAZARD_IN);
+         },
+         nullptr, nullptr, nullptr, STEP_AFTER_WORLD, 0},
+        {STATE_BALL_STOP, [](R& r) { r.initStateBallStopEachScene(); }, nullptr,
+         [](R& r) {
+             r.actBallStop(r.mCurState->mTimeSubState);
+             return false;
+         },
+         nullptr, STEP_AFTER_WORLD, 0},
+        {STATE_FLY_OB,
+         [](R& r) {
+             if (mLayerInvert != nullptr) mLayerInvert->setVisible(true);
+             r.playSound(SND_OB_SWING);
+         },
+         nullptr,
+         [](R& r) {
+             r.actSceneStateFlyOB();
+             return false;
+         },
+         nullptr, STEP_AFTER_WORLD, ROW_OWN_CAMERA},
+        {STATE_MULLIGAN, [](R& r) { r.enterMulligan(); }, nullptr,
+         [](R& r) {
+             r.stepMulligan();
+             return false;
+         },
+         nullptr, STEP_AFTER_WORLD, 0},
+        {STATE_HOLE_FINISH, [](R& r) { r.initStateHoleFinishEachScene(); }, nullptr,
+         [](R& r) {
+             r.actSceneStateHoleFinish();
+             return false;
+         },
+         nullptr, STEP_AFTER_WORLD, 0},
+        {STATE_MISSION_FINISH, [](R& r) { r.initStateMissionFinishEachScene(); }, nullptr,
+         [](R& r) {
+             r.actSceneStateMissionFinish();
+             return false;
+         },
+         nullptr, STEP_AFTER_WORLD, 0},
+        {STATE_HOLE_RESULT, nullptr, nullptr,
+         [](R& r) {
+             r.actHoleResult();
+             return true;
+         },
+         nullptr, STEP_BEFORE_COURSE, 0},
+        {STATE_RETRY_HOLE, [](R& r) { r.visibleGroundBallStat(0, false); }, nullptr,
+         [](R& r) { return r.stepRetryNextHole(); }, nullptr, STEP_BEFORE_COURSE, 0},
+        {STATE_RESTART_FIELD, [](R& r) { r.visibleGroundBallStat(0, false); }, nullptr,
+         [](R& r) { return r.stepRetryNextHole(); }, nullptr, STEP_BEFORE_COURSE, 0},
+        {STATE_RESTART_MISSION, [](R& r) { r.visibleGroundBallStat(0, false); }, nullptr,
+         [](R& r) { return r.stepRetryNextHole(); }, nullptr, STEP_BEFORE_COURSE, 0},
+        {STATE_NEXT_HOLE,
+         [](R& r) {
+             r.visibleGroundBallStat(0, false);
+             r.nextHole();
+         },
+         nullptr, [](R& r) { return r.stepRetryNextHole(); }, nullptr, STEP_BEFORE_COURSE, 0},
+    };
+    static constexpr std::array<const StateRow*, 32> kByBit = indexByBit(kRows);
+    static constexpr StateRow kNoRow = {0, nullptr, nullptr, nullptr, nullptr, STEP_AFTER_WORLD, 0};
+    if (state == 0) return &kNoRow;
+    const StateRow* row = kByBit[__builtin_ctz(static_cast<unsigned>(state))];
+    return row != nullptr && row->state == state ? row : &kNoRow;
+}
+
+void SceneField::actionScene() {
+    if (!chkActionScene()) return;
+    SceneBase::actionScene();
+    if (!mIsPausePopOpen && isOnPinchZoom()) {
+        // A pinch is no tap: its release does not leave the preview.
+        if (mTouchMode == TOUCH_FIELD || mTouchMode == TOUCH_NONE) mTouchMode = TOUCH_PINCH;
+        const float change = getDstPinchZoom();
+        if (change != 0.f) touchPinchZoom(change);
+    }
+    if (isChangeScene() || mCurState->mState == STATE_CHANGE_SCENE || mCurState->mState == STATE_CLOSE || mCurState->mState == 0) return;
+    chkTicketTime();
+    if (chckPopupAction()) return;
+
+    const StateRow* row = getStateRow(mCurState->mState);
+    if (row->stage == STEP_BEFORE_COURSE) {
+        if (row->step != nullptr) row->step(*this);
+        return;
+    }
+    if (actMissionResult()) return;
+
+    mField->actionField(mHoleInfo.holeLength, 0.25f);
+    if (!mIsFirstFrameDone) {
+        mIsFirstFrameDone = true;
+        playSound(mFieldGubun == 1 ? SND_MISSION_START : SND_ROUNDING_START);
+    }
+    actAmbience();
+
+    if (row->state != mCurState->mState) row = getStateRow(mCurState->mState);
+    if (row->stage == STEP_HOLD) return;
+    if (row->stage == STEP_BEFORE_WORLD && row->step != nullptr) row->step(*this);
+
+    actionB2DWorld();
+    mCurState->mTimeSubState += SceneData::DURATION;
+    actItemsUI();
+    actFieldObjects();
+    actSuckCoins();
+    if (actSceneEachBase() != 0) return;
+
+    if (row->state != mCurState->mState) row = getStateRow(mCurState->mState);
+    const bool follow = (row->flags & ROW_OWN_CAMERA) == 0;
+    // After the landing the trail shortens each frame.
+    if (follow && mCurState->mState >= STATE_FLIGHT && mIsBoundGround && mBallFlyTail != nullptr)
+        mBallFlyTail->decreasePositions();
+    if (row->stage == STEP_AFTER_WORLD && row->step != nullptr && row->step(*this)) return;
+    if (follow) actFollowBallSprite();
+    setFieldScrollCtrl();
+    setBallHoleCupDst(false);
+
+    if (mCurState->mState < STATE_HOLE_FINISH && mCurState->mState != STATE_CHANGE_SCENE) {
+        if (HoleResult* hole = getHoleResult()) chkMissionStateTime(hole->addTimes(SceneData::DURATION));
+    }
+}
 
 void SceneField::setBallState(int s, bool withEntry) {
+    if (s != mCurState->mState) {
+        const StateRow* from = getStateRow(mCurState->mState);
+        if (from->leave != nullptr) from->leave(*this);
+    }
     setState(s);
-    Player* p = mCurPlayer;
-    if (withEntry) {
-        switch (s) {
-            case STATE_PREVIEW:
-                hideEquipList(false);
-                setCameraPreview();
-                setPinchZoom(true);
-                break;
-            case STATE_TEE_INTRO:
-                setCameraTeeIntro();
-                showEquipList(true);
-                break;
-            case STATE_READY:
-                sTypeShotAcc = 0;
-                sRateShotNoticeDST = 0.f;
-                setReady();
-                setReadyState();
-                return;  // setReadyState entered the next state with its own entry
-            case STATE_AIM:
-                if (!mIsShotBtnVisible) {
-                    setCntShot(getHoleResult(), true);
-                    setVisibleShotBtn(true);
-                    if (mBallDirectGuide != nullptr) mBallDirectGuide->initShootInfo();
-                    initStateSetEachScene();
-                    visibleGroundBallStat(0, false);
-                    chkFreePowerDrink();
-                    chkEvent();
-                }
-                prepareFlightEffects();
-                actionClubIcon();
-                selectClub();
-                if (p != nullptr) golferPose(p, p->isPutter());
-                setNoticeShot(true);
-                setScrollFieldLayerGolferPos(0.2f, true);
-                break;
-            case STATE_VIEW_RANGE:
-                setVisibleShotBtn(false);
-                setCameraViewRange(false);
-                break;
-            case STATE_GAUGE_POWER:
-                setScaleFieldLayer(1.f, false);
-                setPositionFieldLayerBallPos();
-                setAnchorPointFieldLayerBallPos();
-                if (p != nullptr) p->power = p->accuracy = 0.f;
-                mAddGauge = getGaugePowerSpeed();
-                playSound(SND_POWER_GAUGE);
-                break;
-            case STATE_GAUGE_ACCURACY:
-                mAddGauge = -std::fabs(mAddGauge) * (p != nullptr ? p->power : 0.f);
-                break;
-            case STATE_SWING:
-                setRateValueShot(true);
-                startSwing(false);
-                if (mBallDirectGuide != nullptr) mBallDirectGuide->stop();
-                break;
-            case STATE_FLIGHT:
-                if (HoleResult* h = getHoleResult(); h != nullptr && p != nullptr) {
-                    auto* shot = new ShotData();
-                    shot->lie = static_cast<int8_t>(p->shotLie);
-                    shot->club = static_cast<int8_t>(p->club);
-                    shot->accuracy = mRateAccuracy * 100.f;
-                    shot->power = mRatePower * 100.f;
-                    h->addShotData(shot);
-                }
-                setVisibleShotBtn(false);
-                setNoticeShot(false);
-                sTimerNiceShot = 0.f;
-                if (p != nullptr) {
-                    setBallFly(p);
-                    setAnchorPointFieldLayerBallPos();
-                    if (p->isPutter()) {
-                        actScaleFieldLayer(0.5f, 1.f, false);
-                    } else {
-                        golferFollowThrough(p);
-                        if (sTypeShotAcc == 4) {
-                            // A nice shot keeps the swing's close-up until the camera centres.
-                            sTimerNiceShot = NICE_SHOT_WAIT;
-                        } else {
-                            if (p->club == 0)
-                                setVisibleCoinTime(true);
-                            else
-                                setVisibleSpinTime(true);
-                            actScaleFieldLayer(0.5f, 0.5f, false);
-                            mIsFlyZoomed = true;
-                        }
-                    }
-                }
-                break;
-            case STATE_HAZARD:
-                initStateHazardEachScene();
-                playSound(SND_HAZARD_IN);
-                break;
-            case STATE_BALL_STOP:
-                initStateBallStopEachScene();
-                break;
-            case STATE_FLY_OB:
-                if (mLayerInvert != nullptr) mLayerInvert->setVisible(true);
-                playSound(SND_OB_SWING);
-                break;
-            case STATE_MULLIGAN:
-                if (mBallFlyTail != nullptr) mBallFlyTail->clear();
-                initStateUseMulliganEachScene();
-                setEventMulligan();
-                if (HoleResult* h = getHoleResult()) h->removeLastShotData(true);
-                break;
-            case STATE_HOLE_FINISH:
-                initStateHoleFinishEachScene();
-                break;
-            case STATE_MISSION_FINISH:
-                initStateMissionFinishEachScene();
-                break;
-            case STATE_RETRY_HOLE:
-            case STATE_RESTART_FIELD:
-            case STATE_RESTART_MISSION:
-                visibleGroundBallStat(0, false);
-                break;
-            case STATE_NEXT_HOLE:
-                visibleGroundBallStat(0, false);
-                nextHole();
-                break;
-            default:
-                break;
-        }
+    const StateRow* row = getStateRow(s);
+    if (withEntry && row->enter != nullptr) {
+        row->enter(*this);
+        if ((row->flags & ROW_ENTRY_CHAINS) != 0) return;
     }
     enableUIBtns(isEnableUIBtns());
+}
+
+void SceneField::enterAim() {
+    Player* p = mCurPlayer;
+    if (!mIsShotBtnVisible) {
+        setCntShot(getHoleResult(), true);
+        setVisibleShotBtn(true);
+        if (mBallDirectGuide != nullptr) mBallDirectGuide->initShootInfo();
+        initStateSetEachScene();
+        visibleGroundBallStat(0, false);
+        chkFreePowerDrink();
+        chkEvent();
+    }
+    prepareFlightEffects();
+    actionClubIcon();
+    selectClub();
+    if (p != nullptr) golferPose(p, p->isPutter());
+    setNoticeShot(true);
+    setScrollFieldLayerGolferPos(0.2f, true);
+}
+
+void SceneField::enterPowerGauge() {
+    setScaleFieldLayer(1.f, false);
+    setPositionFieldLayerBallPos();
+    setAnchorPointFieldLayerBallPos();
+    if (mCurPlayer != nullptr) mCurPlayer->power = mCurPlayer->accuracy = 0.f;
+    mAddGauge = getGaugePowerSpeed();
+    playSound(SND_POWER_GAUGE);
+}
+
+void SceneField::enterFlight() {
+    Player* p = mCurPlayer;
+    if (HoleResult* h = getHoleResult(); h != nullptr && p != nullptr) {
+        auto* shot = new ShotData();
+        shot->lie = static_cast<int8_t>(p->shotLie);
+        shot->club = static_cast<int8_t>(p->club);
+        shot->accuracy = mRateAccuracy * 100.f;
+        shot->power = mRatePower * 100.f;
+        h->addShotData(shot);
+    }
+    setVisibleShotBtn(false);
+    setNoticeShot(false);
+    sTimerNiceShot = 0.f;
+    if (p == nullptr) return;
+    setBallFly(p);
+    setAnchorPointFieldLayerBallPos();
+    if (p->isPutter()) {
+        actScaleFieldLayer(0.5f, 1.f, false);
+        return;
+    }
+    golferFollowThrough(p);
+    if (sTypeShotAcc == 4) {
+        // A nice shot keeps the swing's close-up until the camera centres.
+        sTimerNiceShot = NICE_SHOT_WAIT;
+        return;
+    }
+    if (p->club == 0)
+        setVisibleCoinTime(true);
+    else
+        setVisibleSpinTime(true);
+    actScaleFieldLayer(0.5f, 0.5f, false);
+    mIsFlyZoomed = true;
+}
+
+void SceneField::enterMulligan() {
+    if (mBallFlyTail != nullptr) mBallFlyTail->clear();
+    initStateUseMulliganEachScene();
+    setEventMulligan();
+    if (HoleResult* h = getHoleResult()) h->removeLastShotData(true);
+}
+
+void SceneField::stepViewRange() {
+    if (mLayerField != nullptr && mLayerField->getActionByTag(TAG_CAMERA_SCROLL) != nullptr) return;
+    if (mTouchMode == TOUCH_NONE && !mBook.viewRangeHeld) {
+        setBallState(STATE_AIM, false);
+        setVisibleShotBtn(true);
+        setScrollFieldLayerGolferPos(0.5f, true);
+    } else {
+        setCameraViewRange(true);
+    }
+}
+
+void SceneField::stepMulligan() {
+    // The shot is taken back once; then the golfer and the camera walk back to it.
+    if (!mIsMulliganReady) applyUseMulligan();
+    if (moveGolferNLayerToReady(2.f)) {
+        if (mCurPlayer != nullptr) linkPlaceActors(mCurPlayer, false);
+        setBallState(STATE_READY, true);
+    }
+}
+
+bool SceneField::stepRetryNextHole() {
+    // A spent ticket's animation plays out before the hole is built.
+    if (checkUseTicket()) {
+        actRetryNextHole();
+        endUseTicket();
+    }
+    return true;
 }
 
 void SceneField::initStateSetEachScene() {
