@@ -19,6 +19,7 @@
 #include "app/NativeEntries.h"
 #include "core/GameUtil.h"
 #include "data/GameData.h"
+#include "data/Item.h"
 #include "data/MissionData.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
@@ -26,10 +27,12 @@
 #include "engine/platform/sdl/SdlWindowRunner.h"
 #include "engine/render/gles2/Gles2Renderer.h"
 #include "field/Player.h"
+#include "field/Roulette.h"
 #include "field/SceneField.h"
 #include "field/modes/AutoPlayer.h"
 #include "field/modes/FingerTouch.h"
 #include "front/BasePopup.h"
+#include "front/GetItemPopup.h"
 #include "front/PopupManager.h"
 #include "front/mail/AttendancePopup.h"
 #include "front/mail/MailBoxPopup.h"
@@ -254,12 +257,15 @@ bool worldMapPage0(GalleryRun& run) {
         kPlayLimit);
 }
 
+// The tutorial's caddie speaks to the player at the first aim (the plain round never shows the
+// speech frame).
 bool tutorial(GalleryRun& run) {
     return run.until(
         [&run] {
             SceneField* r = run.round();
             return run.sceneId() == SceneManager::SCENE_TUTORIAL && r != nullptr &&
-                   r->getRoundState() == SceneField::STATE_AIM && r->getElapsedTime() > 6.0;
+                   r->getRoundState() == SceneField::STATE_AIM && r->getElapsedTime() > 6.0 &&
+                   FingerTouch::isShown(SceneField::mSpriteCaddieSpeechFrame);
         },
         kPlayLimit);
 }
@@ -458,6 +464,34 @@ bool putt(GalleryRun& run) {
         kPlayLimit);
 }
 
+// The putt's round plays on until a hole finished under par turns the prize wheel.
+bool roulette(GalleryRun& run) {
+    return run.until(
+        [&run] {
+            SceneField* r = run.round();
+            return r != nullptr && r->isOpenRoulette() && Roulette::mPhase == Roulette::PHASE_SPIN &&
+                   Roulette::mSpeed < Roulette::START_SPEED / 2.f;
+        },
+        kPlayLimit);
+}
+
+bool roulettePrize(GalleryRun& run) {
+    const bool seen =
+        run.until([] { return SceneField::mRoulette != nullptr && SceneField::mRoulette->isOpenRWDPopup(); },
+                  kPlayLimit);
+    if (seen) run.settle(kOpening);
+    return seen;
+}
+
+// The wheel's hole has not yet counted its experience: with the profile one point below its next
+// level, the hole's result raises it.
+bool levelUpPopup(GalleryRun& run) {
+    if (GameData* d = SceneBase::sGameData) d->addExp(std::max(0, d->getMaxExpOnLevel() - d->getExp() - 1));
+    const bool seen = run.until([] { return SceneField::mIsLvUpPopOpen; }, kPlayLimit);
+    if (seen) run.settle(kOpening);
+    return seen;
+}
+
 // The last hole of the first course: the course result earns a trophy, whose popup comes over the
 // result first; the result is pictured once its follow-up popups are closed.
 bool trophyPopup(GalleryRun& run) {
@@ -508,6 +542,68 @@ bool match(GalleryRun& run) {
     return seen;
 }
 
+// A club set with ten points of durability left spends one at the tee: the notice warns of it.
+bool noticeDurability(GalleryRun& run) {
+    GameData* d = SceneBase::sGameData;
+    if (d == nullptr) return false;
+    d->setItem(Item::KIND_CLUB, 1, 10);
+    d->equipItem(Item::KIND_CLUB, 1);
+    if (!run.enter(SceneManager::SCENE_FIELD, {2, -1, 0, 0})) return false;
+    const bool seen = run.until([&run] { return run.round()->isOpenNoticePop(); }, kSceneLimit);
+    if (seen) run.settle(20);
+    d->equipItem(Item::KIND_CLUB, 0);
+    return seen;
+}
+
+// The bet of the second course's first hole taken (the coins for the stake given first) and the
+// hole played by the autoplay: no hole in one, the bet is lost.
+bool betResult(GalleryRun& run) {
+    if (GameData* d = SceneBase::sGameData) d->addCoins(1000);
+    if (!run.enter(SceneManager::SCENE_FIELD, {1, -1, 0, 0})) return false;
+    if (!run.until([&run] { return run.round()->isOpenEventPopup() && run.round()->getElapsedTime() > 2.0; },
+                   kSceneLimit) ||
+        !run.tap(SceneField::mSpriteEventPopBtnTry) || run.round()->isOpenEventPopup())
+        return false;
+    AutoPlayer::Options o;
+    o.firstHole = 0;
+    o.lastHole = 0;
+    run.player = std::make_unique<AutoPlayer>(o);
+    run.drive([&run](SceneBase* s) { run.player->update(s); });
+    const bool seen = run.until([&run] { return run.round()->isOpenEventRsltPopup(); }, kPlayLimit);
+    if (seen) run.settle(kOpening);
+    return seen;
+}
+
+// A mission of the first course cleared through the round's test button of debug mode 2 (the
+// mode is on only while the round is built); the autoplay then answers the mission result's
+// follow-ups until `seen`.
+bool clearMission(GalleryRun& run, int mission, const std::function<bool()>& seen) {
+    SceneBase::DEBUG_MODE = 2;
+    const bool entered = run.enter(SceneManager::SCENE_FIELD, {0, mission, 0, 0});
+    SceneBase::DEBUG_MODE = 0;
+    if (!entered || !roundIn(run, SceneField::STATE_AIM) || !run.tap(SceneField::mSpriteTestMissionOK))
+        return false;
+    AutoPlayer::Options o;
+    o.firstHole = 0;
+    o.lastHole = 0;
+    run.player = std::make_unique<AutoPlayer>(o);
+    run.drive([&run](SceneBase* s) { run.player->update(s); });
+    // The mission's mail popup comes over the popup first; it is pictured once that is closed.
+    const bool shown = run.until([&seen] { return seen() && !PopupManager::isOpenAnyPopup(); }, kPlayLimit);
+    if (shown) run.settle(kOpening);
+    return shown;
+}
+
+// Mission 4 of the first course cleared for the first time asks for a review.
+bool reviewPopup(GalleryRun& run) {
+    return clearMission(run, 3, [] { return SceneField::mIsReviewPopOpen; });
+}
+
+// The first course's last mission cleared: the course is cleared.
+bool courseClearPopup(GalleryRun& run) {
+    return clearMission(run, MissionData::getCntMission(0), [] { return SceneField::mIsFieldClearPopOpen; });
+}
+
 // Later screens add their row here; the order is the order they are reached in.
 const GalleryEntry kEntries[] = {
     {"title-language", titleLanguage},
@@ -538,10 +634,17 @@ const GalleryEntry kEntries[] = {
     {"tee-course5", tee5},
     {"pause-popup", pausePopup},
     {"putt", putt},
+    {"roulette", roulette},
+    {"roulette-prize", roulettePrize},
+    {"level-up-popup", levelUpPopup},
     {"trophy-popup", trophyPopup},
     {"round-result", roundResult},
     {"mission-result", missionResult},
     {"match", match},
+    {"notice-durability", noticeDurability},
+    {"bet-result", betResult},
+    {"review-popup", reviewPopup},
+    {"course-clear-popup", courseClearPopup},
 };
 constexpr size_t kEntryCount = sizeof kEntries / sizeof kEntries[0];
 
