@@ -405,7 +405,9 @@ void SceneField::closeHoleResult() {
 // The follow-up checks, one per frame, each waiting for its popup; true while they run.
 bool SceneField::actFinishChecks() {
     if (sHoleFinishChk == FINISH_CHK_DONE) return false;
-    if (mIsLvUpPopOpen || mIsTrophyPopOpen || mIsFieldClearPopOpen || mIsReviewPopOpen || mIsKOItemPopOpen)
+    // A shared popup (the reward's get-item popup, a message) is answered before the next one opens.
+    if (mIsLvUpPopOpen || mIsTrophyPopOpen || mIsFieldClearPopOpen || mIsReviewPopOpen || mIsKOItemPopOpen ||
+        isOpenCommPopup())
         return true;
     GameData* data = getGameData();
     if (sHoleFinishChk & 1) {

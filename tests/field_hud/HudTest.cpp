@@ -412,7 +412,8 @@ TEST_F(Hud, CourseResultRetryAndMain) {
     EXPECT_FALSE(SceneField::mSpriteRsltBtns3->isVisible());
     // The level-up and trophy popups hold the checks until they are closed (the back key here).
     for (int i = 0; i < 600 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) {
-        if (SceneField::mIsLvUpPopOpen || SceneField::mIsTrophyPopOpen) game->pressBack();
+        if (SceneField::mIsLvUpPopOpen || SceneField::mIsTrophyPopOpen || PopupManager::isOpenAnyPopup())
+            game->pressBack();
         game->step();
     }
     ASSERT_EQ(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE) << r->getRoundState();
@@ -432,7 +433,8 @@ TEST_F(Hud, CourseResultRetryAndMain) {
     SceneField::mFieldResult->setIndexHole(17, true);
     r->openHoleResult(true);
     for (int i = 0; i < 600 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) {
-        if (SceneField::mIsLvUpPopOpen || SceneField::mIsTrophyPopOpen) game->pressBack();
+        if (SceneField::mIsLvUpPopOpen || SceneField::mIsTrophyPopOpen || PopupManager::isOpenAnyPopup())
+            game->pressBack();
         game->step();
     }
     for (int i = 0; i < 5 && PopupManager::isOpenAnyPopup(); ++i) {

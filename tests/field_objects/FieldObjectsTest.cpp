@@ -332,7 +332,10 @@ TEST_F(Objects, BossChestRewardIsMailedAtHoleEndBehindThePopup) {
     game->pressBack();
     game->step();
     EXPECT_FALSE(r->isOpenObjKOItemPop());
-    for (int i = 0; i < 300 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) game->step();
+    for (int i = 0; i < 300 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) {
+        if (PopupManager::isOpenAnyPopup()) game->pressBack();  // the rewards' get-item popup
+        game->step();
+    }
     EXPECT_EQ(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE);
     EXPECT_EQ(mailsOfKind(data, SceneField::KO_ITEM_MAIL), before + 2);
     EXPECT_FALSE(r->openObjKOItemPop());

@@ -41,6 +41,7 @@ class Popups : public RoundTest {
         for (int i = 0; i < 900 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) {
             if (SceneField::mIsLvUpPopOpen) tap(SceneField::mSpriteLvUpOkBtn);
             if (SceneField::mIsTrophyPopOpen) tap(SceneField::mSpriteTrophyOkBtn);
+            if (PopupManager::isOpenAnyPopup()) game->pressBack();  // a reward's get-item popup
             game->step();
         }
     }
@@ -108,13 +109,13 @@ TEST_F(Popups, LevelUpAfterAHoleHoldsTheNextHoleUntilOK) {
     EXPECT_FALSE(SceneField::mIsLvUpPopOpen);
     EXPECT_FALSE(shown(SceneField::mSpriteLvUpPop));
     EXPECT_FALSE(shown(SceneField::mSpriteRectCurtainPop));
+    // The level's reward comes by mail: its get-item popup holds the checks until answered.
+    game->step(30);
+    EXPECT_TRUE(PopupManager::isOpenAnyPopup());
+    EXPECT_NE(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE);
     finishChecks();
     ASSERT_EQ(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE);
-    // The level's reward came by mail: its shared popup goes first.
-    for (int i = 0; i < 5 && PopupManager::isOpenAnyPopup(); ++i) {
-        game->pressBack();
-        game->step(20);
-    }
+    ASSERT_FALSE(PopupManager::isOpenAnyPopup());
     tap(SceneField::mSpriteRsltBtnNext[1]);
     for (int i = 0; i < 120 && SceneField::mFieldResult->getIndexHole() == 0; ++i) game->step();
     EXPECT_EQ(SceneField::mFieldResult->getIndexHole(), 1);
@@ -154,6 +155,7 @@ TEST_F(Popups, TrophyPopupsReportChannel16AndCloseOnOK) {
             }
             last = index;
         }
+        if (PopupManager::isOpenAnyPopup()) game->pressBack();  // a reward's get-item popup
         game->step();
     }
     EXPECT_EQ(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE);

@@ -8,6 +8,7 @@
 #include "data/GameData.h"
 #include "data/HoleResult.h"
 #include "engine/scene/Node.h"
+#include "front/PopupManager.h"
 #include "scene/SceneBase.h"
 #include "scene/SceneManager.h"
 
@@ -43,7 +44,8 @@ TEST_F(ResultRound, FinishedCourseUpdatesRecordsTrophiesAndLeaderboardAndIsSaved
     // The follow-up checks: the level-up, then one trophy per frame, each reported to the host.
     // Each popup holds the checks until the player closes it (here with the back key).
     for (int i = 0; i < 400 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) {
-        if (SceneField::mIsLvUpPopOpen || SceneField::mIsTrophyPopOpen) game->pressBack();
+        if (SceneField::mIsLvUpPopOpen || SceneField::mIsTrophyPopOpen || PopupManager::isOpenAnyPopup())
+            game->pressBack();
         game->step();
     }
     ASSERT_EQ(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE);
@@ -123,6 +125,11 @@ TEST_F(ResultRound, LevelUpPopupHoldsTheChecksUntilClosed) {
     EXPECT_NE(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE);
     round->closeLevelUpPop();
     EXPECT_FALSE(picture->isVisible());
+    game->step(30);
+    // The level's reward waits in its get-item popup: nothing else opens over it until answered.
+    EXPECT_TRUE(PopupManager::isOpenAnyPopup());
+    EXPECT_NE(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE);
+    game->answerSharedPopups();
     game->step(30);
     EXPECT_EQ(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE);
     SceneField::mResultPopups[SceneField::POPUP_LEVEL_UP] = nullptr;

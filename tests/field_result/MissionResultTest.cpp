@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ResultFixture.h"
+#include "front/PopupManager.h"
 #include "data/FieldResult.h"
 #include "data/GameData.h"
 #include "data/HoleResult.h"
@@ -235,6 +236,7 @@ TEST_F(ResultRound, CourseZeroClearsRaiseTheReviewAndCourseClearFollowUps) {
             round->closeLevelUpPop();
             round->closeFieldClearPop();
             if (SceneField::mIsReviewPopOpen) round->closeGameReviewPop();
+            if (PopupManager::isOpenAnyPopup()) game->pressBack();  // the reward's get-item popup
             game->step();
         }
         EXPECT_EQ(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE);

@@ -11,6 +11,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
 #include "engine/render/NullRenderer.h"
+#include "front/PopupManager.h"
 #include "scene/SceneBase.h"
 #include "scene/SceneData.h"
 #include "scene/SceneManager.h"
@@ -110,6 +111,16 @@ void HeadlessGame::tap(float x, float y, int finger) {
 
 void HeadlessGame::pressBack() {
     eng::Director::getInstance()->handleKeyBack();
+}
+
+int HeadlessGame::answerSharedPopups(int limit) {
+    int answered = 0;
+    while (answered < limit && PopupManager::isOpenAnyPopup()) {
+        pressBack();
+        step(20);
+        ++answered;
+    }
+    return answered;
 }
 
 void HeadlessGame::pause() {

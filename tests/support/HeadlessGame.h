@@ -54,6 +54,9 @@ class HeadlessGame {
     // Down, one frame, up, one frame.
     void tap(float x, float y, int finger = 0);
     void pressBack();
+    // Answers each open shared popup (a reward's get-item popup, a message) with the back key, as
+    // a player would, a few frames apart, until none is open; the number answered.
+    int answerSharedPopups(int limit = 8);
 
     // The background and foreground events of the host.
     void pause();
