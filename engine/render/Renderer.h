@@ -103,6 +103,11 @@ class Renderer {
         return false;
     }
 
+    // While on, nothing of the frame is looked at: visits still run every node's own visit (game
+    // logic lives there) but skip the world matrices and `draw`, and a backend draws nothing.
+    void setDrawingSkipped(bool skipped) { mDrawingSkipped = skipped; }
+    bool isDrawingSkipped() const { return mDrawingSkipped; }
+
     // Matrix stack used by Node::visit; the top is the transform of the node being visited.
     void pushMatrix(const Mat& m);
     void popMatrix();
@@ -114,6 +119,7 @@ class Renderer {
 
   private:
     std::vector<Mat> mMatrixStack;
+    bool mDrawingSkipped = false;
 };
 
 }  // namespace eng
