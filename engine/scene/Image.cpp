@@ -6,10 +6,20 @@
 
 namespace eng {
 
-bool Image::initWithEncodedData(const uint8_t* bytes, size_t size, const std::string& source) {
+bool Image::initWithEncodedData(const uint8_t* bytes, size_t size, const std::string& source, Content content) {
     int w = 0, h = 0;
     std::vector<uint8_t> pixels;
     std::string reason;
+    if (content == Content::SIDES) {
+        if (!ImageDecoder::readSides(bytes, size, MAX_SIDE, w, h, reason)) {
+            ENG_LOG("image %s: %s", source.c_str(), reason.c_str());
+            return false;
+        }
+        mPixels.clear();
+        mWidth = w;
+        mHeight = h;
+        return true;
+    }
     if (!ImageDecoder::decode(bytes, size, MAX_SIDE, w, h, pixels, reason)) {
         ENG_LOG("image %s: %s", source.c_str(), reason.c_str());
         return false;
@@ -30,13 +40,13 @@ bool Image::initWithEncodedData(const uint8_t* bytes, size_t size, const std::st
     return true;
 }
 
-bool Image::initWithFile(const std::string& name) {
+bool Image::initWithFile(const std::string& name, Content content) {
     std::vector<uint8_t> data;
     if (!FileUtils::getInstance()->getDataFromFile(name, data) || data.empty()) {
         ENG_LOG("image %s: missing or empty file", name.c_str());
         return false;
     }
-    return initWithEncodedData(data.data(), data.size(), name);
+    return initWithEncodedData(data.data(), data.size(), name, content);
 }
 
 bool Image::initWithRawData(const uint8_t* rgba, int width, int height) {

@@ -311,10 +311,12 @@ int main(int argc, char** argv) {
     }
 
     // Headless, nobody looks at the frames: the null renderer neither keeps the drawn commands
-    // nor has them computed (in a window F3 may ask for the figures, offscreen GL draws pictures).
+    // nor has them computed, and textures are not decoded (in a window F3 may ask for the
+    // figures, offscreen GL draws pictures).
     if (auto* null = dynamic_cast<eng::NullRenderer*>(eng::Director::getInstance()->getRenderer())) {
         null->setRecording(false);
         null->setDrawingSkipped(true);
+        null->setPixelsWanted(false);
     }
 
     // As a phone host does: the phone's language and the version first, then the surface.
