@@ -12,8 +12,8 @@ class Image {
   public:
     static constexpr int MAX_SIDE = 4096;
 
-    // PIXELS decodes; SIDES checks the header and takes the sides only, leaving no pixels (for a
-    // renderer that throws them away), so data past the header is not checked.
+    // PIXELS decodes; SIDES takes the sides only, leaving no pixels (for a renderer that throws
+    // them away): the header and the structure are checked, not the compressed data.
     enum class Content { PIXELS, SIDES };
 
     // `source` names the bytes in log lines.

@@ -221,12 +221,33 @@ bool ImageDecoder::checkHeader(const uint8_t* bytes, size_t size, int maxSide, i
     return true;
 }
 
+namespace {
+// A cut file is the likeliest fault that a header alone would hide: its chunks stop before IEND
+// (those that are there fit, as checked before).
+bool pngHasPixelsAndEnd(const uint8_t* p, size_t n) {
+    bool data = false;
+    for (size_t i = 8; i + 8 <= n;) {
+        const size_t length = (static_cast<size_t>(p[i]) << 24) | (static_cast<size_t>(p[i + 1]) << 16) |
+                              (static_cast<size_t>(p[i + 2]) << 8) | p[i + 3];
+        if (std::memcmp(p + i + 4, "IDAT", 4) == 0) data = true;
+        if (std::memcmp(p + i + 4, "IEND", 4) == 0) return data;
+        i += 12 + length;
+    }
+    return false;
+}
+}  // namespace
+
 bool ImageDecoder::readSides(const uint8_t* bytes, size_t size, int maxSide, int& width, int& height,
                              std::string& reason) {
     bool isPng = false;
     if (!checkHeader(bytes, size, maxSide, width, height, isPng, reason)) return false;
     if (width <= 0 || height <= 0) {
         reason = "picture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels refused";
+        width = height = 0;
+        return false;
+    }
+    if (isPng && !pngHasPixelsAndEnd(bytes, size)) {
+        reason = "PNG without image data or end";
         width = height = 0;
         return false;
     }

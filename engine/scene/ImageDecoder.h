@@ -21,8 +21,9 @@ class ImageDecoder {
     static bool decode(const uint8_t* bytes, size_t size, int maxSide, int& width, int& height,
                        std::vector<uint8_t>& rgba, std::string& reason);
 
-    // What `decode` checks before decoding, and the sides, without decoding the pixels (so data
-    // past the header is not checked). False with a reason on failure.
+    // What `decode` checks before decoding, and the sides, without decoding the pixels: the
+    // compressed data is not checked beyond a PNG's chunks reaching its end. False with a reason
+    // on failure.
     static bool readSides(const uint8_t* bytes, size_t size, int maxSide, int& width, int& height,
                           std::string& reason);
 
