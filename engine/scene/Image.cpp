@@ -24,15 +24,17 @@ bool Image::initWithEncodedData(const uint8_t* bytes, size_t size, const std::st
         ENG_LOG("image %s: %s", source.c_str(), reason.c_str());
         return false;
     }
-    // Premultiply: the default sprite blend is (ONE, ONE_MINUS_SRC_ALPHA).
+    // Premultiply: the default sprite blend is (ONE, ONE_MINUS_SRC_ALPHA). Rounded as
+    // (c * a + 127) / 255, which (v + (v >> 8)) >> 8 with v = c * a + 128 gives exactly for 8-bit
+    // c and a; without branches the compiler vectorises the loop.
     uint8_t* p = pixels.data();
     const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
     for (size_t i = 0; i < count; ++i, p += 4) {
         const unsigned a = p[3];
-        if (a == 255) continue;
-        p[0] = static_cast<uint8_t>((p[0] * a + 127) / 255);
-        p[1] = static_cast<uint8_t>((p[1] * a + 127) / 255);
-        p[2] = static_cast<uint8_t>((p[2] * a + 127) / 255);
+        for (int c = 0; c < 3; ++c) {
+            const unsigned v = p[c] * a + 128;
+            p[c] = static_cast<uint8_t>((v + (v >> 8)) >> 8);
+        }
     }
     mPixels.swap(pixels);
     mWidth = w;

@@ -142,8 +142,10 @@ bool ImageDecoder::pngDeclaredSize(const uint8_t* p, size_t n, unsigned long lon
 bool ImageDecoder::decodePng(const uint8_t* bytes, size_t size, int maxSide, int& width, int& height,
                              std::vector<uint8_t>& rgba, std::string& reason) {
     // libspng inflates straight into the picture's rows, so no buffer grows past the picture;
-    // it checks the CRCs and refuses data that does not fit the header.
-    spng_ctx* ctx = spng_ctx_new(0);
+    // it checks the CRCs and refuses data that does not fit the header. The stream's own
+    // checksum is left out: it costs half the decoding, and the chunk CRCs already cover every
+    // compressed byte.
+    spng_ctx* ctx = spng_ctx_new(SPNG_CTX_IGNORE_ADLER32);
     if (ctx == nullptr) {
         reason = "cannot start the PNG decoder";
         return false;
