@@ -1,5 +1,7 @@
 // A whole 18-hole course autoplayed headless: the real engine, Box2D and course on the null
 // renderer and the virtual clock. Reports the round's time against the wall time it took.
+// Second argument: 0 drawn (every command recorded, textures decoded, as the tests see it),
+// 1 unseen (as `golf --autoplay --headless`: no draws, no matrices, textures from their sides).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,6 +10,7 @@
 
 #include "core/GameUtil.h"
 #include "data/GameData.h"
+#include "engine/render/NullRenderer.h"
 #include "field/modes/AutoPlayer.h"
 #include "scene/SceneBase.h"
 #include "scene/SceneManager.h"
@@ -22,8 +25,16 @@ void BM_AutoplayCourse(benchmark::State& state) {
     options.assets = std::string(build != nullptr ? build : ".") + "/assets";
     long long frames = 0, strokes = 0, holes = 0;
     double wall = 0.0;
+    const bool unseen = state.range(1) != 0;
+    options.launch = false;
     for (auto _ : state) {
         HeadlessGame game(options);
+        if (unseen) {
+            game.renderer()->setRecording(false);
+            game.renderer()->setDrawingSkipped(true);
+            game.renderer()->setPixelsWanted(false);
+        }
+        game.launch();
         GameUtil::setSleep([&game](int ms) { game.advanceClock(ms); });
         GameUtil::setRandomSeed(7);
         game.step(3);
@@ -55,4 +66,4 @@ void BM_AutoplayCourse(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AutoplayCourse)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_AutoplayCourse)->ArgsProduct({{0, 4}, {0, 1}})->ArgNames({"course", "unseen"})->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();

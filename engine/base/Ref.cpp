@@ -16,7 +16,7 @@ Ref::~Ref() {
     ENG_ASSERT(mReferenceCount == 0 || mReferenceCount == 1, "Ref deleted while still referenced");
 }
 
-void Ref::release() {
+void Ref::releaseLast() {
     ENG_ASSERT(mReferenceCount > 0, "release of a dead Ref");
     if (mReferenceCount == 0) return;
     if (--mReferenceCount == 0) {

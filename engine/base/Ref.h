@@ -11,7 +11,14 @@ class Ref {
 
     void retain() { ++mReferenceCount; }
     // Deletes the object when the count reaches 0.
-    void release();
+    void release() {
+        // Inline for the common case: visits release every child they walked, every frame.
+        if (mReferenceCount > 1) {
+            --mReferenceCount;
+            return;
+        }
+        releaseLast();
+    }
     // Queues one release for the next pool drain. Returns this.
     Ref* autorelease();
     uint32_t getReferenceCount() const { return mReferenceCount; }
@@ -25,6 +32,8 @@ class Ref {
     Ref& operator=(const Ref&) = delete;
 
   private:
+    void releaseLast();
+
     uint32_t mReferenceCount = 1;
 };
 

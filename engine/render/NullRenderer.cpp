@@ -123,7 +123,7 @@ bool NullRenderer::uploadTexture(uintptr_t& handle, const uint8_t* rgba8888, int
         mFailNextUpload = false;
         return false;
     }
-    if (!rgba8888 || width <= 0 || height <= 0) return false;
+    if ((!rgba8888 && mPixelsWanted) || width <= 0 || height <= 0) return false;
     ++mUploads;
     // Handles carry the context generation, so one from before a loss makes a new texture.
     if (handle == 0 || (handle >> 32) != mGeneration) {

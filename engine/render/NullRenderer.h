@@ -56,6 +56,10 @@ class NullRenderer : public Renderer {
     // On (the default), every command is kept for inspection; off, the frame's commands are
     // only counted (a headless run that nobody inspects need not pay for them).
     void setRecording(bool on) { mRecording = on; }
+    // On (the default), textures are decoded as a GL backend needs them; off, they are made from
+    // their pictures' sides alone (a headless run nobody looks at).
+    void setPixelsWanted(bool on) { mPixelsWanted = on; }
+    bool wantsPixels() const override { return mPixelsWanted; }
     // Quads drawn this frame, optionally only those of one texture / program.
     int countQuads(const Texture2D* texture = nullptr, const GLProgram* program = nullptr) const;
     int countKind(Kind kind) const;
@@ -75,6 +79,7 @@ class NullRenderer : public Renderer {
   private:
     std::vector<Record> mRecords;
     bool mRecording = true;
+    bool mPixelsWanted = true;
     bool mScissorOn = false;
     int mStencilState = 0;  // 0 off, 1 writing, 2 masking
     int mFrames = 0;

@@ -82,7 +82,8 @@ class Renderer {
     virtual void endStencil() = 0;
 
     // Texture backend hooks. `handle` receives the backend's name for the texture; upload of an
-    // existing handle replaces its contents (reload into the same object). False on failure.
+    // existing handle replaces its contents (reload into the same object). `rgba8888` is null
+    // only when `wantsPixels` is false. False on failure.
     virtual bool uploadTexture(uintptr_t& handle, const uint8_t* rgba8888, int width, int height) = 0;
     virtual void deleteTexture(uintptr_t handle) = 0;
     // Program hooks. `buildProgram` compiles and links with the fixed attribute slots.
@@ -103,6 +104,14 @@ class Renderer {
         return false;
     }
 
+    // While on, nothing of the frame is looked at: visits still run every node's own visit (game
+    // logic lives there) but skip the world matrices and `draw`, and a backend draws nothing.
+    void setDrawingSkipped(bool skipped) { mDrawingSkipped = skipped; }
+    bool isDrawingSkipped() const { return mDrawingSkipped; }
+    // False when the backend throws texture contents away: textures then take their sides from
+    // the picture's header and upload no pixels (Image::Content::SIDES).
+    virtual bool wantsPixels() const { return true; }
+
     // Matrix stack used by Node::visit; the top is the transform of the node being visited.
     void pushMatrix(const Mat& m);
     void popMatrix();
@@ -114,6 +123,7 @@ class Renderer {
 
   private:
     std::vector<Mat> mMatrixStack;
+    bool mDrawingSkipped = false;
 };
 
 }  // namespace eng

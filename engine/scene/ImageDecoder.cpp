@@ -142,8 +142,10 @@ bool ImageDecoder::pngDeclaredSize(const uint8_t* p, size_t n, unsigned long lon
 bool ImageDecoder::decodePng(const uint8_t* bytes, size_t size, int maxSide, int& width, int& height,
                              std::vector<uint8_t>& rgba, std::string& reason) {
     // libspng inflates straight into the picture's rows, so no buffer grows past the picture;
-    // it checks the CRCs and refuses data that does not fit the header.
-    spng_ctx* ctx = spng_ctx_new(0);
+    // it checks the CRCs and refuses data that does not fit the header. The stream's own
+    // checksum is left out: it costs half the decoding, and the chunk CRCs already cover every
+    // compressed byte.
+    spng_ctx* ctx = spng_ctx_new(SPNG_CTX_IGNORE_ADLER32);
     if (ctx == nullptr) {
         reason = "cannot start the PNG decoder";
         return false;
@@ -171,10 +173,10 @@ bool ImageDecoder::decodePng(const uint8_t* bytes, size_t size, int maxSide, int
     return true;
 }
 
-bool ImageDecoder::decode(const uint8_t* bytes, size_t size, int maxSide, int& width, int& height,
-                          std::vector<uint8_t>& rgba, std::string& reason) {
-    rgba.clear();
+bool ImageDecoder::checkHeader(const uint8_t* bytes, size_t size, int maxSide, int& width, int& height,
+                               bool& isPng, std::string& reason) {
     width = height = 0;
+    isPng = false;
     if (!bytes || size == 0) {
         reason = "no bytes";
         return false;
@@ -192,7 +194,6 @@ bool ImageDecoder::decode(const uint8_t* bytes, size_t size, int maxSide, int& w
         return false;
     }
     maxSide = std::min(maxSide, MAX_SIDE);
-    int w = 0, h = 0, comp = 0;
     // The decoder's own header check refuses large pictures without saying their size.
     unsigned long long declaredW = 0, declaredH = 0;
     if (pngDeclaredSize(bytes, size, declaredW, declaredH) &&
@@ -201,7 +202,13 @@ bool ImageDecoder::decode(const uint8_t* bytes, size_t size, int maxSide, int& w
                  " pixels refused: larger than " + std::to_string(maxSide) + "x" + std::to_string(maxSide);
         return false;
     }
-    if (declaredW > 0 || declaredH > 0) return decodePng(bytes, size, maxSide, width, height, rgba, reason);
+    if (declaredW > 0 || declaredH > 0) {
+        isPng = true;
+        width = static_cast<int>(declaredW);
+        height = static_cast<int>(declaredH);
+        return true;
+    }
+    int w = 0, h = 0, comp = 0;
     if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &comp)) {
         reason = stbi_failure_reason() ? stbi_failure_reason() : "unknown format";
         return false;
@@ -211,6 +218,53 @@ bool ImageDecoder::decode(const uint8_t* bytes, size_t size, int maxSide, int& w
                  " pixels refused: larger than " + std::to_string(maxSide) + "x" + std::to_string(maxSide);
         return false;
     }
+    width = w;
+    height = h;
+    return true;
+}
+
+namespace {
+// A cut file is the likeliest fault that a header alone would hide: its chunks stop before IEND
+// (those that are there fit, as checked before).
+bool pngHasPixelsAndEnd(const uint8_t* p, size_t n) {
+    bool data = false;
+    for (size_t i = 8; i + 8 <= n;) {
+        const size_t length = (static_cast<size_t>(p[i]) << 24) | (static_cast<size_t>(p[i + 1]) << 16) |
+                              (static_cast<size_t>(p[i + 2]) << 8) | p[i + 3];
+        if (std::memcmp(p + i + 4, "IDAT", 4) == 0) data = true;
+        if (std::memcmp(p + i + 4, "IEND", 4) == 0) return data;
+        i += 12 + length;
+    }
+    return false;
+}
+}  // namespace
+
+bool ImageDecoder::readSides(const uint8_t* bytes, size_t size, int maxSide, int& width, int& height,
+                             std::string& reason) {
+    bool isPng = false;
+    if (!checkHeader(bytes, size, maxSide, width, height, isPng, reason)) return false;
+    if (width <= 0 || height <= 0) {
+        reason = "picture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels refused";
+        width = height = 0;
+        return false;
+    }
+    if (isPng && !pngHasPixelsAndEnd(bytes, size)) {
+        reason = "PNG without image data or end";
+        width = height = 0;
+        return false;
+    }
+    return true;
+}
+
+bool ImageDecoder::decode(const uint8_t* bytes, size_t size, int maxSide, int& width, int& height,
+                          std::vector<uint8_t>& rgba, std::string& reason) {
+    rgba.clear();
+    width = height = 0;
+    int w = 0, h = 0, comp = 0;
+    bool isPng = false;
+    if (!checkHeader(bytes, size, maxSide, w, h, isPng, reason)) return false;
+    maxSide = std::min(maxSide, MAX_SIDE);
+    if (isPng) return decodePng(bytes, size, maxSide, width, height, rgba, reason);
     stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &comp, 4);
     if (!pixels) {
         reason = stbi_failure_reason() ? stbi_failure_reason() : "cannot decode";

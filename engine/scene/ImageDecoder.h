@@ -21,6 +21,12 @@ class ImageDecoder {
     static bool decode(const uint8_t* bytes, size_t size, int maxSide, int& width, int& height,
                        std::vector<uint8_t>& rgba, std::string& reason);
 
+    // What `decode` checks before decoding, and the sides, without decoding the pixels: the
+    // compressed data is not checked beyond a PNG's chunks reaching its end. False with a reason
+    // on failure.
+    static bool readSides(const uint8_t* bytes, size_t size, int maxSide, int& width, int& height,
+                          std::string& reason);
+
     // The sides a PNG header declares; false when the bytes do not start as a PNG.
     static bool pngDeclaredSize(const uint8_t* bytes, size_t size, unsigned long long& width,
                                 unsigned long long& height);
@@ -31,6 +37,9 @@ class ImageDecoder {
     static bool jpegTablesAreSane(const uint8_t* bytes, size_t size);
 
   private:
+    // The checks common to `decode` and `readSides`; `isPng` says which decoder takes the data.
+    static bool checkHeader(const uint8_t* bytes, size_t size, int maxSide, int& width, int& height,
+                            bool& isPng, std::string& reason);
     static bool decodePng(const uint8_t* bytes, size_t size, int maxSide, int& width, int& height,
                           std::vector<uint8_t>& rgba, std::string& reason);
 };

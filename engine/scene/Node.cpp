@@ -330,9 +330,15 @@ void Node::cleanup() {
 void Node::visit() {
     if (!mVisible) return;
     Renderer* renderer = Director::getInstance()->getRenderer();
+    // Unseen frames still walk the tree (subclasses' visits carry per-frame work) but need no
+    // world matrices and no draws.
+    const bool drawn = !renderer->isDrawingSkipped();
     retain();
-    Mat world = renderer->getCurrentMatrix() * getNodeToParentTransform();
-    renderer->pushMatrix(world);
+    Mat world;
+    if (drawn) {
+        world = renderer->getCurrentMatrix() * getNodeToParentTransform();
+        renderer->pushMatrix(world);
+    }
 
     std::vector<Node*>& stack = visitStack();
     const size_t begin = stack.size();
@@ -349,7 +355,7 @@ void Node::visit() {
         Node* child = stack[i];
         if (child->mParent == this) child->visit();
     }
-    draw(renderer, world);
+    if (drawn) draw(renderer, world);
     for (; i < end; ++i) {
         Node* child = stack[i];
         if (child->mParent == this) child->visit();
@@ -358,7 +364,7 @@ void Node::visit() {
     for (size_t k = begin; k < end; ++k) visitStack()[k]->release();
     visitStack().resize(begin);
 
-    renderer->popMatrix();
+    if (drawn) renderer->popMatrix();
     release();
 }
 

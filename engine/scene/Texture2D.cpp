@@ -34,11 +34,16 @@ Texture2D::~Texture2D() {
     if (mHandle != 0 && director) director->getRenderer()->deleteTexture(mHandle);
 }
 
+Image::Content Texture2D::wantedContent() {
+    return Director::getInstance()->getRenderer()->wantsPixels() ? Image::Content::PIXELS : Image::Content::SIDES;
+}
+
 bool Texture2D::initWithImage(const Image& image) {
-    if (!image.getData() || image.getWidth() <= 0 || image.getHeight() <= 0) return false;
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    if ((!image.getData() && renderer->wantsPixels()) || image.getWidth() <= 0 || image.getHeight() <= 0)
+        return false;
     uintptr_t handle = mHandle;
-    if (!Director::getInstance()->getRenderer()->uploadTexture(handle, image.getData(), image.getWidth(),
-                                                               image.getHeight())) {
+    if (!renderer->uploadTexture(handle, image.getData(), image.getWidth(), image.getHeight())) {
         ENG_LOG("texture upload failed (%dx%d)", image.getWidth(), image.getHeight());
         return false;
     }
@@ -50,7 +55,7 @@ bool Texture2D::initWithImage(const Image& image) {
 
 bool Texture2D::initWithData(const uint8_t* bytes, size_t size) {
     Image image;
-    if (!image.initWithEncodedData(bytes, size)) return false;
+    if (!image.initWithEncodedData(bytes, size, "<memory>", wantedContent())) return false;
     return initWithImage(image);
 }
 

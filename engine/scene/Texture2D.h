@@ -8,10 +8,9 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "engine/scene/Image.h"
 
 namespace eng {
-
-class Image;
 
 class Texture2D : public Ref {
   public:
@@ -23,9 +22,14 @@ class Texture2D : public Ref {
     Texture2D();
     ~Texture2D() override;
 
-    // Into this object (first init or reload). False leaves the old size and handle untouched.
+    // Into this object (first init or reload). An image without pixels (Image::Content::SIDES)
+    // is taken only while the renderer does not want pixels. False leaves the old size and handle
+    // untouched.
     bool initWithImage(const Image& image);
     bool initWithData(const uint8_t* bytes, size_t size);
+
+    // What the Director's renderer needs decoded from a picture.
+    static Image::Content wantedContent();
 
     int getPixelsWide() const { return mWidth; }
     int getPixelsHigh() const { return mHeight; }

@@ -56,7 +56,7 @@ Texture2D* TextureCache::addImage(const std::string& file) {
         return nullptr;
     }
     Image image;
-    if (!image.initWithFile(path)) return nullptr;
+    if (!image.initWithFile(path, Texture2D::wantedContent())) return nullptr;
     Texture2D* t = new Texture2D();
     if (!t->initWithImage(image)) {
         t->release();
@@ -76,7 +76,7 @@ Texture2D* TextureCache::addImageFromMemory(const std::string& key, const uint8_
     auto it = mKeys.find(key);
     if (it != mKeys.end()) return it->second;
     Image image;
-    if (!image.initWithEncodedData(bytes, size, key)) return nullptr;
+    if (!image.initWithEncodedData(bytes, size, key, Texture2D::wantedContent())) return nullptr;
     Texture2D* t = new Texture2D();
     if (!t->initWithImage(image)) {
         t->release();
@@ -144,8 +144,9 @@ int TextureCache::reloadAllTextures() {
     int reloaded = 0;
     for (Entry& e : mEntries) {
         Image image;
-        bool decoded = e.path.empty() ? image.initWithEncodedData(e.bytes.data(), e.bytes.size(), "<memory>")
-                                      : image.initWithFile(e.path);
+        const Image::Content content = Texture2D::wantedContent();
+        bool decoded = e.path.empty() ? image.initWithEncodedData(e.bytes.data(), e.bytes.size(), "<memory>", content)
+                                      : image.initWithFile(e.path, content);
         if (!decoded) {
             ENG_LOG("texture reload failed: %s", e.path.empty() ? "<memory>" : e.path.c_str());
             continue;

@@ -352,6 +352,15 @@ int main(int argc, char** argv) {
         });
     }
 
+    // Headless, nobody looks at the frames: the null renderer neither keeps the drawn commands
+    // nor has them computed, and textures are not decoded (in a window F3 may ask for the
+    // figures, offscreen GL draws pictures).
+    if (auto* null = dynamic_cast<eng::NullRenderer*>(eng::Director::getInstance()->getRenderer())) {
+        null->setRecording(false);
+        null->setDrawingSkipped(true);
+        null->setPixelsWanted(false);
+    }
+
     // As a phone host does: the phone's language and the version first, then the surface.
     const char* language = phoneLanguage(options.lang);
     NativeEntries::setPhoneInfo("", "", language);
@@ -410,9 +419,6 @@ int main(int argc, char** argv) {
         else if (options.frames < 0) limit = -1;
     }
     const unsigned long framesBefore = eng::Director::getInstance()->getTotalFrames();
-    // Headless, nobody reads the drawn commands; in a window F3 may ask for the figures.
-    if (auto* null = dynamic_cast<eng::NullRenderer*>(eng::Director::getInstance()->getRenderer()))
-        null->setRecording(false);
     const bool measuring = options.stats || window;
     eng::Director* director = eng::Director::getInstance();
     bool pictured = false;

@@ -37,6 +37,8 @@ class EngineTest : public ::testing::Test {
 };
 
 std::vector<uint8_t> makePng(int w, int h, uint32_t rgba);
+// A w x h PNG of the given straight-alpha RGBA rows, top row first.
+std::vector<uint8_t> makePngOf(int w, int h, const std::vector<uint8_t>& rgba);
 // A w x h baseline JPEG of one RGB colour (0xRRGGBBxx).
 std::vector<uint8_t> makeJpeg(int w, int h, uint32_t rgba);
 

@@ -34,6 +34,12 @@ std::vector<uint8_t> makePng(int w, int h, uint32_t rgba) {
     return out;
 }
 
+std::vector<uint8_t> makePngOf(int w, int h, const std::vector<uint8_t>& rgba) {
+    std::vector<uint8_t> out;
+    stbi_write_png_to_func(appendBytes, &out, w, h, 4, rgba.data(), w * 4);
+    return out;
+}
+
 std::vector<uint8_t> makeJpeg(int w, int h, uint32_t rgba) {
     std::vector<uint8_t> pixels = fill(w, h, 3, rgba);
     std::vector<uint8_t> out;

@@ -4,6 +4,7 @@
 #include "EngineFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -24,8 +25,35 @@ class TagNode : public Node {
     }
     void draw(Renderer*, const Mat&) override { mLog->push_back(getTag()); }
 
+  protected:
+    void setLog(std::vector<int>* log) { mLog = log; }
+
   private:
     std::vector<int>* mLog = nullptr;
+};
+
+// Logs its tag (negated) when visited, as game layers do their per-frame work there, and moves
+// itself to the back of its parent in its first visit.
+class VisitLogNode : public TagNode {
+  public:
+    static VisitLogNode* create(int tag, std::vector<int>* log) {
+        VisitLogNode* n = new VisitLogNode();
+        n->setTag(tag);
+        n->mVisits = log;
+        n->setLog(log);
+        n->autorelease();
+        return n;
+    }
+    void visit() override {
+        mVisits->push_back(-getTag());
+        if (mMove && getParent() != nullptr) getParent()->reorderChild(this, -50);
+        mMove = false;
+        TagNode::visit();
+    }
+
+  private:
+    std::vector<int>* mVisits = nullptr;
+    bool mMove = true;
 };
 
 std::vector<int> tagsOf(const Node* parent) {
@@ -169,4 +197,42 @@ TEST_F(NodeTest, WorldConversionThroughScaledSceneLayerAndRotatedSprite) {
     layer->setAnchorPoint(Vec2(0.25f, 0.f));
     expectNear(layer->getNodeToParentTransform().apply(Vec2(300.f, 10.f)),
                Vec2(100.f + 200.f + 100.f * 2.f, 0.f + 10.f * 2.f));
+}
+
+TEST_F(NodeTest, UnseenFramesRunEveryVisitInOrderButDrawNothing) {
+    // The same tree, drawn and unseen: the visits (and what they change) are the same frame by
+    // frame; only the drawn run draws, and neither leaves a matrix on the stack.
+    std::vector<std::vector<int>> visits;
+    for (bool skipped : {false, true}) {
+        SCOPED_TRACE(skipped ? "unseen" : "drawn");
+        std::vector<int> log;
+        Scene* scene = Scene::create();
+        Director::getInstance()->runWithScene(scene);
+        Director::getInstance()->getRenderer()->setDrawingSkipped(skipped);
+        TagNode* parent = TagNode::create(100, &log);
+        scene->addChild(parent);
+        parent->addChild(VisitLogNode::create(1, &log), 0);
+        parent->addChild(TagNode::create(2, &log), -1);
+        VisitLogNode* deep = VisitLogNode::create(3, &log);
+        parent->addChild(deep, 5);
+        deep->addChild(VisitLogNode::create(4, &log), -2);
+        TagNode* hidden = TagNode::create(6, &log);
+        hidden->setVisible(false);
+        hidden->addChild(VisitLogNode::create(7, &log));
+        parent->addChild(hidden, 1);
+        for (int frame = 0; frame < 2; ++frame) Director::getInstance()->mainLoop();
+        EXPECT_EQ(Director::getInstance()->getRenderer()->getMatrixDepth(), 0u);
+        std::vector<int> drawn, visited;
+        for (int v : log) (v < 0 ? visited : drawn).push_back(v);
+        if (skipped) {
+            EXPECT_TRUE(drawn.empty());
+        } else {
+            // In the second frame 1 and 3 have moved behind their parent.
+            EXPECT_EQ(drawn, (std::vector<int>{2, 100, 1, 4, 3, 1, 4, 3, 2, 100}));
+        }
+        visits.push_back(visited);
+        Director::getInstance()->getRenderer()->setDrawingSkipped(false);
+    }
+    EXPECT_EQ(visits[0], (std::vector<int>{-1, -3, -4, -1, -3, -4}));
+    EXPECT_EQ(visits[1], visits[0]);
 }

@@ -104,6 +104,23 @@ TEST_F(TextureTest, ImagesKeepRealSizesAndBadBytesGiveNull) {
     EXPECT_EQ(Texture2D::createWithData(huge.data(), huge.size()), nullptr);
 }
 
+TEST_F(TextureTest, PremultipliedChannelsRoundForEveryChannelAndAlpha) {
+    // Pixel (c, a) holds channel values c, 255 - c, c and alpha a.
+    std::vector<uint8_t> rgba;
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c < 256; ++c) rgba.insert(rgba.end(), {uint8_t(c), uint8_t(255 - c), uint8_t(c), uint8_t(a)});
+    std::vector<uint8_t> png = engtest::makePngOf(256, 256, rgba);
+    Image image;
+    ASSERT_TRUE(image.initWithEncodedData(png.data(), png.size()));
+    int wrong = 0;
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        for (size_t k = 0; k < 3; ++k) wrong += image.getData()[i + k] != (rgba[i + k] * a + 127) / 255;
+        wrong += image.getData()[i + 3] != a;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(TextureTest, SheetsLoadFramesAndTheirTextureUnderThePvrKey) {
     writePng("sheets/comm.png", 32, 16);
     writeSheet("sheets/comm", "comm.png", "btn.png", "fairway00.png");
@@ -257,4 +274,41 @@ TEST_F(TextureTest, ReloadAfterLostContextRefillsTheSameTextureObjects) {
     EXPECT_EQ(b->getReferenceCount(), 1u);
     s->release();
     AutoreleasePool::drain();
+}
+
+TEST_F(TextureTest, WithoutPixelsWantedTexturesTakeTheirHeadersSidesAndBadHeadersStillFail) {
+    NullRenderer* r = renderer();
+    r->setPixelsWanted(false);
+    writePng("sheet.png", 300, 120);
+    std::vector<uint8_t> jpeg = engtest::makeJpeg(40, 30, 0x2080C0FFu);
+    Texture2D* sheet = TextureCache::getInstance()->addImage("sheet.png");
+    Texture2D* photo = TextureCache::getInstance()->addImageFromMemory("photo", jpeg);
+    ASSERT_TRUE(sheet && photo);
+    EXPECT_EQ(sheet->getContentSize(), Size(300.f, 120.f));
+    EXPECT_EQ(photo->getContentSize(), Size(40.f, 30.f));
+    EXPECT_EQ(r->getLiveTextureCount(), 2);
+    r->simulateContextLoss();
+    EXPECT_EQ(TextureCache::getInstance()->reloadAllTextures(), 2);
+
+    std::vector<uint8_t> png = engtest::makePng(8, 4, 0xFFu);
+    Image sides;
+    ASSERT_TRUE(sides.initWithEncodedData(png.data(), png.size(), "png", Image::Content::SIDES));
+    EXPECT_EQ(sides.getData(), nullptr);
+    EXPECT_EQ(sides.getWidth(), 8);
+
+    // What the header shows is refused as when decoding.
+    std::vector<uint8_t> cut(png.begin(), png.begin() + 40);
+    std::vector<uint8_t> huge = png;
+    huge[16] = 0x7F;  // width above the side limit
+    std::vector<uint8_t> none(png.begin(), png.begin() + 12);
+    for (const auto& bad : {cut, huge, none, std::vector<uint8_t>{'n', 'o', 'p', 'e'}}) {
+        Image image;
+        EXPECT_FALSE(image.initWithEncodedData(bad.data(), bad.size(), "bad", Image::Content::SIDES));
+        EXPECT_EQ(Texture2D::createWithData(bad.data(), bad.size()), nullptr);
+    }
+
+    // A renderer that wants pixels takes no image without them.
+    r->setPixelsWanted(true);
+    EXPECT_EQ(Texture2D::createWithImage(sides), nullptr);
+    ASSERT_NE(Texture2D::createWithData(png.data(), png.size()), nullptr);
 }

@@ -224,7 +224,7 @@ void Gles2Renderer::endFrame() {
 }
 
 void Gles2Renderer::clear(const Color4F& color) {
-    if (skipDrawing_) return;
+    if (isDrawingSkipped()) return;
     flush();
     if (scissorOn_) glDisable(GL_SCISSOR_TEST);
     glClearColor(color.r, color.g, color.b, color.a);
@@ -429,7 +429,7 @@ bool Gles2Renderer::segmentUses(uint32_t texture, uint32_t program) const {
 }
 
 void Gles2Renderer::drawQuads(const QuadCommand& cmd) {
-    if (skipDrawing_ || !cmd.quads || cmd.quadCount <= 0) return;
+    if (isDrawingSkipped() || !cmd.quads || cmd.quadCount <= 0) return;
     ProgramRecord* p = resolveProgram(cmd.program, cmd.texture ? defaultTextured_ : defaultColor_);
     if (!p) return;
     Gles2BatchKey key;
@@ -448,7 +448,7 @@ void Gles2Renderer::drawQuads(const QuadCommand& cmd) {
 }
 
 void Gles2Renderer::drawTriangles(const TrianglesCommand& cmd) {
-    if (skipDrawing_ || !cmd.vertices || cmd.vertexCount <= 0) return;
+    if (isDrawingSkipped() || !cmd.vertices || cmd.vertexCount <= 0) return;
     if (cmd.vertexCount > static_cast<int>(Gles2Batch::kMaxVertices)) {
         ENG_LOG("gles2: %d vertices in one command exceed the batch", cmd.vertexCount);
         return;
@@ -549,7 +549,7 @@ void Gles2Renderer::setScissorBox(int x, int y, int width, int height) {
 }
 
 void Gles2Renderer::beginStencil() {
-    if (skipDrawing_) {
+    if (isDrawingSkipped()) {
         stencilState_ = 1;
         return;
     }
@@ -569,7 +569,7 @@ void Gles2Renderer::beginStencil() {
 }
 
 void Gles2Renderer::stencilDrawContent() {
-    if (skipDrawing_) {
+    if (isDrawingSkipped()) {
         stencilState_ = 2;
         return;
     }
@@ -583,7 +583,7 @@ void Gles2Renderer::stencilDrawContent() {
 }
 
 void Gles2Renderer::endStencil() {
-    if (skipDrawing_) {
+    if (isDrawingSkipped()) {
         stencilState_ = 0;
         return;
     }

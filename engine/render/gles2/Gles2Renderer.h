@@ -53,13 +53,9 @@ class Gles2Renderer : public Renderer {
     // Draws whatever is batched (readback and context changes need it).
     void flush();
 
-    // While on, frames are visited as usual but clears and draws never reach GL: a run that only
-    // wants its last picture computes the frames before it at the null renderer's cost.
-    void setDrawingSkipped(bool skipped) { skipDrawing_ = skipped; }
     // On (the default), a command may join an earlier batch of its texture, program and blend
     // when nothing drawn since covers it; off, batches follow the visit order strictly.
     void setReordering(bool on) { lookBack_ = on ? kLookBack : 1; }
-    bool isDrawingSkipped() const { return skipDrawing_; }
 
     // RGBA rows of the framebuffer, bottom row first, as GL stores them. Flushes first.
     // False when the box leaves the viewport or is empty.
@@ -136,7 +132,6 @@ class Gles2Renderer : public Renderer {
     uint32_t usedProgram_ = 0;
     BlendFunc blend_;
     bool stateKnown_ = false;
-    bool skipDrawing_ = false;
     int uploads_ = 0;
     bool scissorOn_ = false;
     int scissorBox_[4] = {0, 0, -1, 0};  // width -1: unknown
