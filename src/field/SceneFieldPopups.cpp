@@ -17,6 +17,7 @@
 #include "data/Sound.h"
 #include "data/Trophy.h"
 #include "engine/action/Actions.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
 #include "field/FieldTexts.h"
@@ -117,6 +118,17 @@ void pressDown(eng::Node* node) {
 
 bool isOneOf(eng::Node* node, std::initializer_list<eng::Node*> nodes) {
     return node != nullptr && std::find(nodes.begin(), nodes.end(), node) != nodes.end();
+}
+
+// A one-line text whose words would break in its box (a long Japanese word, say) is condensed
+// sideways to the box instead of wrapping.
+void fitOnOneLine(eng::Node* node, float box) {
+    auto* label = dynamic_cast<eng::Label*>(node);
+    if (label == nullptr || box <= 0.f) return;
+    label->setMaxLineWidth(0.f);
+    float width = 0.f;
+    for (float w : label->getLineWidths()) width = std::max(width, w);
+    label->setScaleX(width > box ? box / width : 1.f);
 }
 
 bool inside(float rx, float ry) {
@@ -413,6 +425,7 @@ void SceneField::createUILvUpPop() {
     getTxtLvUpReward(reward, GameBaseData::sLANGUAGE);
     mSpriteTxtLvUpRWD = SpriteManager::createTextSprite(pop, reward.getChars(), 166.f, 40.f, 140.f, 0.f, 24.f,
                                                         kBlack, 1, true, false);
+    fitOnOneLine(mSpriteTxtLvUpRWD, 140.f);
     mSpriteLvUpOkBtn = SpriteManager::createSprite(pop, "popup_btn_ok.png", 173.f, -20.f, true);
     if (mSpriteLvUpOkBtn != nullptr) mSpriteTouch.addSprite(mSpriteLvUpOkBtn, 0);
     mResultPopups[POPUP_LEVEL_UP] = pop;
