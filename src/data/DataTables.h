@@ -51,8 +51,7 @@ struct TrophyRow {
     int icon, chkType, getType, missionType, missionValue, rewardType, rewardStored;
 };
 extern const TrophyRow kTrophies[15];
-extern const char* const kTrophyRewardPrefix[CNT_LANG];
-extern const char* const kTrophyRewardSuffix[CNT_LANG][3];
+extern const char* const kTrophyRewardFormat[CNT_LANG][3];
 
 // Mission texts: title and description per course and mission.
 extern const char* const kMissionTitles[CNT_LANG][5][20];

@@ -612,13 +612,13 @@ const char* const kMissionSubFailRsn[CNT_LANG] = {
     "未能達成附加條件。",
 };
 
-const char* const kTrophyRewardPrefix[CNT_LANG] = {"보상 ", "Reward ", "報酬 ", "獎勵 "};
-// By reward kind: 0 dia, 1 coins, 2 tickets.
-const char* const kTrophyRewardSuffix[CNT_LANG][3] = {
-    {" 다이아", "G", " 티켓"},
-    {" Dia", "G", " Tickets"},
-    {" ダイアモンド", "G", " チケット"},
-    {" 鑽石", "G", "張使用券"},
+// By reward kind (0 dia, 1 coins, 2 tickets), "##" the amount: each language's own order and
+// counter word ("보상: 티켓 2장", not the English order).
+const char* const kTrophyRewardFormat[CNT_LANG][3] = {
+    {"보상: 다이아 ##개", "보상: ##G", "보상: 티켓 ##장"},
+    {"Reward ## Dia", "Reward ##G", "Reward ## Tickets"},
+    {"報酬 ## ダイアモンド", "報酬 ##G", "報酬 ## チケット"},
+    {"獎勵 ##顆鑽石", "獎勵 ##G", "獎勵 ##張使用券"},
 };
 
 }  // namespace DataTables
@@ -629,7 +629,6 @@ using DataTables::CNT_LANG;
 constexpr uint8_t U = TEXT_TABLE_::UNUSED;
 // Slot 19 of every course is the end mark.
 constexpr uint8_t kMissionMarks[20] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, U};
-constexpr uint8_t kRewardSuffixMarks[3] = {0, TEXT_TABLE_::NAME, 0};
 
 template <int N>
 constexpr TEXT_TABLE_ table(const char* name, const char* const (&t)[CNT_LANG][N], uint8_t mark = 0,
@@ -656,8 +655,7 @@ constexpr TEXT_TABLE_ kTables[] = {
     missions("mission texts, course 5", DataTables::kMissionContents, 4),
     single("mission failed", DataTables::kMissionFailRsn),
     single("mission extra condition failed", DataTables::kMissionSubFailRsn),
-    single("trophy reward prefix", DataTables::kTrophyRewardPrefix),
-    table("trophy reward suffixes", DataTables::kTrophyRewardSuffix, 0, kRewardSuffixMarks),
+    table("trophy reward formats", DataTables::kTrophyRewardFormat),
     table("golfer names", DataTables::kGolferNames, TEXT_TABLE_::NAME),
     table("caddie names", DataTables::kCaddieNames, TEXT_TABLE_::NAME),
     table("club names", DataTables::kClubNames),

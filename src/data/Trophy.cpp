@@ -1,6 +1,7 @@
 #include "data/Trophy.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "core/IOUtilBinary.h"
 #include "data/DataTables.h"
@@ -121,7 +122,11 @@ const char* Trophy::getTxtRWD(int group, int id, int lang) {
     if (!r) return "";
     int l = DataTables::lang(lang);
     int kind = (r->rewardType >= 0 && r->rewardType <= 2) ? r->rewardType : 1;
-    std::snprintf(buf, sizeof buf, "%s%d%s", DataTables::kTrophyRewardPrefix[l], getRewardValue(group, id),
-                  DataTables::kTrophyRewardSuffix[l][kind]);
+    // The amount takes the format's "##".
+    const char* format = DataTables::kTrophyRewardFormat[l][kind];
+    const char* mark = std::strstr(format, "##");
+    if (mark == nullptr) return format;
+    std::snprintf(buf, sizeof buf, "%.*s%d%s", static_cast<int>(mark - format), format, getRewardValue(group, id),
+                  mark + 2);
     return buf;
 }

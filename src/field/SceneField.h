@@ -361,6 +361,9 @@ class SceneField : public SceneBase, public b2ContactListener {
     static constexpr int CNT_SCORE_CELL = 20;  // 18 holes, then the front- and back-nine totals
     static constexpr int CELL_FRONT_NINE = 18;
     static constexpr int CELL_BACK_NINE = 19;
+    // The board's texts: its cells, then the round's total (shown on the board's bottom strip).
+    static constexpr int CELL_ROUND_TOTAL = 20;
+    static constexpr int CNT_SCORE_TEXT = 21;
     static constexpr int AD_CUE = 4352;  // channel 29
     static constexpr int FINISH_CHK_DONE = 0x1000000;
     // Icon frame (-1..10, the sprite clamps) and sound of a hole score against par.
@@ -432,8 +435,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     static int mRsltIconFrame;
     static float mRsltIconScale;
     static JString mRsltFieldTimeTxt;  // "mm:ss"
-    static JString mScoreBoardTxt[CNT_PLAYER][CNT_SCORE_CELL];
-    static bool mScoreBoardShown[CNT_PLAYER][CNT_SCORE_CELL];
+    static JString mScoreBoardTxt[CNT_PLAYER][CNT_SCORE_TEXT];
+    static bool mScoreBoardShown[CNT_PLAYER][CNT_SCORE_TEXT];
     static int mHudShotNum, mHudScore;
     static float mHudExpRate, mHudExpStarX;
     static JString mHudLevelTxt;  // "Lv N"
@@ -674,6 +677,10 @@ class SceneField : public SceneBase, public b2ContactListener {
     static eng::Node* mSpriteRsltBtnMain[3];   // sets 1 to 3
     static eng::Node* mSpriteRsltBtnNext[2];   // sets 1 and 3
     static JSprite* mSpriteRsltIcon;           // the hole's score icon, on the root layer
+    // Over the icon, with its animations, once the course is finished: the round's score.
+    static eng::Node* mSpriteRsltRoundBadge;
+    static eng::Node* mSpriteTxtRsltRoundTotal;  // the user's round total (course rounds' board)
+    static eng::Node* mSpriteTxtRsltRoundScore;
     static eng::Node* mSpriteRsltScoreCells[CNT_SCORE_CELL];  // the user's row of the board
 
     // Shared between the HUD's builders and their users (defined in SceneFieldUI.cpp).

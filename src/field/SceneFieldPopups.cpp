@@ -16,6 +16,7 @@
 #include "data/Sound.h"
 #include "data/Trophy.h"
 #include "engine/action/Actions.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
 #include "field/FieldTexts.h"
@@ -50,6 +51,9 @@ eng::Node* SceneField::mSpriteRsltBtnRetry[2] = {};
 eng::Node* SceneField::mSpriteRsltBtnMain[3] = {};
 eng::Node* SceneField::mSpriteRsltBtnNext[2] = {};
 JSprite* SceneField::mSpriteRsltIcon = nullptr;
+eng::Node* SceneField::mSpriteRsltRoundBadge = nullptr;
+eng::Node* SceneField::mSpriteTxtRsltRoundTotal = nullptr;
+eng::Node* SceneField::mSpriteTxtRsltRoundScore = nullptr;
 eng::Node* SceneField::mSpriteRsltScoreCells[CNT_SCORE_CELL] = {};
 eng::Node* SceneField::mSpriteNoticePop = nullptr;
 eng::Node* SceneField::mSpriteLvUpPop = nullptr;
@@ -107,6 +111,17 @@ void setTextOf(eng::Node* node, const char* text) {
     if (node != nullptr) SpriteManager::changeText(node, text != nullptr && text[0] != '\0' ? text : " ");
 }
 
+// A one-line text whose words would break in its box (a long Japanese word, say) is condensed
+// sideways to the box instead of wrapping.
+void fitOnOneLine(eng::Node* node, float box) {
+    auto* label = dynamic_cast<eng::Label*>(node);
+    if (label == nullptr || box <= 0.f) return;
+    label->setMaxLineWidth(0.f);
+    float width = 0.f;
+    for (float w : label->getLineWidths()) width = std::max(width, w);
+    label->setScaleX(width > box ? box / width : 1.f);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- building
@@ -145,14 +160,32 @@ void SceneField::createUIHoleResult(float boardY) {
     mSpriteTxtRsltFieldtime = SpriteManager::createTextSpriteBMPFont(board, "00:00", 430.f, 115.f, 133.f, 0.f,
                                                                      24.f, 0xff5aff00, 1, true);
     mSpriteRsltCloseBtn = SpriteManager::createSprite(board, "ui_btn_close_popup2.png", 652.f, 156.f, false);
-    // The bottom strip lies under the board; the button sets sit on it.
-    const float boardH = board->getContentSize().height;
+    // The bottom strip lies under the board's last row and the button sets hang below it. The
+    // rows of a match's other participants reach below the board: a stretched strip backs them.
+    const int rows = std::max(1, std::min(mCntPlayer, CNT_PLAYER));
+    const float rowsBottom = rows > 1 ? getScorBoardPosY(rows - 1) - 2.f : 0.f;
+    if (rows > 1) {
+        if (eng::Node* back =
+                SpriteManager::createEgSprite(board, "ui_result_score_board_bottom.png", 338.5f, 0.f, true)) {
+            const float backH = back->getContentSize().height;
+            back->setScaleY(-rowsBottom / backH);
+            back->setPositionY(rowsBottom / 2.f);
+        }
+    }
     mSpriteRsltPopBottom =
-        SpriteManager::createEgSprite(board, "ui_result_score_board_bottom.png", 338.5f, -30.f, true);
+        SpriteManager::createEgSprite(board, "ui_result_score_board_bottom.png", 338.5f, rowsBottom, true);
     if (mSpriteRsltPopBottom != nullptr) {
         const float bottomH = mSpriteRsltPopBottom->getContentSize().height;
-        mSpriteRsltPopBottom->setPositionY(-bottomH / 2.f);
-        (void)boardH;
+        mSpriteRsltPopBottom->setPositionY(rowsBottom - bottomH / 2.f);
+        if (rows == 1) {
+            // The round's total under the nine-hole totals, on the strip.
+            const float y = bottomH / 2.f;
+            SpriteManager::createTextSprite(mSpriteRsltPopBottom,
+                                            FieldTexts::get(FieldTexts::TXT_ROUND_TOTAL, GameBaseData::sLANGUAGE),
+                                            480.f, y, 160.f, 0.f, 24.f, 0xff5a3a1a, 2, true, false);
+            mSpriteTxtRsltRoundTotal = SpriteManager::createTextSprite(
+                mSpriteRsltPopBottom, " ", 600.f, y, 120.f, 0.f, 26.f, 0xff202020, 1, true, false);
+        }
     }
     eng::Node* bottom = mSpriteRsltPopBottom != nullptr ? mSpriteRsltPopBottom : board;
     const char* main1 = mission ? "game_mission_pop_btn_sel_mission1.png" : "game_mission_pop_btn_main1.png";
@@ -171,14 +204,28 @@ void SceneField::createUIHoleResult(float boardY) {
     mSpriteRsltBtnMain[2] = SpriteManager::createSprite(mSpriteRsltBtns3, main0, 169.f, 45.f, true);
     mSpriteRsltBtnNext[1] =
         SpriteManager::createSprite(mSpriteRsltBtns3, "ui_result_popup_btn_next0.png", 508.f, 45.f, true);
-    for (int row = 0; row < std::max(1, std::min(mCntPlayer, CNT_PLAYER)); ++row)
-        createUIHoleResultScoreBoard(board, row);
+    for (int row = 0; row < rows; ++row) createUIHoleResultScoreBoard(board, row);
     const char* icons[] = {"ui_result_icon00.png", "ui_result_icon01.png", "ui_result_icon02.png",
                            "ui_result_icon03.png", "ui_result_icon04.png", "ui_result_icon05.png",
                            "ui_result_icon06.png", "ui_result_icon07.png", "ui_result_icon08.png",
                            "ui_result_icon10.png"};
     mSpriteRsltIcon = SpriteManager::createTiledSprite(mLayer, icons, 10, SceneData::CAMERA_W / 2.f + 252.f,
                                                        boardY + 80.f, false, false, 0, 0);
+    if (mSpriteRsltIcon != nullptr) {
+        const eng::Size icon = mSpriteRsltIcon->getContentSize();
+        mSpriteRsltRoundBadge = SpriteManager::createEgSprite(mSpriteRsltIcon, "ui_result_round_badge.png",
+                                                              icon.width / 2.f, icon.height / 2.f, false);
+        if (eng::Node* badge = mSpriteRsltRoundBadge) {
+            const eng::Size size = badge->getContentSize();
+            SpriteManager::createTextSprite(badge,
+                                            FieldTexts::get(FieldTexts::TXT_ROUND_BADGE, GameBaseData::sLANGUAGE),
+                                            size.width / 2.f, size.height - 14.f, size.width - 16.f, 0.f, 16.f,
+                                            0xff5a3a1a, 1, true, false);
+            mSpriteTxtRsltRoundScore = SpriteManager::createTextSprite(badge, " ", size.width / 2.f, 24.f,
+                                                                       size.width - 16.f, 0.f, 32.f, 0xff202020, 1,
+                                                                       true, false);
+        }
+    }
     for (eng::Node* n :
          {mSpriteRsltCloseBtn, mSpriteRsltBtnRetry[0], mSpriteRsltBtnMain[0], mSpriteRsltBtnNext[0],
           mSpriteRsltBtnRetry[1], mSpriteRsltBtnMain[1], mSpriteRsltBtnMain[2], mSpriteRsltBtnNext[1]})
@@ -365,6 +412,7 @@ void SceneField::createUILvUpPop() {
     getTxtLvUpReward(reward, GameBaseData::sLANGUAGE);
     mSpriteTxtLvUpRWD = SpriteManager::createTextSprite(pop, reward.getChars(), 166.f, 40.f, 140.f, 0.f, 24.f,
                                                         kBlack, 1, true, false);
+    fitOnOneLine(mSpriteTxtLvUpRWD, 140.f);
     mSpriteLvUpOkBtn = SpriteManager::createSprite(pop, "popup_btn_ok.png", 173.f, -20.f, true);
     if (mSpriteLvUpOkBtn != nullptr) mSpriteTouch.addSprite(mSpriteLvUpOkBtn, 0);
     mResultPopups[POPUP_LEVEL_UP] = pop;
@@ -502,6 +550,7 @@ void SceneField::clearUI() {
     for (eng::Node*& n : mSpriteRsltBtnNext) n = nullptr;
     for (eng::Node*& n : mSpriteRsltScoreCells) n = nullptr;
     mSpriteRsltIcon = nullptr;
+    mSpriteRsltRoundBadge = mSpriteTxtRsltRoundScore = mSpriteTxtRsltRoundTotal = nullptr;
     mIsHudTouch = false;
     mSpriteItemUseEffect = nullptr;
     mSpriteItemUseItem = mSpriteItemUseTxt = mSpriteEffectNiceShot = nullptr;
@@ -579,6 +628,8 @@ void SceneField::setHoleResultPopUI() {
         // The scoring's frame; 10 (double par) is the last of the ten frames.
         mSpriteRsltIcon->setVisible(open && mIsRsltIconVisible);
         mSpriteRsltIcon->setFrameIndex(mRsltIconFrame >= 10 ? 9 : mRsltIconFrame);
+        // A finished course's badge tells the round's score, not its last hole's.
+        if (mSpriteRsltRoundBadge != nullptr) mSpriteRsltRoundBadge->setVisible(mIsRsltFieldTitle);
         if (mSpriteRsltIcon->getNumberOfRunningActions() == 0) mSpriteRsltIcon->setScale(mRsltIconScale);
     }
     if (mSpriteRsltPop == nullptr) return;
@@ -602,6 +653,19 @@ void SceneField::setHoleResultPopUI() {
                     SpriteManager::changeText(mSpriteRsltScoreRowCells[row][cell],
                                               t[0] != '\0' ? t : (cell < CNT_HOLE ? "-" : " "));
             }
+        }
+        if (mSpriteTxtRsltRoundTotal != nullptr) {
+            const char* t = getScoreBoardText(0, CELL_ROUND_TOTAL);
+            SpriteManager::changeText(mSpriteTxtRsltRoundTotal, t[0] != '\0' ? t : " ");
+        }
+        if (mSpriteTxtRsltRoundScore != nullptr) {
+            const int score = getFieldScores(mFieldResult, 0, CNT_HOLE - 1);
+            JString text(score > 0 ? "+" : "");
+            if (score == 0)
+                text.addString(FieldTexts::get(FieldTexts::TXT_EVEN_PAR, GameBaseData::sLANGUAGE));
+            else
+                text.addString(score, false);
+            SpriteManager::changeText(mSpriteTxtRsltRoundScore, text.getChars());
         }
     }
     // A final result holds the new hole's text back, then pops it in from ten times its size.

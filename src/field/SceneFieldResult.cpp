@@ -34,8 +34,8 @@ bool SceneField::mIsRsltIconVisible = false;
 int SceneField::mRsltIconFrame = 0;
 float SceneField::mRsltIconScale = 1.f;
 JString SceneField::mRsltFieldTimeTxt;
-JString SceneField::mScoreBoardTxt[CNT_PLAYER][CNT_SCORE_CELL];
-bool SceneField::mScoreBoardShown[CNT_PLAYER][CNT_SCORE_CELL] = {};
+JString SceneField::mScoreBoardTxt[CNT_PLAYER][CNT_SCORE_TEXT];
+bool SceneField::mScoreBoardShown[CNT_PLAYER][CNT_SCORE_TEXT] = {};
 int SceneField::mHudShotNum = 0;
 int SceneField::mHudScore = 0;
 float SceneField::mHudExpRate = 0.f;
@@ -307,7 +307,7 @@ void SceneField::initScoreBoard(FieldResult*, int row, int fromHole) {
         mScoreBoardTxt[row][c].setString("");
         mScoreBoardShown[row][c] = false;
     }
-    for (int c : {CELL_FRONT_NINE, CELL_BACK_NINE}) {
+    for (int c : {CELL_FRONT_NINE, CELL_BACK_NINE, CELL_ROUND_TOTAL}) {
         mScoreBoardTxt[row][c].setString("");
         mScoreBoardShown[row][c] = false;
     }
@@ -350,10 +350,11 @@ void SceneField::setScoreBoard(FieldResult* result, int lastHole, bool, int row)
     if (lastHole >= 0 && (lastHole <= 8 || !mScoreBoardShown[row][CELL_FRONT_NINE]))
         total(CELL_FRONT_NINE, 0, std::min(lastHole, 8));
     if (lastHole >= 9) total(CELL_BACK_NINE, 9, lastHole);
+    if (lastHole >= 0) total(CELL_ROUND_TOTAL, 0, lastHole);
 }
 
 const char* SceneField::getScoreBoardText(int row, int cell) const {
-    if (row < 0 || row >= CNT_PLAYER || cell < 0 || cell >= CNT_SCORE_CELL) return "";
+    if (row < 0 || row >= CNT_PLAYER || cell < 0 || cell >= CNT_SCORE_TEXT) return "";
     return mScoreBoardTxt[row][cell].getChars();
 }
 

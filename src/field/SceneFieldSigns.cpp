@@ -54,12 +54,16 @@ constexpr int kFlyDstGlyphs = 16;  // "%.2fm" of any flight's distance
 constexpr float kAccZero = 28.f;   // the sweet zone's centre on the accuracy gauge
 constexpr int TAG_ACT_POP = 98;    // one-off pops over an endless action
 
-// Left-aligned: each number follows its caption.
+constexpr int kSheetPointAndUnit = 3;  // the digit sheet with a decimal point and "m" (unit 0)
+
+// Left-aligned: each number follows its caption. A number with decimals or a unit takes the
+// sheet that has a point and units; the plain sheet has neither.
 NumberSprite* signNumber(eng::Node* parent, float x, float y, int digits, uint32_t color, int size,
-                         bool visible, int decimals) {
+                         bool visible, int decimals, int unit = -1) {
+    const int sheet = decimals > 0 || unit >= 0 ? kSheetPointAndUnit : 1;
     return SpriteManager::createNumberSprite(
-        parent, SpriteManager::getNumData(1), x, y, static_cast<float>((digits + decimals + 1) * 16),
-        static_cast<float>(size), digits, 0, color, size, visible, 0, false, false, decimals, -1);
+        parent, SpriteManager::getNumData(sheet), x, y, static_cast<float>((digits + decimals + 1) * 16),
+        static_cast<float>(size), digits, 0, color, size, visible, 0, false, false, decimals, unit);
 }
 
 void runTagged(eng::Node* n, eng::Action* a, int tag) {
@@ -148,7 +152,7 @@ void SceneField::createUISigns() {
             mSpriteFlyDst = SpriteManager::createTextSprite(mSpriteFlyDstBG, caption, 185.f, 35.f, 160.f, 0.f,
                                                             40.f, kRed, 2, true, false);
             if (mSpriteFlyDst != nullptr) mSpriteFlyDst->setAnchorPoint(eng::Vec2(1.f, 0.5f));
-            mSpriteTxtFlyDst = signNumber(mSpriteFlyDstBG, 185.f, 35.f, 3, kRed, 36, true, 2);
+            mSpriteTxtFlyDst = signNumber(mSpriteFlyDstBG, 185.f, 35.f, 3, kRed, 36, true, 2, 0);
             if (mSpriteTxtFlyDst != nullptr) mSpriteTxtFlyDst->setAnchorPoint(eng::Vec2(0.f, 0.5f));
         }
         const char* balls[] = {"fly_dst_ball_left.png", "fly_dst_ball_right.png", "fly_dst_ball.png"};
@@ -292,7 +296,7 @@ void SceneField::setFlyDstPanel(bool show) {
         hide(mSpriteFlyDstBG);
         return;
     }
-    if (mSpriteTxtFlyDst != nullptr) mSpriteTxtFlyDst->setNumber(sBallFlyDst);
+    if (mSpriteTxtFlyDst != nullptr) mSpriteTxtFlyDst->setNumber(sBallFlyDst, true);
     mSpriteFlyDstPanel->setVisible(true);
     // The balls open the panel: the background shows once they have parted.
     if (mSpriteFlyDstBG != nullptr) {

@@ -105,15 +105,25 @@ class HudRefresher : public eng::Node {
     SceneField* mRound = nullptr;
 };
 
-// A number of the HUD: white digits of sheet 1 unless told otherwise. A right-aligned number
-// starts at x, so that its digits never run into the number on its left.
+constexpr uint32_t kCaption = 0xffffd21e;  // the panel's gold captions
+constexpr float kCaptionSize = 13.f;
+
+// A number of the HUD, anchored at its centre: white digits of sheet 1 unless told otherwise.
+// `box` is the width its digits align in (a right-aligned number ends at x + box / 2).
 NumberSprite* hudNumber(eng::Node* parent, float x, float y, int digits, int align, uint32_t color, int size,
-                        bool visible, bool sign = false, int sheet = 1) {
-    NumberSprite* n = SpriteManager::createNumberSprite(
-        parent, SpriteManager::getNumData(sheet), x, y, static_cast<float>(digits * 16),
-        static_cast<float>(size), digits, align, color, size, visible, 0, sign, false, 0, -1);
-    if (n != nullptr && align == 2) n->setAnchorPoint(eng::Vec2(0.f, 0.5f));
-    return n;
+                        bool visible, float box, bool sign = false, int sheet = 1) {
+    return SpriteManager::createNumberSprite(parent, SpriteManager::getNumData(sheet), x, y, box,
+                                             static_cast<float>(size), digits, align, color, size, visible, 0,
+                                             sign, false, 0, -1);
+}
+
+// A word of the panel: `align` 0 starts it at x, 1 centres it on x, 2 ends it at x.
+eng::Node* hudWord(eng::Node* parent, int text, float x, float y, int align, float size = kCaptionSize,
+                   uint32_t color = kCaption) {
+    constexpr float kBox = 80.f;
+    const float centre = align == 0 ? x + kBox / 2.f : align == 2 ? x - kBox / 2.f : x;
+    return SpriteManager::createTextSprite(parent, FieldTexts::get(text, GameBaseData::sLANGUAGE), centre, y,
+                                           kBox, 0.f, size, color, align, true, false);
 }
 
 // A number of the HUD (the sprite lays out its digits only when the value changes).
@@ -166,7 +176,9 @@ void SceneField::createUIUser() {
     if (GF_PROFILE_* me = GameData::mGFProfileList[0]; me != nullptr && sGameData != nullptr)
         me->portrait = static_cast<int8_t>(sGameData->getUseGolferID());
     createUIUserPhoto(panel);
-    mSpriteTxtPlayerName = SpriteManager::createTextSprite(panel, getPlayerName(0, 12), 215.f, 47.f, 140.f,
+    const char* name = getPlayerName(0, 12);
+    if (name == nullptr || name[0] == '\0') name = FieldTexts::get(FieldTexts::TXT_PLAYER, GameBaseData::sLANGUAGE);
+    mSpriteTxtPlayerName = SpriteManager::createTextSprite(panel, name, 215.f, 47.f, 140.f,
                                                            0.f, 20.f, 0xff000000, 1, true, false);
     if (mSpriteTxtPlayerName != nullptr) mSpriteTxtPlayerName->setScaleX(0.75f);
     mSpriteNumLevel = SpriteManager::createTextSpriteBMPFont(panel, "Lv 1", 120.f, 47.f, 0.f, 0.f, 20.f,
@@ -176,12 +188,33 @@ void SceneField::createUIUser() {
         mSpritePlayerGaugeExpStar =
             SpriteManager::createEgSprite(bg, "ui_user_exp_gauge_star.png", 0.f, 6.f, true);
     }
-    mSpriteNumScore = hudNumber(panel, 156.f, 22.f, 2, 1, 0xffff0000, 24, false, true);
-    mSpriteTxtHoleNum = hudNumber(panel, 142.f, 77.f, 2, 1, kWhite, 22, true);
-    mSpriteNumParNum = hudNumber(panel, 250.f, 77.f, 2, 1, kWhite, 22, true);
-    mSpriteNumHoleDst = hudNumber(panel, 167.f, 77.f, 3, 2, kWhite, 22, true);
-    mSpriteHoleDstHole = hudNumber(panel, 197.f, 17.f, 4, 2, kWhite, 22, false);
-    mSpriteHoleCntShot = hudNumber(panel, 269.f, 77.f, 2, 1, kWhite, 22, true);
+    mSpriteNumScore = hudNumber(panel, 156.f, 22.f, 2, 1, 0xffff0000, 24, false, 32.f, true);
+    if (mSpriteNumScore != nullptr) {
+        // Red on the dark panel reads poorly: the score stands on its own light plate.
+        const eng::Size box = mSpriteNumScore->getContentSize();
+        if (eng::Node* plate = SpriteManager::createEgSprite(mSpriteNumScore, "ui_score_plate.png", box.width / 2.f,
+                                                             box.height / 2.f, true))
+            plate->setLocalZOrder(-1);
+    }
+    // The top row: hole number, hole length, par and the shot being played, each under its word.
+    // The hole length's box reaches past its place so that three digits clear a two-digit hole.
+    mSpriteTxtHoleNum = hudNumber(panel, 142.f, 77.f, 2, 1, kWhite, 22, true, 32.f);
+    mSpriteNumParNum = hudNumber(panel, 250.f, 77.f, 2, 1, kWhite, 22, true, 32.f);
+    mSpriteNumHoleDst = hudNumber(panel, 167.f, 77.f, 3, 2, kWhite, 22, true, 56.f);
+    mSpriteHoleDstHole = hudNumber(panel, 197.f, 17.f, 4, 2, kWhite, 22, false, 64.f);
+    mSpriteHoleCntShot = hudNumber(panel, 269.f, 77.f, 2, 1, kWhite, 22, true, 32.f);
+    constexpr float kCaptionY = 97.f;
+    hudWord(panel, FieldTexts::TXT_PANEL_HOLE, 142.f, kCaptionY, 1);
+    hudWord(panel, FieldTexts::TXT_PANEL_LENGTH, 178.f, kCaptionY, 1);
+    hudWord(panel, FieldTexts::TXT_PANEL_PAR, 257.f, kCaptionY, 2);
+    hudWord(panel, FieldTexts::TXT_PANEL_SHOT, 262.f, kCaptionY, 0);
+    hudWord(panel, FieldTexts::TXT_UNIT_METRE, 197.f, 75.f, 0, 16.f, kWhite);
+    if (mSpriteHoleDstHole != nullptr) {
+        // The match's distance of the viewed ball to the cup: its unit shows and hides with it.
+        const eng::Size box = mSpriteHoleDstHole->getContentSize();
+        hudWord(mSpriteHoleDstHole, FieldTexts::TXT_UNIT_METRE, box.width + 2.f, box.height / 2.f - 2.f, 0, 16.f,
+                kWhite);
+    }
     SpriteManager::createEgSprite(panel, "game_ui_time_bg.png", 400.f, 78.f, true);
     mSpriteTxtTime =
         SpriteManager::createTextSpriteBMPFont(panel, "00:00", 440.f, 76.f, 0.f, 0.f, 28.f, kWhite, 1, true);
@@ -234,7 +267,13 @@ void SceneField::createUIBottom() {
     mSpriteBallStat = SpriteManager::createTiledSprite(mLayerBottom, GroundTables::BALL_STATE_FRAMES, 7,
                                                        W - 84.f, 230.f, false, false, 0, 0);
     if (mSpriteDstHole != nullptr) {
-        mSpriteTxtDstHole = hudNumber(mSpriteDstHole, 70.f, -13.f, 3, 1, kWhite, 30, true);
+        // The icon is a tab over a plate that holds the arrow and the distance, so that white
+        // digits read over any ground; the number ends where its unit starts.
+        if (eng::Node* plate =
+                SpriteManager::createEgSprite(mSpriteDstHole, "ui_holecup_dst_plate.png", 52.f, -13.f, true))
+            plate->setLocalZOrder(-1);
+        mSpriteTxtDstHole = hudNumber(mSpriteDstHole, 70.f, -13.f, 3, 2, kWhite, 30, true, 40.f);
+        hudWord(mSpriteDstHole, FieldTexts::TXT_UNIT_METRE, 91.f, -15.f, 0, 18.f, kWhite);
         const char* arrow[] = {"game_ui_dst_hole_arrow0.png", "game_ui_dst_hole_arrow1.png",
                                "game_ui_dst_hole_arrow2.png"};
         mSpriteDstHoleArrow =
@@ -258,7 +297,10 @@ void SceneField::createUIEquipLists() {
             SpriteManager::createSprite(mLayerBottom, "ui_equip_box.png", 42.f, 42.f, true);
         mSpriteEquipLists[i] = nullptr;
         if (mSpriteEquipListBGs[i] == nullptr) continue;
-        SpriteManager::createEgSprite(mSpriteEquipListBGs[i], captions[i], 40.f, 17.f, true);
+        // The caption is a band drawn over the box's picture, which may reach down to it.
+        if (eng::Node* caption =
+                SpriteManager::createEgSprite(mSpriteEquipListBGs[i], captions[i], 40.f, 17.f, true))
+            caption->setLocalZOrder(10);
         const bool touchable = mMissionType != MISSION_LENT_EQUIPMENT || i == 4;
         if (touchable) mSpriteTouch.addSprite(mSpriteEquipListBGs[i], TAG_TOUCH_EQUIP + i);
     }

@@ -120,6 +120,55 @@ TEST_F(Hud, PanelShowsTheHoleAndFollowsTheNextOne) {
     }
 }
 
+// The panel's numbers stand at their places by their centres; on the widest row (hole 18 of a
+// 3-digit hole, a 2-digit par and shot) no two of them touch, and the right-aligned ones end
+// where their unit begins.
+TEST_F(Hud, PanelNumbersAreCentredAndClearOfEachOther) {
+    ASSERT_NE(enter(0, -1), nullptr);
+    struct Place {
+        NumberSprite* n;
+        float x, y;
+        int widest;
+    };
+    const Place row[] = {{SceneField::mSpriteTxtHoleNum, 142.f, 77.f, 18},
+                         {SceneField::mSpriteNumHoleDst, 167.f, 77.f, 888},
+                         {SceneField::mSpriteNumParNum, 250.f, 77.f, 5},
+                         {SceneField::mSpriteHoleCntShot, 269.f, 77.f, 10}};
+    // Edges on the screen, through every parent's scale (the digits are scaled by the first one).
+    auto edge = [](eng::Node* n, float fraction) {
+        return n->convertToWorldSpace(eng::Vec2(n->getContentSize().width * fraction, 0.f)).x;
+    };
+    auto digitsLeft = [&](NumberSprite* n) { return edge(n->getDigitSprites().elementAt(0), 0.f); };
+    auto digitsRight = [&](NumberSprite* n) {
+        const auto& d = n->getDigitSprites();
+        float right = -1e9f;
+        for (int i = 0; i < d.size(); ++i)
+            if (d.elementAt(i)->isVisible()) right = std::max(right, edge(d.elementAt(i), 1.f));
+        return right;
+    };
+    for (const Place& p : row) {
+        ASSERT_NE(p.n, nullptr);
+        EXPECT_EQ(p.n->getAnchorPoint().x, 0.5f);
+        EXPECT_EQ(p.n->getPositionX(), p.x);
+        EXPECT_EQ(p.n->getPositionY(), p.y);
+        p.n->setNumber(p.widest);
+    }
+    for (int i = 1; i < 4; ++i)
+        EXPECT_LT(digitsRight(row[i - 1].n), digitsLeft(row[i].n)) << "numbers " << i - 1 << " and " << i;
+    // Right-aligned: the box's right edge, whatever the value.
+    NumberSprite* length = SceneField::mSpriteNumHoleDst;
+    const float boxRight = edge(length, 1.f);
+    EXPECT_NEAR(digitsRight(length), boxRight, 0.5f);
+    length->setNumber(95);
+    EXPECT_NEAR(digitsRight(length), boxRight, 0.5f);
+    // The match's ball-to-cup distance on the lower row.
+    NumberSprite* toCup = SceneField::mSpriteHoleDstHole;
+    ASSERT_NE(toCup, nullptr);
+    EXPECT_EQ(toCup->getAnchorPoint().x, 0.5f);
+    EXPECT_EQ(toCup->getPositionX(), 197.f);
+    EXPECT_EQ(toCup->getPositionY(), 17.f);
+}
+
 // The buttons are on exactly while aiming; the view range keeps its button and the cup distance.
 TEST_F(Hud, ButtonsEnabledWhileAimingAndKeptInViewRange) {
     SceneField* r = enter(0, -1);

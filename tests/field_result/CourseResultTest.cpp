@@ -7,6 +7,8 @@
 #include "data/FieldResultSum.h"
 #include "data/GameData.h"
 #include "data/HoleResult.h"
+#include "data/TextTables.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "front/PopupManager.h"
 #include "scene/SceneBase.h"
@@ -134,4 +136,16 @@ TEST_F(ResultRound, LevelUpPopupHoldsTheChecksUntilClosed) {
     EXPECT_EQ(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE);
     SceneField::mResultPopups[SceneField::POPUP_LEVEL_UP] = nullptr;
     picture->release();
+}
+
+// The level-up reward ("チケット 3枚 獲得" in Japanese) stays on one line inside its 140-point box.
+TEST_F(ResultRound, LevelUpRewardIsOneLineInItsBox) {
+    TextTables::setLanguage(2);
+    ASSERT_NE(enter(0, -1), nullptr);
+    auto* reward = dynamic_cast<eng::Label*>(SceneField::mSpriteTxtLvUpRWD);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->getString(), "チケット 3枚 獲得");
+    EXPECT_EQ(reward->getLineCount(), 1);
+    ASSERT_EQ(reward->getLineWidths().size(), 1u);
+    EXPECT_LE(reward->getLineWidths()[0] * reward->getScaleX(), 140.f + 0.01f);
 }

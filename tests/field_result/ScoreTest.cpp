@@ -78,6 +78,7 @@ TEST_F(ResultRound, ScoreBoardRows) {
     for (int i = 0; i < 9; ++i) EXPECT_STREQ(round->getScoreBoardText(0, i), expected[i]) << i;
     EXPECT_STREQ(round->getScoreBoardText(0, SceneField::CELL_FRONT_NINE), "36(+4)");
     EXPECT_STREQ(round->getScoreBoardText(0, SceneField::CELL_BACK_NINE), "");
+    EXPECT_STREQ(round->getScoreBoardText(0, SceneField::CELL_ROUND_TOTAL), "36(+4)");
     // A shown hole keeps its text even when its record changes; the last one is rewritten.
     playedHole(0, 4, 3);
     playedHole(9, 4, 3);

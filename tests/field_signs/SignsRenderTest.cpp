@@ -27,7 +27,8 @@ TEST_F(SignsRender, LieSignAndDistancePanelAfterADrive) {
 
     // Where the lie sign's and the panel's backgrounds show, clear of their texts.
     const float cx = 400.f, cy = 240.f;
-    const float lieX = cx - 165.f, lieY = cy, panelX = cx + 170.f, panelY = cy - 80.f;
+    // The panel's probe lies above its caption and clear of its balls, which roll out sideways.
+    const float lieX = cx - 165.f, lieY = cy, panelX = cx - 100.f, panelY = cy - 80.f + 26.f;
     draw();
     const eng::test::Rgba lieBefore = at(lieX, lieY), panelBefore = at(panelX, panelY);
     show();
@@ -44,10 +45,11 @@ TEST_F(SignsRender, LieSignAndDistancePanelAfterADrive) {
     const std::string png = buildDir + "/signs_landing.png";
     ASSERT_TRUE(runner.renderer()->saveScreenshot(png));
     EXPECT_GT(std::filesystem::file_size(png), 1000u);
-    // Both backgrounds are dark panels drawn over the field, wherever the camera now looks.
+    // The lie sign is a dark panel for its white word, the distance panel a light one for its
+    // red words, both drawn over the field wherever the camera now looks.
     const eng::test::Rgba lie = at(lieX, lieY), panel = at(panelX, panelY);
     EXPECT_LT(brightness(lie), 200) << lie.r << " " << lie.g << " " << lie.b;
-    EXPECT_LT(brightness(panel), 200) << panel.r << " " << panel.g << " " << panel.b;
+    EXPECT_GT(brightness(panel), 600) << panel.r << " " << panel.g << " " << panel.b;
     EXPECT_NE(brightness(lie), brightness(lieBefore));
     EXPECT_NE(brightness(panel), brightness(panelBefore));
     show();

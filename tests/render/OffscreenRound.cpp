@@ -33,8 +33,8 @@ void OffscreenRoundTest::SetUp() {
     eng::FileUtils::destroyInstance();
     eng::SdlRunnerOptions options;
     options.offscreen = true;
-    options.width = kW;
-    options.height = kH;
+    options.width = width;
+    options.height = height;
     options.vsync = false;
     ASSERT_TRUE(runner.open(options)) << runner.lastError();
     eng::FileUtils::getInstance()->setWritablePath(dir + "/");
@@ -47,7 +47,7 @@ void OffscreenRoundTest::SetUp() {
     IOUtilBinary::mIsIO = false;
     SceneManager::resetRunStatics();
     NativeEntries::setPhoneInfo("", "", "en");
-    NativeEntries::nativeInit(kW, kH);
+    NativeEntries::nativeInit(width, height);
     launched = true;
 }
 
@@ -98,7 +98,7 @@ SceneField* OffscreenRoundTest::enterRound(int course) {
 eng::test::Rgba OffscreenRoundTest::at(float x, float y) {
     std::vector<uint8_t> px;
     eng::test::Rgba out;
-    const float s = static_cast<float>(kW) / 800.f;
+    const float s = static_cast<float>(width) / 800.f;
     if (!runner.renderer()->readPixels(static_cast<int>(x * s), static_cast<int>(y * s), 1, 1, &px)) {
         ADD_FAILURE() << "cannot read " << x << "," << y;
         return out;

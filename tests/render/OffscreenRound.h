@@ -18,6 +18,10 @@ class OffscreenRoundTest : public ::testing::Test {
   protected:
     static constexpr int kW = 400;  // half the design screen
     static constexpr int kH = 240;
+    // The window's size in pixels; a fixture may set it in its constructor (the full design
+    // screen for pictures a person reads).
+    int width = kW;
+    int height = kH;
 
     void SetUp() override;
     void TearDown() override;

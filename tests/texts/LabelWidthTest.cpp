@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/JString.h"
+#include "data/MissionData.h"
 #include "data/Trophy.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
@@ -77,6 +78,25 @@ TEST_F(LabelWidth, RoundLabelsFitTheirBoxes) {
                     << c.label << " " << i << " language " << l << ": " << text << " (" << total << " of "
                     << c.box << ")";
             }
+    }
+}
+
+// The round's popup titles are one line in every language: the mission titles (size 40 in 550)
+// and the event titles as the event popup writes them (size 22 in 160).
+TEST_F(LabelWidth, PopupTitlesAreOneLine) {
+    for (int l = 0; l < 4; ++l) {
+        for (int course = 0; course < 5; ++course)
+            for (int mission = 0; mission < 30; ++mission) {
+                const char* title = MissionData::getTitle(course, mission, l);
+                if (title == nullptr || title[0] == '\0') continue;
+                float total = 0.f;
+                EXPECT_EQ(lines(title, 40.f, 550.f, &total), 1)
+                    << "mission " << course << "/" << mission << " language " << l << ": " << title;
+            }
+        for (int t : {FieldTexts::TXT_EVENT_TITLE_HIO, FieldTexts::TXT_EVENT_TITLE_ALBATROSS}) {
+            float total = 0.f;
+            EXPECT_EQ(lines(FieldTexts::get(t, l), 22.f, 160.f, &total), 1) << FieldTexts::get(t, l);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/TextTable.h"
 #include "data/TextTables.h"
+#include "data/Trophy.h"
 #include "field/FieldTexts.h"
 #include "field/modes/SceneFieldTutorial.h"
 #include "front/PopupTexts.h"
@@ -134,3 +135,18 @@ TEST(TextTables, TheCheckFindsEachFault) {
 }
 
 }  // namespace
+
+// A trophy's reward reads in each language's own order: Korean puts the counter word after the
+// amount and the thing before it, as it does for every count.
+TEST(TextTables, TrophyRewardsInEachLanguagesOrder) {
+    struct Case {
+        int group, id, language;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, 0, 0, "보상: 티켓 2장"}, {0, 0, 0, "보상: 15G"},     {1, 0, 1, "Reward 2 Tickets"},
+        {0, 0, 1, "Reward 15G"},     {1, 0, 2, "報酬 2 チケット"}, {1, 0, 3, "獎勵 2張使用券"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(Trophy::getTxtRWD(c.group, c.id, c.language), c.text) << c.group << " " << c.id << " " << c.language;
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "Util.h"
@@ -919,6 +920,39 @@ bool Painter::knowsStyle(const std::string& style) {
     return isFrameStyle(style);
 }
 
+void Painter::plates(cairo_t* cr, const FrameSpec& spec, double frameH) const {
+    const std::string list = spec.option("plates");
+    size_t start = 0;
+    while (start < list.size()) {
+        size_t end = list.find(';', start);
+        if (end == std::string::npos) end = list.size();
+        const std::string one = list.substr(start, end - start);
+        start = end + 1;
+        double x = 0, y = 0, pw = 0, ph = 0;
+        char name[32] = {0};
+        if (sscanf(one.c_str(), "%lf,%lf,%lf,%lf,%31s", &x, &y, &pw, &ph, name) != 5) {
+            fprintf(stderr, "%s: bad plate '%s'\n", spec.name.c_str(), one.c_str());
+            continue;
+        }
+        FrameSpec probe;
+        probe.options["c"] = name;
+        const Rgba fill = color(probe, "c", "dark");
+        fillRounded(cr, x, frameH - y - ph, pw, ph, std::min(ph / 2, 12.0), fill, shade(fill, 0.7), 1.5);
+    }
+}
+
+static std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find("\\n", start);
+        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 2;
+    }
+    return out;
+}
+
 Rgba Painter::color(const FrameSpec& spec, const std::string& key, const std::string& fallback) const {
     std::string v = spec.option(key, fallback);
     if (!v.empty() && v[0] == '#') return parseColor(v);
@@ -963,9 +997,16 @@ std::unique_ptr<Canvas> Painter::paint(const FrameSpec& spec, const std::string&
             roundedRect(cr, bw * 1.5, bw * 1.5, w - bw * 3, std::min(h * 0.35, 30.0), radius * 0.7);
             setColor(cr, withAlpha(kWhite, 0.18));
             cairo_fill(cr);
-            if (!caption.empty())
-                drawText(cr, caption, w / 2, h / 2, textSize, kWhite, w - 12, &outlineInk,
-                         std::max(2.0, textSize / 8));
+            plates(cr, spec, h);
+            // capy: the caption's centre as a fraction of the height from the top (0.5 centred);
+            // a "\n" in the caption starts a second line.
+            const double capY = h * spec.number("capy", 0.5);
+            const Rgba capInk = color(spec, "capcolor", "white");
+            const std::vector<std::string> lines = splitLines(caption);
+            const double lineH = textSize * 1.05;
+            for (size_t i = 0; i < lines.size(); ++i)
+                drawText(cr, lines[i], w / 2, capY + (i - (lines.size() - 1) / 2.0) * lineH, textSize, capInk,
+                         w - 12, &outlineInk, std::max(2.0, textSize / 8));
         }
     } else if (st == "button" || st == "card") {
         Rgba fill = color(spec, "color", "button");
@@ -985,6 +1026,7 @@ std::unique_ptr<Canvas> Painter::paint(const FrameSpec& spec, const std::string&
         cairo_set_source(cr, g);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
+        plates(cr, spec, h);
         if (st == "card") {
             itemPicture(cr, spec.option("kind", "coin"), w / 2, h * 0.42, m * 0.6, mUi.get("gold"));
             std::string count = "x" + spec.option("count", "1");
@@ -1193,10 +1235,14 @@ std::unique_ptr<Canvas> Painter::paint(const FrameSpec& spec, const std::string&
     } else if (st == "item") {
         itemPicture(cr, spec.option("kind"), w / 2, h / 2, m * 0.95, color(spec, "color", "gray"));
     } else if (st == "bubble") {
-        roundedRect(cr, 2, 2, w - 4, h * 0.78, std::min(20.0, h / 3));
-        cairo_move_to(cr, w * 0.25, h * 0.78);
-        cairo_line_to(cr, w * 0.2, h - 2);
-        cairo_line_to(cr, w * 0.4, h * 0.78);
+        // tail=none: a bubble whose whole height holds text.
+        const bool tail = spec.option("tail") != "none";
+        roundedRect(cr, 2, 2, w - 4, tail ? h * 0.78 : h - 4, std::min(20.0, h / 3));
+        if (tail) {
+            cairo_move_to(cr, w * 0.25, h * 0.78);
+            cairo_line_to(cr, w * 0.2, h - 2);
+            cairo_line_to(cr, w * 0.4, h * 0.78);
+        }
         setColor(cr, kWhite);
         cairo_fill_preserve(cr);
         setColor(cr, mUi.get("panel_edge"));

@@ -20,6 +20,9 @@ class Painter {
 
   private:
     Rgba color(const FrameSpec& spec, const std::string& key, const std::string& fallback) const;
+    // plates=x,y,w,h,colour;...: rounded insets behind the texts a scene writes on the picture,
+    // in the frame's points with y up from its bottom edge (the scene's own layout coordinates).
+    void plates(cairo_t* cr, const FrameSpec& spec, double frameH) const;
     const Palette& mUi;
     const Palette* mTheme;
 };
