@@ -271,7 +271,9 @@ bool ShapeCache::addShapesWithFile(const std::string& plist, std::string* error)
         if (error) *error = plist + ": missing or empty";
         return false;
     }
-    return addShapesWithData(bytes.data(), bytes.size(), plist, error);
+    if (!addShapesWithData(bytes.data(), bytes.size(), plist, error)) return false;
+    mLastFile = plist;
+    return true;
 }
 
 const ShapeCache::Body* ShapeCache::getBody(const std::string& shape) const {

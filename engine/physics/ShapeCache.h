@@ -61,7 +61,14 @@ class ShapeCache {
     const Body* getBody(const std::string& shape) const;
     bool hasShape(const std::string& shape) const { return mBodies.count(shape) != 0; }
     size_t getShapeCount() const { return mBodies.size(); }
-    void removeAllShapes() { mBodies.clear(); }
+    void removeAllShapes() {
+        mBodies.clear();
+        mLastFile.clear();
+    }
+    // The file the last successful addShapesWithFile read ("" after a removal or forgetLastFile):
+    // a caller that loads the same file again may skip it, since it would give the same bodies.
+    const std::string& getLastFile() const { return mLastFile; }
+    void forgetLastFile() { mLastFile.clear(); }
 
   private:
     ShapeCache() = default;
@@ -69,6 +76,7 @@ class ShapeCache {
                               std::string& error);
 
     std::unordered_map<std::string, Body> mBodies;
+    std::string mLastFile;
 };
 
 }  // namespace eng

@@ -12,8 +12,6 @@
 #include "sprite/SpriteManager.h"
 
 RayCast BallDirectGuide::mRayCast;
-double BallDirectGuide::sPowerMultiplier = 1.0;
-float BallDirectGuide::sDashPhase = 0.f;
 
 namespace {
 
@@ -138,7 +136,7 @@ float BallDirectGuide::computeForce(b2Vec2& v, int club, float angle, float rate
         return 0.f;
     }
     const double curve = getPowerCurve(club, getCurveIndex(rate));
-    const float speed = static_cast<float>(LAUNCH_SPEED[club] * sPowerMultiplier * curve);
+    const float speed = static_cast<float>(LAUNCH_SPEED[club] * curve);
     const float a = angle * kDegToRad;
     v.Set(std::cos(a) * speed * (flip ? -1.f : 1.f), std::sin(a) * speed);
     return speed;
@@ -237,7 +235,6 @@ void BallDirectGuide::setGuide_club(float x, float y, int club, float rate, bool
         setVisible(true);
         return;
     }
-    sPowerMultiplier = 1.0;
     const float angle = getLaunchAngle(club);
     const float speed = computeForce(mGuideVelocity, club, angle, rate, flip);
     mShownRate = rate;
@@ -246,7 +243,6 @@ void BallDirectGuide::setGuide_club(float x, float y, int club, float rate, bool
 }
 
 void BallDirectGuide::setGuide_green(float x, float rate, bool flip) {
-    sPowerMultiplier = 1.0;
     computeForce(mGuideVelocity, CLUB_PUTTER, 0.f, rate, flip);
     mShownRate = rate;
     mPointCount = 0;
@@ -271,7 +267,6 @@ void BallDirectGuide::setGuide_green(float x, float rate, bool flip) {
 
 float BallDirectGuide::getLandingPoint(eng::Vec2& landing, const eng::Vec2& start, int club, float rate,
                                        bool flip) {
-    sPowerMultiplier = 1.0;
     b2Vec2 v;
     computeForce(v, club, getLaunchAngle(club), rate, flip);
     const b2Vec2 s(Box2DManager::toMetre(start.x), Box2DManager::toMetre(start.y));
@@ -351,11 +346,11 @@ void BallDirectGuide::draw(eng::Renderer* renderer, const eng::Mat& transform) {
         const b2Vec2& b = mPoints[j + 1];
         if (a.x < 0.f || b.x < 0.f) continue;
         const float opacity = BallFlyTail::getSegmentOpacity(j, count);
-        const eng::Color4B c = guideColour(j, sDashPhase, dashLength, a.y, b.y, opacity);
+        const eng::Color4B c = guideColour(j, mDashPhase, dashLength, a.y, b.y, opacity);
         BallFlyTail::addSegment(mVertices, a.x, a.y, b.x, b.y, w, c);
     }
     BallFlyTail::drawSegments(renderer, transform, mVertices);
-    sDashPhase += 30.f * SceneData::DURATION;
+    mDashPhase += 30.f * SceneData::DURATION;
     // The dash test only needs the phase modulo the dash period beyond the drawn length.
-    if (sDashPhase > 1.0e6f) sDashPhase = std::fmod(sDashPhase, 15.f) + 15.f * 20.f;
+    if (mDashPhase > 1.0e6f) mDashPhase = std::fmod(mDashPhase, 15.f) + 15.f * 20.f;
 }

@@ -43,9 +43,7 @@ class BallDirectGuide : public eng::Node, public b2ContactListener {
     static const double CLUB_CURVE[CNT_CURVE];
     static const double PUTTER_CURVE[CNT_CURVE];  // read x 1.5
 
-    static RayCast mRayCast;         // the shared ground probe
-    static double sPowerMultiplier;  // 1.0 for everything the round computes
-    static float sDashPhase;         // moving dashes, segments
+    static RayCast mRayCast;  // the shared ground probe
 
     // The guide ball is made in `world` (borrowed; may be null: then nothing is simulated and
     // probes find nothing). With `new` the caller holds one reference; `create` autoreleases.
@@ -114,6 +112,9 @@ class BallDirectGuide : public eng::Node, public b2ContactListener {
     bool isPhysicalPath() const { return mPhysical; }
     eng::Sprite* getLandSprite() const { return mLandSprite; }
     eng::Node* getLandHeightText() const { return mLandText; }
+    // The moving dashes' phase in segments; it runs on at 30 a second with every drawing.
+    float getDashPhase() const { return mDashPhase; }
+    void setDashPhase(float phase) { mDashPhase = phase; }
 
   protected:
     BallDirectGuide();
@@ -146,6 +147,7 @@ class BallDirectGuide : public eng::Node, public b2ContactListener {
     bool mContact = false;
     bool mPhysical = false;
     bool mPutter = false;
+    float mDashPhase = 0.f;
     std::vector<b2Body*> mDisabled;       // reserved once
     std::vector<eng::V2F_C4B> mVertices;  // reserved once
 };

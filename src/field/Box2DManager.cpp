@@ -10,7 +10,6 @@ b2Draw* Box2DManager::m_debugDraw = nullptr;
 b2Filter Box2DManager::m_filter;
 b2Body* Box2DManager::m_destroyBodies[Box2DManager::MAX_DESTROY] = {};
 int Box2DManager::m_destroyCnt = 0;
-std::string Box2DManager::sLastShapeFile;
 
 namespace {
 
@@ -52,10 +51,8 @@ bool Box2DManager::createShapes(const char* file) {
     if (file == nullptr) return false;
     eng::ShapeCache* cache = eng::ShapeCache::getInstance();
     // Re-reading the same file gives the same bodies; only a change of theme needs a load.
-    if (sLastShapeFile == file && cache->getShapeCount() > 0) return true;
-    if (!cache->addShapesWithFile(file)) return false;
-    sLastShapeFile = file;
-    return true;
+    if (cache->getLastFile() == file && cache->getShapeCount() > 0) return true;
+    return cache->addShapesWithFile(file);
 }
 
 bool Box2DManager::createShapes(const char* const* files, int count) {
@@ -65,7 +62,7 @@ bool Box2DManager::createShapes(const char* const* files, int count) {
 }
 
 void Box2DManager::resetShapesMemo() {
-    sLastShapeFile.clear();
+    eng::ShapeCache::getInstance()->forgetLastFile();
 }
 
 b2World* Box2DManager::createWorldBox(const B2D_WORLD_DATA_* data, b2ContactListener* listener) {

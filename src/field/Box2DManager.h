@@ -6,7 +6,6 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <string>
 
 namespace eng {
 class Node;
@@ -107,7 +106,4 @@ class Box2DManager {
                                      float n);
 
     static void drawDebug(b2World* world);
-
-  private:
-    static std::string sLastShapeFile;
 };

@@ -27,7 +27,6 @@ float Field::sHazardPoss[Field::CNT_POS] = {-9999.f, -9999.f, -9999.f, -9999.f, 
                                             -9999.f, -9999.f, -9999.f, -9999.f, -9999.f};
 float Field::sOBPoss[Field::CNT_POS] = {-9999.f, -9999.f, -9999.f, -9999.f, -9999.f,
                                         -9999.f, -9999.f, -9999.f, -9999.f, -9999.f};
-bool Field::sIsHolecupFlagPut = false;
 
 Field* Field::create(int id) {
     switch (id) {
@@ -86,7 +85,14 @@ float getPos(const float* list, int index, bool centre) {
 
 }  // namespace
 
-Field::Field(int fieldID, const FIELD_THEME_* theme) : mFieldID(fieldID), mTheme(theme) {}
+Field::Field(int fieldID, const FIELD_THEME_* theme, const char* const* sheets, int sheetCount,
+             float cupAnchorX, float cupAnchorY)
+    : mFieldID(fieldID),
+      mTheme(theme),
+      mSheets(sheets),
+      mSheetCount(sheetCount),
+      mCupAnchorX(cupAnchorX),
+      mCupAnchorY(cupAnchorY) {}
 
 Field::~Field() {
     releaseCup();
@@ -336,7 +342,7 @@ void Field::initHoleData(int n, int holeIndex, HOLE_INFO_& info, eng::Node* node
     info.courseName = getHoleName(holeIndex);
     info.par = getParCnt(holeIndex);
     info.holeIndex = holeIndex;
-    sIsHolecupFlagPut = true;
+    holecupFlagPut = true;
     // One cup and one cover per course: later builds move them instead of making new ones.
     eng::Node* parent = node != nullptr ? node : firstGroundSprite;
     if (cupSprite == nullptr || cupSprite->getParent() == nullptr)
@@ -373,8 +379,8 @@ void Field::placeCup(HOLE_INFO_& info) {
     if (cupSprite != nullptr) cupSprite->setPosition(info.cupX, info.cupY);
     if (flagSprite != nullptr) {
         stopActHolecupFlag();
-        flagSprite->setPosition(0.f, sIsHolecupFlagPut ? 0.f : 50.f);
-        flagSprite->setOpacity(sIsHolecupFlagPut ? 255 : 0);
+        flagSprite->setPosition(0.f, holecupFlagPut ? 0.f : 50.f);
+        flagSprite->setOpacity(holecupFlagPut ? 255 : 0);
     }
     if (cupCoverSprite != nullptr) {
         cupCoverSprite->setPosition(info.cupX, info.cupY);
@@ -460,8 +466,8 @@ void Field::stopActHolecupFlag() {
 }
 
 void Field::actHolecupFlag(bool raise, bool onlyOnChange) {
-    if (onlyOnChange && raise == sIsHolecupFlagPut) return;
-    sIsHolecupFlagPut = raise;
+    if (onlyOnChange && raise == holecupFlagPut) return;
+    holecupFlagPut = raise;
     if (flagSprite == nullptr) return;
     stopActHolecupFlag();
     eng::Action* move = eng::MoveTo::create(0.5f, eng::Vec2(0.f, raise ? 0.f : 50.f));
@@ -474,7 +480,7 @@ void Field::actHolecupFlag(bool raise, bool onlyOnChange) {
 }
 
 bool Field::isHolecupFlagPut() {
-    return sIsHolecupFlagPut;
+    return holecupFlagPut;
 }
 
 // ---------------------------------------------------------------- per hole, clearing
@@ -519,8 +525,31 @@ void Field::hideStripTiles(eng::Node* strip, int first, float extent) {
         children[i]->setVisible(children[i]->getPositionX() <= extent);
 }
 
-void Field::initFieldHole(HOLE_INFO_& info, float factor) {
+void Field::createSpriteFrames() {
+    SpriteManager::createSpriteFrames(mSheets, mSheetCount);
+}
+
+eng::Sprite* Field::createFieldGround(eng::Node* node, int holeIndex, HOLE_INFO_& info, float length,
+                                      int mode) {
+    return buildHole(node, holeIndex, info, length, mode);
+}
+
+bool Field::createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info, float& cursor,
+                                    bool allowCup) {
+    return layPiece(node, slot, code, info, cursor, allowCup);
+}
+
+void Field::setCupAnchor(eng::Sprite* cup) {
+    cup->setAnchorPoint(eng::Vec2(mCupAnchorX, mCupAnchorY));
+}
+
+void Field::actionField(float holeLength, float factor) {
+    (void)holeLength;
     (void)factor;
+}
+
+void Field::initFieldHole(HOLE_INFO_& info, float factor) {
+    hideStripTiles(nearStrip, 0, visibleExtent(info.holeLength, factor));
     placeCup(info);
 }
 
@@ -560,6 +589,8 @@ void Field::clearSprites() {
     firstGroundSprite = nullptr;
     for (eng::Sprite*& c : clouds) c = nullptr;
     cloudCount = 0;
+    nearStrip = nullptr;
+    SpriteManager::clearSpriteFrameNTextures(mSheets, mSheetCount);
 }
 
 // ---------------------------------------------------------------- table queries

@@ -84,7 +84,7 @@ class Field {
     virtual void init();
     virtual void init(HOLE_INFO_& info);
     // Loads the theme's sprite sheets.
-    virtual void createSpriteFrames() = 0;
+    virtual void createSpriteFrames();
     // Builds the far background under `node` (borrowed), stores and returns it.
     virtual eng::Node* createFarBG(eng::Node* node) = 0;
     // Builds the near background under `node` (the far layer when null).
@@ -94,7 +94,7 @@ class Field {
     // null when no picture could be laid or `node` is null (the bodies are laid all the same).
     // Needs Box2DManager::m_world. A row outside the table lays no piece, only the edges.
     virtual eng::Sprite* createFieldGround(eng::Node* node, int holeIndex, HOLE_INFO_& info, float length,
-                                           int mode) = 0;
+                                           int mode);
     // The one cup (and its flag) at (cupX, cupY) under `node` with z-order `z`. When the cup
     // exists already it is moved there (re-parented when `node` differs) and the flag raised.
     virtual eng::Sprite* createHoleCup(eng::Node* node, HOLE_INFO_& info, int z);
@@ -109,13 +109,14 @@ class Field {
     virtual void clearFields(b2World* world);
     // Removes cup and cover (from their parent, normally layerB) and the far layer (layerA).
     virtual void unloadResources(eng::Node* layerA, eng::Node* layerB);
+    // Forgets the theme's nodes and unloads its sheets.
     virtual void clearSprites();
     // Par of table row `hole`; 0 outside the table.
     virtual int getParCnt(int hole);
     // Course name in the current language (a language above 3 reads English).
     virtual const char* getHoleName(int hole);
-    // Per-frame background animation (seconds from SceneData::DURATION).
-    virtual void actionField(float holeLength, float factor) = 0;
+    // Per-frame background animation (seconds from SceneData::DURATION); none by default.
+    virtual void actionField(float holeLength, float factor);
     virtual void stopActHolecupFlag();
     virtual void actHolecupFlag(bool raise, bool onlyOnChange);
     virtual bool isHolecupFlagPut();
@@ -156,6 +157,7 @@ class Field {
     b2Body* groundBodies[CNT_SLOT] = {};  // in Box2DManager::m_world
     eng::Node* farLayer = nullptr;
     eng::Node* nearLayer = nullptr;
+    eng::Node* nearStrip = nullptr;  // the near tile strip; null for a theme without one
     eng::Sprite* firstGroundSprite = nullptr;
     eng::Sprite* cupSprite = nullptr;   // retained
     eng::Sprite* flagSprite = nullptr;  // retained; child of the cup
@@ -163,16 +165,19 @@ class Field {
     int cupCoverFrame = 0;
     eng::Sprite* clouds[CNT_CLOUD] = {};
     int cloudCount = 0;
+    bool holecupFlagPut = false;  // the flag stands in the cup (or is on its way up)
 
     // Course names by language (0 Korean, 1 English, 2 Japanese, 3 Chinese) and course id.
     static const char* const COURSE_NAMES[4][5];
 
     static float sHazardPoss[CNT_POS];
     static float sOBPoss[CNT_POS];
-    static bool sIsHolecupFlagPut;
 
   protected:
-    Field(int fieldID, const FIELD_THEME_* theme);
+    // `sheets` (static, `sheetCount` names) are the theme's sprite sheets; the cup's anchor is
+    // normalised.
+    Field(int fieldID, const FIELD_THEME_* theme, const char* const* sheets, int sheetCount, float cupAnchorX,
+          float cupAnchorY);
 
     // Meaning of one code (hazard, OB, green and cup) and the piece it lays; `allowCup` false
     // keeps a green from taking the cup. Shared by the themes' createFieldGroundSprite.
@@ -185,12 +190,12 @@ class Field {
     // bodies: the play does not change.
     void layGroundSkirts(float length);
     virtual bool createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info, float& cursor,
-                                         bool allowCup) = 0;
+                                         bool allowCup);
     virtual int randomFiller(int mode);
     virtual int randomCupGreen();
     virtual bool isCupGreen(int code) const;
     // Cup sprite anchor of the theme.
-    virtual void setCupAnchor(eng::Sprite* cup) = 0;
+    virtual void setCupAnchor(eng::Sprite* cup);
     // Background helpers.
     static float visibleExtent(float holeLength, float factor);
     // Tiles of `name` from (x0, y) until the strip passes 20 camera widths; returns the node.
@@ -205,6 +210,9 @@ class Field {
 
     int mFieldID;
     const FIELD_THEME_* mTheme;
+    const char* const* mSheets;
+    int mSheetCount;
+    float mCupAnchorX, mCupAnchorY;
     int mPieceCount = 0;
     int mPieceCodes[CNT_SLOT] = {};
     float mPieceX[CNT_SLOT] = {};

@@ -8,11 +8,7 @@
 const char* const FieldCemetery::SHEETS[5] = {"dummy", "field01_bg0", "field01_00", "field01_01",
                                               "field01_02"};
 
-FieldCemetery::FieldCemetery() : Field(1, &THEME) {}
-
-void FieldCemetery::createSpriteFrames() {
-    SpriteManager::createSpriteFrames(SHEETS, 5);
-}
+FieldCemetery::FieldCemetery() : Field(1, &THEME, SHEETS, 5, 0.36f, 0.1087f) {}
 
 eng::Node* FieldCemetery::createFarBG(eng::Node* node) {
     farLayer = eng::Node::create();
@@ -42,33 +38,8 @@ eng::Node* FieldCemetery::createBG(eng::Node* node) {
     return nearLayer;
 }
 
-eng::Sprite* FieldCemetery::createFieldGround(eng::Node* node, int holeIndex, HOLE_INFO_& info, float length,
-                                              int mode) {
-    return buildHole(node, holeIndex, info, length, mode);
-}
-
-bool FieldCemetery::createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info,
-                                            float& cursor, bool allowCup) {
-    return layPiece(node, slot, code, info, cursor, allowCup);
-}
-
-void FieldCemetery::setCupAnchor(eng::Sprite* cup) {
-    cup->setAnchorPoint(eng::Vec2(0.36f, 0.1087f));
-}
-
-void FieldCemetery::initFieldHole(HOLE_INFO_& info, float factor) {
-    hideStripTiles(nearStrip, 0, visibleExtent(info.holeLength, factor));
-    Field::initFieldHole(info, factor);
-}
-
 void FieldCemetery::actionField(float holeLength, float factor) {
     (void)holeLength;
     (void)factor;
     driftClouds(SceneData::CAMERA_W, 1.f);
-}
-
-void FieldCemetery::clearSprites() {
-    Field::clearSprites();
-    nearStrip = nullptr;
-    SpriteManager::clearSpriteFrameNTextures(SHEETS, 5);
 }

@@ -7,11 +7,7 @@
 
 const char* const FieldCity::SHEETS[5] = {"dummy", "field03_bg0", "field03_00", "field03_01", "field03_02"};
 
-FieldCity::FieldCity() : Field(3, &THEME) {}
-
-void FieldCity::createSpriteFrames() {
-    SpriteManager::createSpriteFrames(SHEETS, 5);
-}
+FieldCity::FieldCity() : Field(3, &THEME, SHEETS, 5, 0.36f, 0.1087f) {}
 
 eng::Node* FieldCity::createFarBG(eng::Node* node) {
     farLayer = eng::Node::create();
@@ -44,33 +40,8 @@ eng::Node* FieldCity::createBG(eng::Node* node) {
     return nearLayer;
 }
 
-eng::Sprite* FieldCity::createFieldGround(eng::Node* node, int holeIndex, HOLE_INFO_& info, float length,
-                                          int mode) {
-    return buildHole(node, holeIndex, info, length, mode);
-}
-
-bool FieldCity::createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info, float& cursor,
-                                        bool allowCup) {
-    return layPiece(node, slot, code, info, cursor, allowCup);
-}
-
-void FieldCity::setCupAnchor(eng::Sprite* cup) {
-    cup->setAnchorPoint(eng::Vec2(0.36f, 0.1087f));
-}
-
-void FieldCity::initFieldHole(HOLE_INFO_& info, float factor) {
-    hideStripTiles(nearStrip, 0, visibleExtent(info.holeLength, factor));
-    Field::initFieldHole(info, factor);
-}
-
 void FieldCity::actionField(float holeLength, float factor) {
     (void)holeLength;
     (void)factor;
     driftClouds(SceneData::CAMERA_W, 1.f);
-}
-
-void FieldCity::clearSprites() {
-    Field::clearSprites();
-    nearStrip = nullptr;
-    SpriteManager::clearSpriteFrameNTextures(SHEETS, 5);
 }

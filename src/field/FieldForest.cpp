@@ -15,11 +15,7 @@ const char* const kClouds[3] = {"bg_cloud0.png", "bg_cloud1.png", "bg_cloud2.png
 const float kNearAdvance[3] = {289.f, 449.f, 279.f};
 }  // namespace
 
-FieldForest::FieldForest() : Field(0, &THEME) {}
-
-void FieldForest::createSpriteFrames() {
-    SpriteManager::createSpriteFrames(SHEETS, 6);
-}
+FieldForest::FieldForest() : Field(0, &THEME, SHEETS, 6, 0.33f, 0.09f) {}
 
 eng::Node* FieldForest::createFarBG(eng::Node* node) {
     farLayer = eng::Node::create();
@@ -55,22 +51,8 @@ eng::Node* FieldForest::createBG(eng::Node* node) {
     return nearLayer;
 }
 
-eng::Sprite* FieldForest::createFieldGround(eng::Node* node, int holeIndex, HOLE_INFO_& info, float length,
-                                            int mode) {
-    return buildHole(node, holeIndex, info, length, mode);
-}
-
-bool FieldForest::createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info,
-                                          float& cursor, bool allowCup) {
-    return layPiece(node, slot, code, info, cursor, allowCup);
-}
-
 int FieldForest::randomCupGreen() {
     return GameUtil::getRandomInt(23, 26);
-}
-
-void FieldForest::setCupAnchor(eng::Sprite* cup) {
-    cup->setAnchorPoint(eng::Vec2(0.33f, 0.09f));
 }
 
 void FieldForest::initFieldHole(HOLE_INFO_& info, float factor) {
@@ -87,9 +69,4 @@ void FieldForest::initFieldHole(HOLE_INFO_& info, float factor) {
 
 void FieldForest::actionField(float holeLength, float factor) {
     driftClouds(visibleExtent(holeLength, factor), 0.5f);
-}
-
-void FieldForest::clearSprites() {
-    Field::clearSprites();
-    SpriteManager::clearSpriteFrameNTextures(SHEETS, 6);
 }

@@ -11,19 +11,12 @@ class FieldForest : public Field {
 
     FieldForest();
 
-    void createSpriteFrames() override;
     eng::Node* createFarBG(eng::Node* node) override;
     eng::Node* createBG(eng::Node* node) override;
-    eng::Sprite* createFieldGround(eng::Node* node, int holeIndex, HOLE_INFO_& info, float length,
-                                   int mode) override;
     void initFieldHole(HOLE_INFO_& info, float factor) override;
-    void clearSprites() override;
     void actionField(float holeLength, float factor) override;
     // Clouds drift right at 5 pixels per second and come back from the left past `extent`.
 
   protected:
-    bool createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info, float& cursor,
-                                 bool allowCup) override;
     int randomCupGreen() override;
-    void setCupAnchor(eng::Sprite* cup) override;
 };

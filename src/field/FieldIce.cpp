@@ -8,11 +8,7 @@
 const char* const FieldIce::SHEETS[6] = {"dummy",      "field04_bg", "field04_00",
                                          "field04_01", "field04_02", "field04_03"};
 
-FieldIce::FieldIce() : Field(4, &THEME) {}
-
-void FieldIce::createSpriteFrames() {
-    SpriteManager::createSpriteFrames(SHEETS, 6);
-}
+FieldIce::FieldIce() : Field(4, &THEME, SHEETS, 6, 0.36f, 0.1087f) {}
 
 eng::Node* FieldIce::createFarBG(eng::Node* node) {
     farLayer = eng::Node::create();
@@ -30,30 +26,6 @@ eng::Node* FieldIce::createBG(eng::Node* node) {
     return nearLayer;
 }
 
-eng::Sprite* FieldIce::createFieldGround(eng::Node* node, int holeIndex, HOLE_INFO_& info, float length,
-                                         int mode) {
-    return buildHole(node, holeIndex, info, length, mode);
-}
-
-bool FieldIce::createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info, float& cursor,
-                                       bool allowCup) {
-    return layPiece(node, slot, code, info, cursor, allowCup);
-}
-
-void FieldIce::setCupAnchor(eng::Sprite* cup) {
-    cup->setAnchorPoint(eng::Vec2(0.36f, 0.1087f));
-}
-
-void FieldIce::initFieldHole(HOLE_INFO_& info, float factor) {
-    hideStripTiles(nearStrip, 0, visibleExtent(info.holeLength, factor));
-    Field::initFieldHole(info, factor);
-}
-
-void FieldIce::actionField(float holeLength, float factor) {
-    (void)holeLength;
-    (void)factor;
-}
-
 const char* const* FieldIce::getHoleCupCoverRsrcs(int& count) {
     static const char* const kCovers[11] = {
         "holecup_cover00.png", "holecup_cover01.png", "holecup_cover10.png", "holecup_cover11.png",
@@ -61,10 +33,4 @@ const char* const* FieldIce::getHoleCupCoverRsrcs(int& count) {
         "holecup_cover40.png", "holecup_cover41.png", "holecup_cover42.png"};
     count = 11;
     return kCovers;
-}
-
-void FieldIce::clearSprites() {
-    Field::clearSprites();
-    nearStrip = nullptr;
-    SpriteManager::clearSpriteFrameNTextures(SHEETS, 6);
 }

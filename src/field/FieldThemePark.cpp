@@ -34,11 +34,7 @@ void addLoop(eng::Node* parent, const char* const* names, int count, float x, fl
 
 }  // namespace
 
-FieldThemePark::FieldThemePark() : Field(2, &THEME) {}
-
-void FieldThemePark::createSpriteFrames() {
-    SpriteManager::createSpriteFrames(SHEETS, 7);
-}
+FieldThemePark::FieldThemePark() : Field(2, &THEME, SHEETS, 7, 0.33f, 0.09f) {}
 
 eng::Node* FieldThemePark::createFarBG(eng::Node* node) {
     farLayer = eng::Node::create();
@@ -105,23 +101,9 @@ eng::Node* FieldThemePark::createBG(eng::Node* node) {
     return nearLayer;
 }
 
-eng::Sprite* FieldThemePark::createFieldGround(eng::Node* node, int holeIndex, HOLE_INFO_& info, float length,
-                                               int mode) {
-    return buildHole(node, holeIndex, info, length, mode);
-}
-
-bool FieldThemePark::createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info,
-                                             float& cursor, bool allowCup) {
-    return layPiece(node, slot, code, info, cursor, allowCup);
-}
-
 int FieldThemePark::randomFiller(int mode) {
     if (mode == 4) return GameUtil::getRandomInt(1, 7);
     return GameUtil::getRandomInt(0, 2) == 0 ? 1 : 7;
-}
-
-void FieldThemePark::setCupAnchor(eng::Sprite* cup) {
-    cup->setAnchorPoint(eng::Vec2(0.33f, 0.09f));
 }
 
 void FieldThemePark::initFieldHole(HOLE_INFO_& info, float factor) {
@@ -156,5 +138,4 @@ void FieldThemePark::clearSprites() {
     ferrisWheel = nullptr;
     ferrisLight = nullptr;
     for (eng::Sprite*& g : gondolas) g = nullptr;
-    SpriteManager::clearSpriteFrameNTextures(SHEETS, 7);
 }

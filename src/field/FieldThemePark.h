@@ -12,11 +12,8 @@ class FieldThemePark : public Field {
 
     FieldThemePark();
 
-    void createSpriteFrames() override;
     eng::Node* createFarBG(eng::Node* node) override;
     eng::Node* createBG(eng::Node* node) override;
-    eng::Sprite* createFieldGround(eng::Node* node, int holeIndex, HOLE_INFO_& info, float length,
-                                   int mode) override;
     void initFieldHole(HOLE_INFO_& info, float factor) override;
     void clearSprites() override;
     // Every 100th frame a burst on the bush.
@@ -32,11 +29,8 @@ class FieldThemePark : public Field {
     eng::Sprite* gondolas[CNT_GONDOLA] = {};
 
   protected:
-    bool createFieldGroundSprite(eng::Node* node, int slot, int code, HOLE_INFO_& info, float& cursor,
-                                 bool allowCup) override;
     // 1 or 7; 1-6 in mode 4.
     int randomFiller(int mode) override;
-    void setCupAnchor(eng::Sprite* cup) override;
 
   private:
     int mFrameCount = 0;

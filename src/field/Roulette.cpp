@@ -17,11 +17,6 @@
 #include "sprite/SpriteAnimater.h"
 #include "sprite/SpriteManager.h"
 
-int Roulette::mPhase = Roulette::PHASE_WAIT;
-float Roulette::mSpeed = 0.f;
-float Roulette::mTimer = 0.f;
-float Roulette::mAngle = 0.f;
-
 namespace {
 
 // A prize as stored: the count through the profile's byte permutation, like every reward table.

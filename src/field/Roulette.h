@@ -39,12 +39,6 @@ class Roulette : public BasePopup {
     static constexpr int CNT_ICON_FRAME = 17;     // 4 currencies, 5 clubs, 5 balls, 3 items
     enum : int { PHASE_WAIT = 0, PHASE_SPIN = 1, PHASE_STOP = 2, PHASE_PRIZE = 3, PHASE_AUTO = 4 };
 
-    // The spin (process-wide: one wheel at a time).
-    static int mPhase;
-    static float mSpeed;  // degrees per second
-    static float mTimer;  // seconds in the waiting phases
-    static float mAngle;  // degrees turned, from the random start
-
     Roulette();
     ~Roulette() override;
 
@@ -95,6 +89,8 @@ class Roulette : public BasePopup {
     JSprite* getSegmentIcon(int i) const { return i >= 0 && i < CNT_SEGMENT ? mSpriteIcons[i] : nullptr; }
     eng::Node* getSegmentText(int i) const { return i >= 0 && i < CNT_SEGMENT ? mSpriteTxts[i] : nullptr; }
     const Caddie& getCaddie() const { return mCaddie; }
+    // Degrees turned, from the random start.
+    float getAngle() const { return mAngle; }
 
   private:
     JSprite* createIconSprite(eng::Node* parent, float x, float y);
@@ -112,4 +108,8 @@ class Roulette : public BasePopup {
     bool mHasCaddie = false;
     int mRow = 0;
     ROULETTE_DATA_ mPrize;
+    int mPhase = PHASE_WAIT;
+    float mSpeed = 0.f;  // degrees per second
+    float mTimer = 0.f;  // seconds in the waiting phases
+    float mAngle = 0.f;
 };

@@ -468,6 +468,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     // The round's frame while the mission result is shown; true when it took the frame.
     bool actMissionResult();
     void failMission(int reason, int value);
+    // Cleared at once when `met` (whatever the hole), else failed for (reason, value).
+    void settleMission(bool met, int reason, int value);
     void passMission();
 
     // ---- pause popup (SceneFieldPopups.cpp; continue-only form on resume) ----

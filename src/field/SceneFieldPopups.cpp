@@ -671,7 +671,7 @@ void SceneField::setHoleResultPopUI() {
     // A final result holds the new hole's text back, then pops it in from ten times its size.
     const int hole = mFieldResult != nullptr ? mFieldResult->getIndexHole() : -1;
     if (hole < 0 || hole >= CNT_HOLE) return;
-    const bool held = mState == STATE_HOLE_RESULT && mHoleScoreShown == 0;
+    const bool held = mCurState->mState == STATE_HOLE_RESULT && mHoleScoreShown == 0;
     for (int row = 0; row < CNT_PLAYER; ++row) {
         eng::Node* text = mSpriteRsltScoreRowCells[row][hole];
         if (text == nullptr) continue;

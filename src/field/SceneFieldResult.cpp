@@ -553,6 +553,13 @@ void SceneField::failMission(int reason, int value) {
     mMissionFailValue = value;
 }
 
+void SceneField::settleMission(bool met, int reason, int value) {
+    if (met)
+        mMissionState = 3;
+    else
+        failMission(reason, value);
+}
+
 // A condition met: the mission is cleared on its last hole and goes on before it.
 void SceneField::passMission() {
     const int hole = mFieldResult != nullptr ? mFieldResult->getIndexHole() : 0;
@@ -589,20 +596,14 @@ bool SceneField::chkMissionState(HoleResult* hole, bool holed, bool addShot) {
         case MISSION_LONGEST_SHOT: {
             const float d = last != nullptr ? last->flyDistance : 0.f;
             mMissionValue = static_cast<int>(std::lround(d * 10.f));
-            if (d >= static_cast<float>(target))
-                mMissionState = 3;
-            else
-                failMission(0, target);
+            settleMission(d >= static_cast<float>(target), 0, target);
             break;
         }
         case MISSION_HOLE_OUT:
         case MISSION_PUTT_OUT:
-            if (holed)
-                mMissionState = 3;
-            else if (param > 0 && last != nullptr && last->cupDistance <= static_cast<float>(param))
-                mMissionState = 3;
-            else
-                failMission(param > 0 ? 1 : 0, param);
+            settleMission(
+                holed || (param > 0 && last != nullptr && last->cupDistance <= static_cast<float>(param)),
+                param > 0 ? 1 : 0, param);
             break;
         case MISSION_TIME_LIMIT:
             if (hole->getTimes() > static_cast<float>(target))
@@ -611,20 +612,10 @@ bool SceneField::chkMissionState(HoleResult* hole, bool holed, bool addShot) {
                 mMissionState = 3;
             break;
         case MISSION_HIT_OBJECTS:
-            if (holed) {
-                if (chkObjectHit(target, param))
-                    mMissionState = 3;
-                else
-                    failMission(param < 1 ? 1 : 0, param);
-            }
+            if (holed) settleMission(chkObjectHit(target, param), param < 1 ? 1 : 0, param);
             break;
         case MISSION_KO_OBJECTS:
-            if (holed) {
-                if (chkObjectKO(target, param))
-                    mMissionState = 3;
-                else
-                    failMission(0, param);
-            }
+            if (holed) settleMission(chkObjectKO(target, param), 0, param);
             break;
         case MISSION_COURSE_SCORE:
             if (ended) chkMissionScoreField(getFieldScores(mFieldResult, 0, mEndHole), target, roundHole);
@@ -647,10 +638,7 @@ bool SceneField::chkMissionState(HoleResult* hole, bool holed, bool addShot) {
             break;
         case MISSION_BOSS:
             if (holed) {
-                if (mIsMissionFlag)
-                    mMissionState = 3;
-                else
-                    failMission(0, 0);
+                settleMission(mIsMissionFlag, 0, 0);
             } else if (hole->getShots() >= param) {
                 failMission(0, param);
             }

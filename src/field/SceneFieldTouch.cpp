@@ -84,7 +84,7 @@ bool SceneField::chkFieldScrollNZoom() {
 }
 
 void SceneField::touchDown(TOUCH_DATA& data) {
-    const StateRow* row = getStateRow(mState);
+    const StateRow* row = getStateRow(mCurState->mState);
     const bool taken = row->touch != nullptr && row->touch(*this, TouchQueue::DOWN, data);
     if (!taken && mIsSpinTimeVisible && mCntSpin < MAX_SPIN_TAPS) {
         mTouchMode = TOUCH_SPIN;
@@ -113,7 +113,7 @@ void SceneField::touchMove(TOUCH_DATA& data) {
         if (std::fabs(dx) >= DRAG_POINTS || std::fabs(dy) >= DRAG_POINTS) {
             if (std::fabs(dx) >= std::fabs(dy)) {
                 mTouchMode = TOUCH_DRAG_FIELD;
-            } else if (mState != STATE_PREVIEW && mCurPlayer != nullptr &&
+            } else if (mCurState->mState != STATE_PREVIEW && mCurPlayer != nullptr &&
                        clubChoiceAllowed(mCurPlayer->groundState)) {
                 mTouchMode = TOUCH_DRAG_CLUB;
                 setControlClub();
@@ -145,7 +145,7 @@ void SceneField::touchMove(TOUCH_DATA& data) {
 
 void SceneField::touchUp(TOUCH_DATA& data) {
     const int mode = mTouchMode;
-    if (const StateRow* row = getStateRow(mState); row->touch != nullptr) row->touch(*this, TouchQueue::UP, data);
+    if (const StateRow* row = getStateRow(mCurState->mState); row->touch != nullptr) row->touch(*this, TouchQueue::UP, data);
     if (mode == TOUCH_SPIN_LEFT || mode == TOUCH_SPIN_RIGHT) setSpinBall(mode == TOUCH_SPIN_LEFT);
     if (mode == TOUCH_PINCH) mIsPinchCentre = false;
     mTouchMode = TOUCH_NONE;
@@ -319,7 +319,7 @@ const SceneField::TouchLayer* SceneField::getTouchLayers(int& count) {
           [](R& r, const Hit& h) { return r.setCtrlShot(2), h.node; }}},
         {at<&mSpriteGauge>, 0, 0, ROUTE_CONTROL,
          {[](R& r, const Hit& h) {
-              r.mBook.gaugeDirect = r.mState == STATE_AIM;
+              r.mBook.gaugeDirect = r.mCurState->mState == STATE_AIM;
               if (r.mBook.gaugeDirect)
                   r.touchGauge(std::max(0.f, std::min(1.f, h.rx)));
               else
@@ -327,7 +327,7 @@ const SceneField::TouchLayer* SceneField::getTouchLayers(int& count) {
               return h.node;
           },
           [](R& r, const Hit& h) {
-              if (r.mBook.gaugeDirect && r.mState == STATE_GAUGE_POWER) r.touchGauge(std::max(0.f, std::min(1.f, h.rx)));
+              if (r.mBook.gaugeDirect && r.mCurState->mState == STATE_GAUGE_POWER) r.touchGauge(std::max(0.f, std::min(1.f, h.rx)));
               return h.node;
           },
           [](R& r, const Hit& h) {
@@ -344,7 +344,7 @@ const SceneField::TouchLayer* SceneField::getTouchLayers(int& count) {
           }}},
         {at<&mSpriteBtnViewBound>, 0, 0, ROUTE_CONTROL,
          {[](R& r, const Hit& h) {
-              if (r.mState == STATE_AIM) {
+              if (r.mCurState->mState == STATE_AIM) {
                   r.mBook.viewRangeHeld = true;
                   r.setBallState(STATE_VIEW_RANGE, true);
               }
@@ -355,7 +355,7 @@ const SceneField::TouchLayer* SceneField::getTouchLayers(int& count) {
               // Let go before the view reached the guide's end: that scroll stops where it is.
               // Once the round is back on the aim its scroll to the golfer must run on.
               r.mBook.viewRangeHeld = false;
-              if (r.mState == STATE_VIEW_RANGE && mLayerField != nullptr)
+              if (r.mCurState->mState == STATE_VIEW_RANGE && mLayerField != nullptr)
                   mLayerField->stopActionByTag(TAG_CAMERA_SCROLL);
               return h.node;
           }}},
@@ -378,7 +378,7 @@ const SceneField::TouchLayer* SceneField::getTouchLayers(int& count) {
          {press, nullptr,
           [](R& r, const Hit& h) {
               const int i = h.group - TAG_TOUCH_ITEM;
-              if (r.mState == STATE_AIM && mIsItemInstantEnabled[i]) r.useInstantItem(i, true, true);
+              if (r.mCurState->mState == STATE_AIM && mIsItemInstantEnabled[i]) r.useInstantItem(i, true, true);
               return h.node;
           }}},
         {at<&mSpriteEquipMulligan>, 0, 0, B,

@@ -390,8 +390,8 @@ void SceneField::setHoleInfoUI() {
 void SceneField::setGaugeUI() {
     Player* p = mCurPlayer;
     if (p == nullptr) return;
-    const bool running =
-        mState == STATE_GAUGE_POWER || mState == STATE_GAUGE_ACCURACY || mState == STATE_SWING;
+    const bool running = mCurState->mState == STATE_GAUGE_POWER ||
+                         mCurState->mState == STATE_GAUGE_ACCURACY || mCurState->mState == STATE_SWING;
     const float power = running ? std::max(0.f, std::min(1.f, p->power)) : 0.f;
     const float accuracy = running ? std::min(p->accuracy, power) : 0.f;
     if (mSpriteGaugePower != nullptr) {
@@ -400,7 +400,7 @@ void SceneField::setGaugeUI() {
     }
     if (mSpriteGaugeAccuracy != nullptr) {
         const float length = GAUGE_LENGTH * (power - accuracy);
-        mSpriteGaugeAccuracy->setVisible(mState != STATE_GAUGE_POWER && length > 0.f);
+        mSpriteGaugeAccuracy->setVisible(mCurState->mState != STATE_GAUGE_POWER && length > 0.f);
         mSpriteGaugeAccuracy->setPositionX(kGaugeZero + GAUGE_LENGTH * accuracy);
         mSpriteGaugeAccuracy->setClip(0.f, 0.f, length, mSpriteGaugeAccuracy->getHeight(), true);
     }
@@ -457,7 +457,7 @@ void SceneField::refreshHUD() {
     if (mSpriteNumScore != nullptr) {
         // The round's score shows once a hole of it has been finished.
         const bool finished = (mFieldResult != nullptr && mFieldResult->getIndexHole() > mStartHole) ||
-                              mState >= STATE_HOLE_FINISH;
+                              mCurState->mState >= STATE_HOLE_FINISH;
         setNumberOnChange(mSpriteNumScore, mHudScore);
         mSpriteNumScore->setVisible(finished);
     }
@@ -530,7 +530,7 @@ void SceneField::enableUIBtns(bool on) {
     if (!wasOn) return;
     for (eng::Node* n : {mSpriteBuyCoinBtn, mSpriteBuyTicketBtn})
         if (n != nullptr) n->setVisible(false);
-    if (mState != STATE_VIEW_RANGE) {
+    if (mCurState->mState != STATE_VIEW_RANGE) {
         for (eng::Node* n : {mSpriteBtnViewBound, mSpriteDstHole})
             if (n != nullptr) n->setVisible(false);
     }

@@ -61,7 +61,6 @@ TEST(LaunchTable, ForceFollowsClubCurveAndClampsTheIndex) {
         {4, 3.f, false, 39.1511 * std::sqrt(2.0), 32.f},  // k 225 reads the last value
         {4, 2.67f, false, 39.1511 * std::sqrt(2.0), 32.f},
     };
-    BallDirectGuide::sPowerMultiplier = 1.0;
     BallDirectGuide* guide = BallDirectGuide::create(nullptr);
     for (const Case& c : cases) {
         b2Vec2 v;
@@ -143,7 +142,7 @@ TEST_F(GuideWorld, ABankWithinTenStepsGivesTheShortPhysicalPath) {
 
     // Dashes: with phase 16, segment 1 (rising) is a red dash, segment 2 plain white; the phase
     // then runs on at 30 segments a second.
-    BallDirectGuide::sDashPhase = 16.f;
+    guide->setDashPhase(16.f);
     SceneData::DURATION = 1.f / 60.f;
     CapturingRenderer r;
     guide->draw(&r, eng::Mat());
@@ -154,7 +153,7 @@ TEST_F(GuideWorld, ABankWithinTenStepsGivesTheShortPhysicalPath) {
     EXPECT_EQ(red.b, 0);
     EXPECT_EQ(white.g, 255);
     EXPECT_EQ(white.b, 255);
-    EXPECT_FLOAT_EQ(BallDirectGuide::sDashPhase, 16.5f);
+    EXPECT_FLOAT_EQ(guide->getDashPhase(), 16.5f);
 
     groundBox(world, 260.f, 300.f, 600.f, 4);  // a wall 60 px ahead
     guide->initShootInfo();

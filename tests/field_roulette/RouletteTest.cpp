@@ -145,7 +145,6 @@ class Events : public RoundTest {
         return false;
     }
     int mails() { return SceneBase::sGameData->getSizeMailBox(); }
-
 };
 
 }  // namespace
@@ -260,7 +259,7 @@ TEST_F(Events, HoleInOneWinsThenWheelThenResult) {
     EXPECT_EQ(wheel->getRow(), 2);
     EXPECT_EQ(text(wheel->getSegmentText(4)), "Gold +4");
     ASSERT_TRUE(waitPrize());
-    const ROULETTE_DATA_ won = Roulette::getRWD(2, Roulette::getSegment(Roulette::mAngle));
+    const ROULETTE_DATA_ won = Roulette::getRWD(2, Roulette::getSegment(wheel->getAngle()));
     EXPECT_EQ(wheel->getPrize().kind, won.kind);
     EXPECT_EQ(wheel->getPrize().count, won.count);
     JString label;
@@ -320,7 +319,7 @@ TEST_F(Events, BirdieSpinsAndBackKeyWaitsForThePrize) {
     finishHole(r, 3);
     ASSERT_TRUE(r->isOpenRoulette());
     EXPECT_EQ(SceneField::mRoulette->getRow(), 1);
-    const float start = Roulette::mAngle;
+    const float start = SceneField::mRoulette->getAngle();
     game->step(90);
     game->pressBack();
     EXPECT_TRUE(r->isOpenRoulette());  // still turning
@@ -330,7 +329,7 @@ TEST_F(Events, BirdieSpinsAndBackKeyWaitsForThePrize) {
     EXPECT_FALSE(r->isPausePopOpen());
     ASSERT_TRUE(waitPrize());
     // 1080 degrees a second slowing by 360: three seconds and about 1620 degrees.
-    EXPECT_NEAR(Roulette::mAngle - start, 1620.f, 15.f);
+    EXPECT_NEAR(SceneField::mRoulette->getAngle() - start, 1620.f, 15.f);
     game->pressBack();
     game->step();
     EXPECT_FALSE(r->isOpenRoulette());

@@ -210,25 +210,19 @@ void AutoPlayer::update(SceneBase* scene) {
     if (shopPopups(round)) return;
     if (eventPopups(round, state)) return;
 
-    switch (state) {
-        case SceneField::STATE_AIM:
-            aim(round);
-            break;
-        case SceneField::STATE_GAUGE_POWER:
-            gaugePower(round);
-            break;
-        case SceneField::STATE_GAUGE_ACCURACY:
-            gaugeAccuracy(round);
-            break;
-        case SceneField::STATE_HOLE_RESULT:
-            holeResult(round);
-            break;
-        case SceneField::STATE_MISSION_FINISH:
-            missionResult(round);
-            break;
-        default:
-            break;
-    }
+    struct StateStep {
+        int state;
+        void (AutoPlayer::*step)(SceneField*);
+    };
+    static constexpr StateStep kSteps[] = {
+        {SceneField::STATE_AIM, &AutoPlayer::aim},
+        {SceneField::STATE_GAUGE_POWER, &AutoPlayer::gaugePower},
+        {SceneField::STATE_GAUGE_ACCURACY, &AutoPlayer::gaugeAccuracy},
+        {SceneField::STATE_HOLE_RESULT, &AutoPlayer::holeResult},
+        {SceneField::STATE_MISSION_FINISH, &AutoPlayer::missionResult},
+    };
+    for (const StateStep& s : kSteps)
+        if (s.state == state) return (this->*s.step)(round);
 }
 
 void AutoPlayer::startRound(SceneField* round, int state, int roundHole) {

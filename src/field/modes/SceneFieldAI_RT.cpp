@@ -400,17 +400,14 @@ void SceneFieldAI_RT::setBallState(int s, bool withEntry) {
         setStateAI(s);
         return;
     }
-    Player* me = mPlayers[0];
     if (s == STATE_READY && isPlayerFinished()) {
         SceneField::setReady();
         setPosGolferBkground(0, true);
         mClockScale = 2.f;
         actScaleFieldLayer(0.2f, 0.7f, true);
-        if (me != nullptr) me->state = s;
         SceneField::setBallState(s, false);
         return;
     }
-    if (me != nullptr) me->state = s;
     SceneField::setBallState(s, withEntry);
 }
 
@@ -1014,7 +1011,7 @@ bool SceneFieldAI_RT::setFinishHole_match() {
     Player* me = mPlayers[0];
     Player* ai = mPlayers[1];
     if (me == nullptr || ai == nullptr || ai->finishHole != 0 || mLastFinisher != 0) return false;
-    if (me->state == STATE_BALL_STOP && mCurState->mTimeSubState < 3.0) return false;
+    if (stateOf(0).mState == STATE_BALL_STOP && mCurState->mTimeSubState < 3.0) return false;
     HoleResult* mine = getHoleResult(-1, 0);
     HoleResult* theirs = getHoleResult(-1, 1);
     if (mine == nullptr || theirs == nullptr) return false;
@@ -1032,7 +1029,6 @@ bool SceneFieldAI_RT::setFinishHole_match() {
     changeStateRaw(STATE_READY);
     setPosGolferBkground(1, true);
     makeCurrent(prev);
-    if (me != nullptr) me->state = STATE_HOLE_FINISH;
     SceneField::setBallState(STATE_HOLE_FINISH, true);
     mCurState->mTimeSubState = 103.0;
     return true;

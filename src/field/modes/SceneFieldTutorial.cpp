@@ -22,11 +22,6 @@
 #include "sprite/SpriteAnimater.h"
 #include "sprite/SpriteManager.h"
 
-bool SceneFieldTutorial::sRewardPaid = false;
-float SceneFieldTutorial::sTimer = 0.f;
-float SceneFieldTutorial::sZoom = 600.f;
-bool SceneFieldTutorial::sZoomUp = false;
-
 namespace {
 constexpr float kNoX = -999.f;
 constexpr float kZoomSpeed = 120.f;  // per second
@@ -109,7 +104,7 @@ void SceneFieldTutorial::createUI() {
 }
 
 void SceneFieldTutorial::initHoleState() {
-    sRewardPaid = false;
+    mRewardPaid = false;
     mTutorialData.initData(false, true);
     for (int i = 0; i < CNT_ITEM_INSTANT; ++i) mTutorialData.setItem(2, i, 10);
     mStep = -1;
@@ -227,10 +222,10 @@ void SceneFieldTutorial::nextTutorial(int event) {
                     next = RUN_PUTT;
                     break;
                 case 62:
-                    if (!sRewardPaid && mRealData != nullptr) {
+                    if (!mRewardPaid && mRealData != nullptr) {
                         mRealData->addMail(MAIL_REWARD, REWARD_KIND, REWARD_ID, REWARD_COUNT, 0);
                         mRealData->addClearTutorial(TUTORIAL_BIT_ROUND);
-                        sRewardPaid = true;
+                        mRewardPaid = true;
                         // The first mission opens; one already played keeps its progress.
                         if (mRealData->getMissionState(0, 0) == 0) mRealData->setMissionState(0, 0, 1);
                         // The next scene reads the player's file: the reward is in it from now.
@@ -286,8 +281,8 @@ void SceneFieldTutorial::leaveStep(int old) {
             break;
         case 2:
             setPinchZoom(true);
-            sZoom = kZoomHigh;
-            sZoomUp = false;
+            mDemoZoom = kZoomHigh;
+            mDemoZoomUp = false;
             break;
         case 5:
             setHandTouchSprite(mSpriteBtnViewBound, true, 0.3f);
@@ -300,7 +295,7 @@ void SceneFieldTutorial::leaveStep(int old) {
             setCtrlShot(0);
             break;
         case 15:
-            sTimer = 1.f;
+            mHintTimer = 1.f;
             break;
         case 19:
             x = cup - 2040.f;
@@ -383,7 +378,7 @@ void SceneFieldTutorial::actiontutorial() {
     // whatever the camera's zoom, clear of the buttons the hand shows.
     if (mSpriteCaddieSpeechFrame != nullptr) mSpriteCaddieSpeechFrame->setScale(1.f);
     if (mStep < 0) nextTutorial();
-    sTimer += SceneData::DURATION;
+    mHintTimer += SceneData::DURATION;
     if (mRunState == RUN_ANGLE && shown(mHand)) moveHandUpDown();
     if (mRunState != RUN_EXPLAIN) return;
     switch (mStep) {
@@ -411,17 +406,17 @@ void SceneFieldTutorial::actiontutorial() {
         case 16:
         case 17:
             if (mHand == nullptr) break;
-            if (sTimer > 0.2f && sTimer < 0.5f) {
+            if (mHintTimer > 0.2f && mHintTimer < 0.5f) {
                 mHand->setVisible(false);
-            } else if (sTimer >= 0.5f) {
+            } else if (mHintTimer >= 0.5f) {
                 setHandTouchDown(SceneData::CAMERA_W / 2.f, SceneData::CAMERA_H / 2.f - 50.f, 0.1f, false);
-                sTimer = 0.f;
+                mHintTimer = 0.f;
             }
             break;
         case 31:
         case 32: {
             // Faster with each round of the hand's swipe.
-            const int rounds = static_cast<int>(sTimer / kSwipeRound);
+            const int rounds = static_cast<int>(mHintTimer / kSwipeRound);
             const float deg = 5.f * static_cast<float>(std::min(rounds + 1, 10)) * (mStep == 31 ? -1.f : 1.f);
             for (eng::Node* e : mSpriteSpinEffects)
                 if (e != nullptr) e->setRotation(e->getRotation() + deg);
@@ -464,16 +459,16 @@ void SceneFieldTutorial::moveHandUpDown() {
 }
 
 void SceneFieldTutorial::applyDemoZoom() {
-    const float before = sZoom;
-    sZoom += (sZoomUp ? kZoomSpeed : -kZoomSpeed) * SceneData::DURATION;
-    if (sZoom <= kZoomLow) {
-        sZoom = kZoomLow;
-        sZoomUp = true;
-    } else if (sZoom >= kZoomHigh) {
-        sZoom = kZoomHigh;
-        sZoomUp = false;
+    const float before = mDemoZoom;
+    mDemoZoom += (mDemoZoomUp ? kZoomSpeed : -kZoomSpeed) * SceneData::DURATION;
+    if (mDemoZoom <= kZoomLow) {
+        mDemoZoom = kZoomLow;
+        mDemoZoomUp = true;
+    } else if (mDemoZoom >= kZoomHigh) {
+        mDemoZoom = kZoomHigh;
+        mDemoZoomUp = false;
     }
-    touchPinchZoom(-(sZoom - before));
+    touchPinchZoom(-(mDemoZoom - before));
 }
 
 float SceneFieldTutorial::targetPower() const {
@@ -565,7 +560,7 @@ void SceneFieldTutorial::setHandTouchSprite(eng::Node* node, bool show, float se
 
 void SceneFieldTutorial::actSpinTime(bool left) {
     mCntSpin = 0;
-    sTimer = 0.f;
+    mHintTimer = 0.f;
     mSpinSoundTimer = 0.f;
     // The effects turn the way the hand swipes, not their own endless turn.
     for (eng::Node* e : mSpriteSpinEffects)
@@ -700,7 +695,7 @@ void SceneFieldTutorial::endControlClub() {
 void SceneFieldTutorial::callbackPopup(int kind, int event, int value, int extra1, int extra2) {
     // The wheel only shows what it could give: no prize mail, and its close opens no hole result.
     if (kind == Roulette::KIND) return;
-    if (kind == GetItemPopup::KIND && event == POPUP_EVENT_CLOSE && sRewardPaid && mRunState == RUN_REWARD) {
+    if (kind == GetItemPopup::KIND && event == POPUP_EVENT_CLOSE && mRewardPaid && mRunState == RUN_REWARD) {
         mSendMail = 0;
         SceneBase::callbackPopup(kind, event, value, extra1, extra2);
         nextTutorial();

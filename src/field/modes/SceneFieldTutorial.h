@@ -100,7 +100,7 @@ class SceneFieldTutorial : public SceneField {
     eng::Node* getHand() const { return mHand; }
     bool isSpeechShown() const;
     const char* getSpeechText() const { return mSpeech.getChars(); }
-    bool isRewardPaid() const { return sRewardPaid; }
+    bool isRewardPaid() const { return mRewardPaid; }
     // Lines shown and tests judged since the scene was made.
     int getCntLineShown() const { return mCntLineShown; }
     int getCntTestPassed() const { return mCntTestPassed; }
@@ -134,8 +134,8 @@ class SceneFieldTutorial : public SceneField {
     int mCntLineShown = 0, mCntTestPassed = 0, mCntTestFailed = 0;
     float mSpinSoundTimer = 0.f;
 
-    static bool sRewardPaid;  // cleared at each hole start
-    static float sTimer;
-    static float sZoom;
-    static bool sZoomUp;
+    bool mRewardPaid = false;  // cleared at each hole start
+    float mHintTimer = 0.f;    // seconds of the hand's current gesture
+    float mDemoZoom = 600.f;   // the demonstrated pinch's finger distance
+    bool mDemoZoomUp = false;
 };
