@@ -469,8 +469,9 @@ bool roulette(GalleryRun& run) {
     return run.until(
         [&run] {
             SceneField* r = run.round();
-            return r != nullptr && r->isOpenRoulette() && Roulette::mPhase == Roulette::PHASE_SPIN &&
-                   Roulette::mSpeed < Roulette::START_SPEED / 2.f;
+            const Roulette* wheel = SceneField::mRoulette;
+            return r != nullptr && r->isOpenRoulette() && wheel != nullptr &&
+                   wheel->getPhase() == Roulette::PHASE_SPIN && wheel->getSpeed() < Roulette::START_SPEED / 2.f;
         },
         kPlayLimit);
 }

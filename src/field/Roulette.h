@@ -91,6 +91,8 @@ class Roulette : public BasePopup {
     const Caddie& getCaddie() const { return mCaddie; }
     // Degrees turned, from the random start.
     float getAngle() const { return mAngle; }
+    int getPhase() const { return mPhase; }
+    float getSpeed() const { return mSpeed; }
 
   private:
     JSprite* createIconSprite(eng::Node* parent, float x, float y);
