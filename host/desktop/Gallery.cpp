@@ -368,26 +368,10 @@ bool shownPopup(BasePopup* p) {
     return p != nullptr && p->isActivePopup();
 }
 
-bool golferShop(GalleryRun& run) {
-    return mapHook(run, SceneWorldMap::HOOK_GOLFER_SHOP, 0) && shownPopup(PopupManager::mGolferShopPopup);
-}
-bool caddieShop(GalleryRun& run) {
-    return mapHook(run, SceneWorldMap::HOOK_CADDIE_SHOP, 0) && shownPopup(PopupManager::mCaddieShopPopup);
-}
-bool clubShop(GalleryRun& run) {
-    return mapHook(run, SceneWorldMap::HOOK_CLUB_SHOP, 0) && shownPopup(PopupManager::mClubShopPopup);
-}
-bool ballShop(GalleryRun& run) {
-    return mapHook(run, SceneWorldMap::HOOK_BALL_SHOP, 0) && shownPopup(PopupManager::mBallShopPopup);
-}
-bool itemShop(GalleryRun& run) {
-    return mapHook(run, SceneWorldMap::HOOK_ITEM_SHOP_ITEM, 0) && shownPopup(PopupManager::mItemShopPopup);
-}
-bool coinShop(GalleryRun& run) {
-    return mapHook(run, SceneWorldMap::HOOK_COIN_SHOP, 0) && shownPopup(PopupManager::mCoinShop);
-}
-bool optionPopup(GalleryRun& run) {
-    return mapHook(run, SceneWorldMap::HOOK_OPTION, 0) && shownPopup(PopupManager::mOptionPopup);
+// A shared popup that one of the map's hooks opens.
+template <int Hook, auto* Popup>
+bool mapPopup(GalleryRun& run) {
+    return mapHook(run, Hook, 0) && shownPopup(*Popup);
 }
 bool mailbox(GalleryRun& run) {
     if (!mapHook(run, SceneWorldMap::HOOK_MAILBOX, 0)) return false;
@@ -619,13 +603,13 @@ const GalleryEntry kEntries[] = {
     {"landing-sign", landingSign},
     {"hole-result", holeResult},
     {"mission-popup", missionPopup},
-    {"shop-golfer", golferShop},
-    {"shop-caddie", caddieShop},
-    {"shop-club", clubShop},
-    {"shop-ball", ballShop},
-    {"shop-item", itemShop},
-    {"shop-coin", coinShop},
-    {"option-popup", optionPopup},
+    {"shop-golfer", mapPopup<SceneWorldMap::HOOK_GOLFER_SHOP, &PopupManager::mGolferShopPopup>},
+    {"shop-caddie", mapPopup<SceneWorldMap::HOOK_CADDIE_SHOP, &PopupManager::mCaddieShopPopup>},
+    {"shop-club", mapPopup<SceneWorldMap::HOOK_CLUB_SHOP, &PopupManager::mClubShopPopup>},
+    {"shop-ball", mapPopup<SceneWorldMap::HOOK_BALL_SHOP, &PopupManager::mBallShopPopup>},
+    {"shop-item", mapPopup<SceneWorldMap::HOOK_ITEM_SHOP_ITEM, &PopupManager::mItemShopPopup>},
+    {"shop-coin", mapPopup<SceneWorldMap::HOOK_COIN_SHOP, &PopupManager::mCoinShop>},
+    {"option-popup", mapPopup<SceneWorldMap::HOOK_OPTION, &PopupManager::mOptionPopup>},
     {"mailbox", mailbox},
     {"attendance-card", attendanceCard},
     {"event-popup", eventPopup},

@@ -512,6 +512,19 @@ inline double cy(double y) {
     return GroundTheme::PICTURE_HEIGHT - y;
 }
 
+// Fills the current path with the soil's fall from the surface colour to the deep one.
+void fillSoil(cairo_t* cr, const Rgba& soil, const Rgba& soilDeep, bool preserve) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, cy(200), 0, cy(0));
+    cairo_pattern_add_color_stop_rgba(g, 0, soil.r, soil.g, soil.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, soilDeep.r, soilDeep.g, soilDeep.b, 1);
+    cairo_set_source(cr, g);
+    if (preserve)
+        cairo_fill_preserve(cr);
+    else
+        cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
 void surfacePath(cairo_t* cr, const std::vector<GroundPoint>& pts, double offset) {
     for (size_t i = 0; i < pts.size(); ++i) {
         if (i == 0)
@@ -562,12 +575,7 @@ std::unique_ptr<Canvas> GroundTheme::drawPiece(const Piece& p) const {
         for (const GroundPoint& pt : run) cairo_line_to(cr, pt.x, cy(pt.y));
         cairo_line_to(cr, run.back().x, cy(0));
         cairo_close_path(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, cy(200), 0, cy(0));
-        cairo_pattern_add_color_stop_rgba(g, 0, soil.r, soil.g, soil.b, 1);
-        cairo_pattern_add_color_stop_rgba(g, 1, soilDeep.r, soilDeep.g, soilDeep.b, 1);
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
+        fillSoil(cr, soil, soilDeep, true);
         cairo_save(cr);
         cairo_clip(cr);
         for (int i = 0; i < (run.back().x - run.front().x) / 12; ++i) {
@@ -682,12 +690,7 @@ void GroundTheme::drawSkirtFrames(std::map<std::string, std::unique_ptr<Canvas>>
         cairo_t* cr = c->cr();
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
         cairo_rectangle(cr, 0, cy(JOIN_Y), 8, JOIN_Y);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, cy(200), 0, cy(0));
-        cairo_pattern_add_color_stop_rgba(g, 0, soil.r, soil.g, soil.b, 1);
-        cairo_pattern_add_color_stop_rgba(g, 1, soilDeep.r, soilDeep.g, soilDeep.b, 1);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        fillSoil(cr, soil, soilDeep, false);
         Rgba top = mPalette.get("fairway"), edge = mPalette.get("fairway_edge", shade(top, 0.75));
         cairo_rectangle(cr, 0, cy(JOIN_Y), 8, 11);
         setColor(cr, top);
