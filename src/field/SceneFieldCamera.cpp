@@ -408,7 +408,9 @@ void SceneField::setScalePreViewDST(float scale) {
         marker->setScale(1.f / scale);
     }
     if (mBallDirectGuide != nullptr) mBallDirectGuide->setScaleField(scale);
-    if (mSpriteCaddieSpeechFrame != nullptr) mSpriteCaddieSpeechFrame->setScale(1.f / scale);
+    // A bubble on the field keeps its size on screen; one on the screen layer has no zoom to undo.
+    if (mSpriteCaddieSpeechFrame != nullptr && mSpriteCaddieSpeechFrame->getParent() == mLayerField)
+        mSpriteCaddieSpeechFrame->setScale(1.f / scale);
 }
 
 // ---------------------------------------------------------------- pinch zoom

@@ -375,8 +375,17 @@ TEST_F(Popups, CaddieSpeechKeepsItsSizeUnderTheCameraScale) {
     r->setCaddieSpeech("Aim for the flag.");
     EXPECT_TRUE(bubble->isVisible());
     EXPECT_EQ(text(SceneField::mSpriteTxtCaddieSpeech), "Aim for the flag.");
-    r->setScaleFieldLayer(0.5f, false);
-    EXPECT_FLOAT_EQ(bubble->getScale(), 2.f);
+    // Its size on screen is the product of its own scale and its parents'.
+    auto onScreen = [](eng::Node* n) {
+        float s = 1.f;
+        for (; n != nullptr; n = n->getParent()) s *= n->getScale();
+        return s;
+    };
+    const float before = onScreen(bubble);
+    for (float zoom : {0.5f, 0.7f, 1.f}) {
+        r->setScaleFieldLayer(zoom, false);
+        EXPECT_FLOAT_EQ(onScreen(bubble), before) << zoom;
+    }
     r->setCaddieSpeech(nullptr);
     EXPECT_FALSE(bubble->isVisible());
 }

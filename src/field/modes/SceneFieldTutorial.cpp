@@ -374,9 +374,6 @@ int SceneFieldTutorial::actSceneEachBase() {
 }
 
 void SceneFieldTutorial::actiontutorial() {
-    // The speech frame is the tutorial's, on the screen rather than the field: it keeps its size
-    // whatever the camera's zoom, clear of the buttons the hand shows.
-    if (mSpriteCaddieSpeechFrame != nullptr) mSpriteCaddieSpeechFrame->setScale(1.f);
     if (mStep < 0) nextTutorial();
     mHintTimer += SceneData::DURATION;
     if (mRunState == RUN_ANGLE && shown(mHand)) moveHandUpDown();
