@@ -4,16 +4,6 @@
 
 namespace eng {
 
-namespace {
-
-V2F_C4B_T2F mapped(const V2F_C4B_T2F& v, const Mat& m) {
-    V2F_C4B_T2F out = v;
-    out.vertex = m.apply(v.vertex);
-    return out;
-}
-
-}  // namespace
-
 void PixelBox::add(const Vec2& p) {
     if (empty()) {
         minX = maxX = p.x;
@@ -51,14 +41,11 @@ void Gles2Batch::noteBox(const PixelBox& box) {
     bounds_.add(box);
 }
 
-void Gles2Batch::addQuads(const Quad* quads, int count, const Mat& m, const PixelBox& box) {
+void Gles2Batch::addMappedQuads(const V2F_C4B_T2F* corners, int count, const PixelBox& box) {
+    const auto first = static_cast<uint16_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), corners, corners + static_cast<size_t>(count) * 4u);
     for (int q = 0; q < count; ++q) {
-        const Quad& quad = quads[q];
-        const auto base = static_cast<uint16_t>(vertices_.size());
-        vertices_.push_back(mapped(quad.bl, m));
-        vertices_.push_back(mapped(quad.br, m));
-        vertices_.push_back(mapped(quad.tl, m));
-        vertices_.push_back(mapped(quad.tr, m));
+        const auto base = static_cast<uint16_t>(first + 4 * q);
         const uint16_t strip[6] = {base,
                                    static_cast<uint16_t>(base + 1),
                                    static_cast<uint16_t>(base + 2),

@@ -63,9 +63,9 @@ class Gles2Batch {
     // Whether the box (window pixels) shares area with anything appended.
     bool overlaps(const PixelBox& box) const;
 
-    // Appends the quads (bl, br, tl, tr) of one command with their corners mapped through `m`.
-    // `box` is the command's box in window pixels (see Gles2Renderer::commandBox).
-    void addQuads(const Quad* quads, int count, const Mat& m, const PixelBox& box);
+    // Appends `count` quads of one command whose corners (bl, br, tl, tr each) are already in
+    // window pixels; `box` is the command's box.
+    void addMappedQuads(const V2F_C4B_T2F* corners, int count, const PixelBox& box);
     // Appends untextured vertices mapped through `m` and a triangle list over them: `indices`
     // (each < count) or, when null, the vertices in order. False when an index is out of range;
     // nothing is appended then.

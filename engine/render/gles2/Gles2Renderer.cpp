@@ -378,17 +378,6 @@ Gles2Renderer::ProgramRecord* Gles2Renderer::resolveProgram(const GLProgram* pro
 
 namespace {
 
-PixelBox commandBox(const Quad* quads, int count, const Mat& m) {
-    PixelBox box;
-    for (int i = 0; i < count; ++i) {
-        box.add(m.apply(quads[i].bl.vertex));
-        box.add(m.apply(quads[i].br.vertex));
-        box.add(m.apply(quads[i].tl.vertex));
-        box.add(m.apply(quads[i].tr.vertex));
-    }
-    return box;
-}
-
 PixelBox commandBox(const V2F_C4B* vertices, int count, const Mat& m) {
     PixelBox box;
     for (int i = 0; i < count; ++i) box.add(m.apply(vertices[i].vertex));
@@ -437,13 +426,25 @@ void Gles2Renderer::drawQuads(const QuadCommand& cmd) {
     key.program = p->name;
     key.blend = cmd.blend;
     if (cmd.texture && key.texture == 0) return;  // texture not uploaded in this context
-    const PixelBox box = commandBox(cmd.quads, cmd.quadCount, cmd.transform);
+    // Each corner is mapped once, for the command's box and for the batch alike.
+    const size_t corners = static_cast<size_t>(cmd.quadCount) * 4u;
+    if (mappedCorners_.size() < corners) mappedCorners_.resize(corners);  // grows to the largest command
+    PixelBox box;
+    V2F_C4B_T2F* out = mappedCorners_.data();
+    for (int i = 0; i < cmd.quadCount; ++i) {
+        for (const V2F_C4B_T2F* corner : {&cmd.quads[i].bl, &cmd.quads[i].br, &cmd.quads[i].tl, &cmd.quads[i].tr}) {
+            *out = *corner;
+            out->vertex = cmd.transform.apply(corner->vertex);
+            box.add(out->vertex);
+            ++out;
+        }
+    }
     // A command too large for one batch goes in pieces, each in drawing order after the last.
     const int perBatch = static_cast<int>(Gles2Batch::kMaxVertices / 4);
     for (int first = 0; first < cmd.quadCount; first += perBatch) {
         const int count = std::min(perBatch, cmd.quadCount - first);
         Gles2Batch* batch = batchFor(key, p, static_cast<size_t>(count) * 4u, box);
-        batch->addQuads(cmd.quads + first, count, cmd.transform, box);
+        batch->addMappedQuads(mappedCorners_.data() + static_cast<size_t>(first) * 4u, count, box);
     }
 }
 
