@@ -101,17 +101,21 @@ void ClubShopPopup::refreshCard(int id) {
     Card& c = mCards[id];
     const int d = durability(id);
     const bool shown = id != 0 && d >= 0;
-    if (c.gauge) {
-        c.gauge->setVisible(shown);
-        const float value = mBusy != 0 && id == mPendingID ? mGauge : static_cast<float>(std::max(d, 0));
-        SpriteManager::setSpriteGaugeW(c.gauge->getChildByTag(1), value / 100.f);
-    }
+    if (c.gauge) c.gauge->setVisible(shown);
+    refreshGauge(id);
     if (c.gaugeTxt) {
         c.gaugeTxt->setVisible(shown);
         mText.setString(std::max(d, 0), false);
         mText.addString("%");
         SpriteManager::changeText(c.gaugeTxt, mText.getChars());
     }
+}
+
+void ClubShopPopup::refreshGauge(int id) {
+    Card& c = mCards[id];
+    if (!c.gauge) return;
+    const float value = mBusy != 0 && id == mPendingID ? mGauge : static_cast<float>(std::max(durability(id), 0));
+    SpriteManager::setSpriteGaugeW(c.gauge->getChildByTag(1), value / 100.f);
 }
 
 void ClubShopPopup::openPopup(PopupOwner* owner, bool openRepair) {
@@ -141,7 +145,7 @@ void ClubShopPopup::startSecond(int id) {
 bool ClubShopPopup::actSecond() {
     const int id = mPendingID;
     mGauge = std::min(100.f, mGauge + SceneData::DURATION * REPAIR_SPEED);
-    refreshCard(id);
+    refreshGauge(id);  // the card's texts change only once the repair is paid
     if (mGauge < 100.f) return true;
     GameData* d = data();
     const int missing = Item::MAX_CNT_CLUB - std::max(0, durability(id));

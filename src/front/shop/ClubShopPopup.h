@@ -39,6 +39,7 @@ class ClubShopPopup : public CharBasePopup {
     void startSecond(int id) override;
     bool actSecond() override;
     void refreshCard(int id) override;
+    void refreshGauge(int id);  // the durability bar alone, as the repair fills it
 
   private:
     int durability(int id) const;
