@@ -276,7 +276,8 @@ TEST_P(HudPictures, PicturesFitTheirButtonsAndPopups) {
     auto orange = [](int cr, int cg, int cb) { return cr > 200 && cg > 120 && cg < 200 && cb < 90; };
     const eng::Rect title = box(SceneField::mSpriteEventPopTitle->getParent());
     EXPECT_GT(count(panel.getMinX(), title.getMinY(), panel.getMidX(), title.getMaxY(), orange), 500);
-    EXPECT_EQ(count(panel.getMinX() - 20.f, title.getMinY(), panel.getMinX() + 2.f, title.getMaxY(), orange), 0);
+    EXPECT_EQ(count(panel.getMinX() - 20.f, title.getMinY(), panel.getMinX() + 2.f, title.getMaxY(), orange),
+              0);
     show();
     r->closeEventPopup();
 
@@ -291,7 +292,8 @@ TEST_P(HudPictures, PicturesFitTheirButtonsAndPopups) {
 
     // The course-clear picture comes from the language's own text sheet, the one the hole
     // result's title comes from.
-    eng::SpriteFrame* clear = eng::SpriteFrameCache::getInstance()->getSpriteFrameByName("pop_mission_field_clear.png");
+    eng::SpriteFrame* clear =
+        eng::SpriteFrameCache::getInstance()->getSpriteFrameByName("pop_mission_field_clear.png");
     eng::SpriteFrame* title2 =
         eng::SpriteFrameCache::getInstance()->getSpriteFrameByName("ui_result_popup_title_game.png");
     ASSERT_NE(clear, nullptr);
@@ -300,6 +302,8 @@ TEST_P(HudPictures, PicturesFitTheirButtonsAndPopups) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HudPictures, ::testing::Values(Language{1, "en"}, Language{2, "ja"}),
-                         [](const ::testing::TestParamInfo<Language>& i) { return std::string(i.param.suffix); });
+                         [](const ::testing::TestParamInfo<Language>& i) {
+                             return std::string(i.param.suffix);
+                         });
 
 }  // namespace

@@ -1012,8 +1012,8 @@ std::unique_ptr<Canvas> Painter::paint(const FrameSpec& spec, const std::string&
             const std::vector<std::string> lines = splitLines(caption);
             const double lineH = textSize * 1.05;
             for (size_t i = 0; i < lines.size(); ++i)
-                drawText(cr, lines[i], pw / 2, capY + (i - (lines.size() - 1) / 2.0) * lineH, textSize, capInk,
-                         pw - 12, &outlineInk, std::max(2.0, textSize / 8));
+                drawText(cr, lines[i], pw / 2, capY + (i - (lines.size() - 1) / 2.0) * lineH, textSize,
+                         capInk, pw - 12, &outlineInk, std::max(2.0, textSize / 8));
             cairo_restore(cr);
         }
     } else if (st == "button" || st == "card") {
@@ -1066,8 +1066,8 @@ std::unique_ptr<Canvas> Painter::paint(const FrameSpec& spec, const std::string&
         bool outline = spec.number("outline", fill.r + fill.g + fill.b > 1.5 ? 1 : 0) != 0;
         // left keeps the text that far from the left edge: a picture centred off its parent's middle.
         const double left = spec.number("left", 0);
-        drawText(cr, cap, (left + w) / 2, h / 2, textSize, fill, w - left - 6, outline ? &outlineInk : nullptr,
-                 std::max(2.0, textSize / 7));
+        drawText(cr, cap, (left + w) / 2, h / 2, textSize, fill, w - left - 6,
+                 outline ? &outlineInk : nullptr, std::max(2.0, textSize / 7));
     } else if (st == "digit") {
         static const char* chars[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8",
                                       "9", "-", "+", ",", ".", "m", "x", "%"};
