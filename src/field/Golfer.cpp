@@ -215,7 +215,7 @@ void Golfer::createGolferName(const char* text, unsigned int colour, float size,
     if (node == nullptr || nameTag != nullptr) return;
     nameTag = eng::Sprite::createWithSpriteFrameName("golfer_name_tag_bg.png");
     if (nameTag == nullptr) return;
-    nameTag->setPosition(NODE_W / 2.f, 150.f);
+    nameTag->setPosition(NODE_W / 2.f, NAME_TAG_Y);
     nameTag->setVisible(visible);
     node->addChild(nameTag, 2);
     char* cut = JString::substringUCode(text != nullptr ? text : "", 0, 7, "...");
@@ -227,6 +227,19 @@ void Golfer::createGolferName(const char* text, unsigned int colour, float size,
 
 void Golfer::setIsVisibleGolferName(bool visible) {
     if (nameTag != nullptr) nameTag->setVisible(visible);
+}
+
+void Golfer::setGolferNameLift(float lift) {
+    if (nameTag != nullptr) nameTag->setPositionY(NAME_TAG_Y + lift);
+}
+
+bool Golfer::getGolferNameBox(eng::Rect& box) const {
+    if (nameTag == nullptr || node == nullptr || !nameTag->isVisible() || !node->isVisible()) return false;
+    const eng::Size s = nameTag->getContentSize();
+    const eng::Vec2 a = nameTag->convertToWorldSpace(eng::Vec2(0.f, 0.f));
+    const eng::Vec2 b = nameTag->convertToWorldSpace(eng::Vec2(s.width, s.height));
+    box = eng::Rect(std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    return true;
 }
 
 void Golfer::changeGolferName(const char* text) {

@@ -33,6 +33,7 @@ class Golfer : public MotionActor {
     static constexpr int TAG_MOVE = 1099;
     static constexpr float NODE_W = 70.f;
     static constexpr float NODE_H = 180.f;
+    static constexpr float NAME_TAG_Y = 150.f;
 
     static const int HEIGHTS[CNT_KIND];
     static const float RUN_ANCHOR_X[CNT_KIND];
@@ -55,6 +56,11 @@ class Golfer : public MotionActor {
     void createGolferName(const char* text, unsigned int colour, float size, bool visible);
     void setIsVisibleGolferName(bool visible);
     void changeGolferName(const char* text);
+    // Lifts the name tag `lift` pixels (of the golfer's node) above its place, so that the tags of
+    // golfers standing together can be stacked; 0 puts it back.
+    void setGolferNameLift(float lift);
+    // The name tag's box in world points; false when there is no tag or it is not shown.
+    bool getGolferNameBox(eng::Rect& box) const;
     void createEffectGolferShots();
 
     void setGolferIndex(int kind, bool keepAnimation);

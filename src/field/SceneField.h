@@ -724,6 +724,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     static eng::Node* mSpriteRsltScoreBoards[CNT_PLAYER];
     static eng::Node* mSpriteRsltScoreRowCells[CNT_PLAYER][CNT_SCORE_CELL];
     // mission goal and mission result (missions only)
+    // a match's row backgrounds (children of the rows, so they follow them to their places)
+    static eng::Node* mSpriteRsltRankListItemBG[CNT_PLAYER];
     static constexpr int CNT_MISSION_STAR = 3;
     static eng::Node* mSpriteMissionPop0;
     static eng::Node* mSpriteTxtMissionTitle0;

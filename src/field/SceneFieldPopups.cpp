@@ -81,6 +81,7 @@ eng::Node* SceneField::mSpriteEventPopRsltFail = nullptr;
 eng::Node* SceneField::mSpriteTxtEventPopRsltFailMllgn = nullptr;
 eng::Node* SceneField::mSpriteEventRsltPopOkBtn = nullptr;
 eng::Node* SceneField::mSpriteRsltScoreBoards[CNT_PLAYER] = {};
+eng::Node* SceneField::mSpriteRsltRankListItemBG[CNT_PLAYER] = {};
 eng::Node* SceneField::mSpriteRsltScoreRowCells[CNT_PLAYER][CNT_SCORE_CELL] = {};
 eng::Node* SceneField::mSpriteTxtLvUpLevel = nullptr;
 eng::Node* SceneField::mSpriteTxtLvUpRWD = nullptr;
@@ -160,29 +161,23 @@ void SceneField::createUIHoleResult(float boardY) {
     mSpriteTxtRsltFieldtime = SpriteManager::createTextSpriteBMPFont(board, "00:00", 430.f, 115.f, 133.f, 0.f,
                                                                      24.f, 0xff5aff00, 1, true);
     mSpriteRsltCloseBtn = SpriteManager::createSprite(board, "ui_btn_close_popup2.png", 652.f, 156.f, false);
-    // The bottom strip lies under the board's last row and the button sets hang below it. The
-    // rows of a match's other participants reach below the board: a stretched strip backs them.
+    // The bottom strip lies under the board's last row and the button sets hang below it. A
+    // match's rows reach below the board on their own backgrounds; there the strip only carries
+    // the buttons and is not drawn.
     const int rows = std::max(1, std::min(mCntPlayer, CNT_PLAYER));
     const float rowsBottom = rows > 1 ? getScorBoardPosY(rows - 1) - 2.f : 0.f;
-    if (rows > 1) {
-        if (eng::Node* back =
-                SpriteManager::createEgSprite(board, "ui_result_score_board_bottom.png", 338.5f, 0.f, true)) {
-            const float backH = back->getContentSize().height;
-            back->setScaleY(-rowsBottom / backH);
-            back->setPositionY(rowsBottom / 2.f);
-        }
-    }
     mSpriteRsltPopBottom =
         SpriteManager::createEgSprite(board, "ui_result_score_board_bottom.png", 338.5f, rowsBottom, true);
     if (mSpriteRsltPopBottom != nullptr) {
         const float bottomH = mSpriteRsltPopBottom->getContentSize().height;
         mSpriteRsltPopBottom->setPositionY(rowsBottom - bottomH / 2.f);
+        if (rows > 1) mSpriteRsltPopBottom->setOpacity(0);
         if (rows == 1) {
             // The round's total under the nine-hole totals, on the strip.
             const float y = bottomH / 2.f;
-            SpriteManager::createTextSprite(mSpriteRsltPopBottom,
-                                            FieldTexts::get(FieldTexts::TXT_ROUND_TOTAL, GameBaseData::sLANGUAGE),
-                                            480.f, y, 160.f, 0.f, 24.f, 0xff5a3a1a, 2, true, false);
+            SpriteManager::createTextSprite(
+                mSpriteRsltPopBottom, FieldTexts::get(FieldTexts::TXT_ROUND_TOTAL, GameBaseData::sLANGUAGE),
+                480.f, y, 160.f, 0.f, 24.f, 0xff5a3a1a, 2, true, false);
             mSpriteTxtRsltRoundTotal = SpriteManager::createTextSprite(
                 mSpriteRsltPopBottom, " ", 600.f, y, 120.f, 0.f, 26.f, 0xff202020, 1, true, false);
         }
@@ -241,22 +236,28 @@ void SceneField::createUIHoleResultScoreBoard(eng::Node* board, int row) {
     line->setPosition(0.f, getScorBoardPosY(row));
     mSpriteRsltScoreBoards[row] = line;
     if (mCntPlayer > 1) {
-        // Several participants: one line of 31 points each, under one row of hole numbers.
+        // Several participants: one line of 31 points each on its own background, the
+        // participant's name, then the holes under one row of hole numbers and the two totals.
+        mSpriteRsltRankListItemBG[row] =
+            SpriteManager::createEgSprite(line, "ui_rank_row_bg.png", 338.5f, 15.f, true);
+        if (mSpriteRsltRankListItemBG[row] != nullptr) mSpriteRsltRankListItemBG[row]->setLocalZOrder(-1);
+        SpriteManager::createTextSprite(line, getPlayerName(row, 8), 62.f, 15.f, 100.f, 0.f, 17.f,
+                                        row == 0 ? 0xff0000ffu : 0xff202020u, 1, true, false);
         for (int i = 0; i < CNT_HOLE; ++i) {
-            const float x = 40.f + 27.f * i;
+            const float x = 126.f + 24.f * i;
             if (row == 0) {
                 char number[4];
                 std::snprintf(number, sizeof number, "%d", i + 1);
-                SpriteManager::createTextSprite(board, number, x, getScorBoardPosY(0) + 40.f, 26.f, 0.f, 14.f,
+                SpriteManager::createTextSprite(board, number, x, getScorBoardPosY(0) + 40.f, 24.f, 0.f, 14.f,
                                                 0xff707070, 1, true, false);
             }
             mSpriteRsltScoreRowCells[row][i] = SpriteManager::createTextSprite(
-                line, "-", x, 15.f, 26.f, 0.f, 18.f, 0xff202020, 1, true, false);
+                line, "-", x, 15.f, 24.f, 0.f, 18.f, 0xff202020, 1, true, false);
         }
         mSpriteRsltScoreRowCells[row][CELL_FRONT_NINE] = SpriteManager::createTextSprite(
-            line, " ", 560.f, 15.f, 66.f, 0.f, 18.f, 0xff202020, 1, true, false);
+            line, " ", 580.f, 15.f, 56.f, 0.f, 18.f, 0xff202020, 1, true, false);
         mSpriteRsltScoreRowCells[row][CELL_BACK_NINE] = SpriteManager::createTextSprite(
-            line, " ", 628.f, 15.f, 66.f, 0.f, 18.f, 0xff202020, 1, true, false);
+            line, " ", 638.f, 15.f, 56.f, 0.f, 18.f, 0xff202020, 1, true, false);
         if (row == 0)
             for (int c = 0; c < CNT_SCORE_CELL; ++c)
                 mSpriteRsltScoreCells[c] = mSpriteRsltScoreRowCells[0][c];
@@ -471,7 +472,7 @@ void SceneField::clearUIPopups() {
     mSpriteEventPopRsltOK = mSpriteEventPopRsltFail = mSpriteTxtEventPopRsltFailMllgn = nullptr;
     mSpriteEventRsltPopOkBtn = nullptr;
     for (int r = 0; r < CNT_PLAYER; ++r) {
-        mSpriteRsltScoreBoards[r] = nullptr;
+        mSpriteRsltScoreBoards[r] = mSpriteRsltRankListItemBG[r] = nullptr;
         for (eng::Node*& n : mSpriteRsltScoreRowCells[r]) n = nullptr;
     }
     mSpriteMissionPop0 = mSpriteTxtMissionTitle0 = mSpriteTxtMissionCntnt0 = nullptr;

@@ -14,6 +14,8 @@
 #include "data/HoleResult.h"
 #include "engine/render/gles2/Gles2Renderer.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "field/FieldTexts.h"
 #include "field/Player.h"
 #include "field/SceneField.h"
@@ -243,7 +245,65 @@ TEST_P(HudPictures, BetPopupYellowOnDark) {
     show();
 }
 
+// Pictures placed off their parent's middle are drawn to fit it: the view-range eye inside its
+// button, the bet popup's contents round its middle with the title tab on the panel, the
+// celebration clear of the trophy popup's edge, and the course-clear words in the language.
+TEST_P(HudPictures, PicturesFitTheirButtonsAndPopups) {
+    SceneField* r = enter(0);
+    ASSERT_NE(r, nullptr);
+    for (int i = 0; i < 30; ++i) frame();
+    drawAndSave("view_button");
+    const eng::Rect button = box(SceneField::mSpriteBtnViewBound);
+    EXPECT_GT(count(button.getMinX(), button.getMinY(), button.getMaxX(), button.getMaxY(), ink), 40);
+    EXPECT_EQ(count(button.getMinX() - 30.f, button.getMinY(), button.getMinX(), button.getMaxY(), ink), 0);
+    show();
+
+    SceneField::mEventState = SceneField::EVENT_HIO;
+    SceneField::mEventPrice = 300;
+    SceneField::mEventRwrd = 3000;
+    r->openEventPopup();
+    for (int i = 0; i < 30; ++i) frame();
+    drawAndSave("bet_panel");
+    eng::Node* pop = SceneField::mSpriteEventPopup;
+    const eng::Rect panel = box(pop);
+    eng::Rect contents = box(SceneField::mSpriteEventPopBtnNo);
+    for (eng::Node* child : pop->getChildren()) contents = contents.unionWithRect(box(child));
+    EXPECT_GE(contents.getMinX(), panel.getMinX() - 20.f);  // the title frame's clear ends only
+    EXPECT_LE(contents.getMaxX(), panel.getMaxX());
+    EXPECT_LE(contents.getMaxY(), panel.getMaxY());
+    EXPECT_NEAR(panel.getMidX() - contents.getMidX(), 0.f, 20.f);
+    EXPECT_NEAR(panel.getMidY() - contents.getMidY(), 0.f, 20.f);
+    auto orange = [](int cr, int cg, int cb) { return cr > 200 && cg > 120 && cg < 200 && cb < 90; };
+    const eng::Rect title = box(SceneField::mSpriteEventPopTitle->getParent());
+    EXPECT_GT(count(panel.getMinX(), title.getMinY(), panel.getMidX(), title.getMaxY(), orange), 500);
+    EXPECT_EQ(count(panel.getMinX() - 20.f, title.getMinY(), panel.getMinX() + 2.f, title.getMaxY(), orange),
+              0);
+    show();
+    r->closeEventPopup();
+
+    r->openTrophyPop(0, 0);
+    for (int i = 0; i < 40; ++i) frame();
+    drawAndSave("trophy");
+    const eng::Rect trophy = box(SceneField::mSpriteTrophyPop);
+    const eng::Rect words = box(SceneField::mSpriteTrophyTxt);
+    EXPECT_GT(count(words.getMinX(), words.getMinY(), words.getMaxX(), words.getMaxY(), gold), 100);
+    EXPECT_EQ(count(trophy.getMinX(), words.getMinY(), trophy.getMinX() + 24.f, words.getMaxY(), gold), 0);
+    show();
+
+    // The course-clear picture comes from the language's own text sheet, the one the hole
+    // result's title comes from.
+    eng::SpriteFrame* clear =
+        eng::SpriteFrameCache::getInstance()->getSpriteFrameByName("pop_mission_field_clear.png");
+    eng::SpriteFrame* title2 =
+        eng::SpriteFrameCache::getInstance()->getSpriteFrameByName("ui_result_popup_title_game.png");
+    ASSERT_NE(clear, nullptr);
+    ASSERT_NE(title2, nullptr);
+    EXPECT_EQ(clear->getTexture(), title2->getTexture());
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, HudPictures, ::testing::Values(Language{1, "en"}, Language{2, "ja"}),
-                         [](const ::testing::TestParamInfo<Language>& i) { return std::string(i.param.suffix); });
+                         [](const ::testing::TestParamInfo<Language>& i) {
+                             return std::string(i.param.suffix);
+                         });
 
 }  // namespace

@@ -166,6 +166,7 @@ void ballShape(cairo_t* cr, const std::string& kind, double cx, double cy, doubl
 
 // Symbols are drawn inside a square of side s centred on (cx, cy).
 void symbol(cairo_t* cr, const std::string& sym, double cx, double cy, double s, const Rgba& c) {
+    if (sym == "none") return;
     double w = std::max(2.0, s * 0.14);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -992,9 +993,15 @@ std::unique_ptr<Canvas> Painter::paint(const FrameSpec& spec, const std::string&
             cairo_set_line_width(cr, 3);
             cairo_stroke(cr);
         } else {
-            fillRounded(cr, 0, 0, w, h, radius, st == "label" ? fill : fill,
+            // insetx draws the body that far inside the frame's sides: a tab that must not reach
+            // past its popup's edge while its text stays centred on the frame.
+            const double ix = st == "panel" ? spec.number("insetx", 0) : 0;
+            const double pw = w - 2 * ix;
+            cairo_save(cr);
+            cairo_translate(cr, ix, 0);
+            fillRounded(cr, 0, 0, pw, h, radius, st == "label" ? fill : fill,
                         shade(st == "label" ? fill : edge, st == "label" ? 0.6 : 1), bw);
-            roundedRect(cr, bw * 1.5, bw * 1.5, w - bw * 3, std::min(h * 0.35, 30.0), radius * 0.7);
+            roundedRect(cr, bw * 1.5, bw * 1.5, pw - bw * 3, std::min(h * 0.35, 30.0), radius * 0.7);
             setColor(cr, withAlpha(kWhite, 0.18));
             cairo_fill(cr);
             plates(cr, spec, h);
@@ -1005,8 +1012,9 @@ std::unique_ptr<Canvas> Painter::paint(const FrameSpec& spec, const std::string&
             const std::vector<std::string> lines = splitLines(caption);
             const double lineH = textSize * 1.05;
             for (size_t i = 0; i < lines.size(); ++i)
-                drawText(cr, lines[i], w / 2, capY + (i - (lines.size() - 1) / 2.0) * lineH, textSize, capInk,
-                         w - 12, &outlineInk, std::max(2.0, textSize / 8));
+                drawText(cr, lines[i], pw / 2, capY + (i - (lines.size() - 1) / 2.0) * lineH, textSize,
+                         capInk, pw - 12, &outlineInk, std::max(2.0, textSize / 8));
+            cairo_restore(cr);
         }
     } else if (st == "button" || st == "card") {
         Rgba fill = color(spec, "color", "button");
@@ -1040,7 +1048,10 @@ std::unique_ptr<Canvas> Painter::paint(const FrameSpec& spec, const std::string&
                    (m - 2 * in) * 0.62, kWhite);
         }
     } else if (st == "icon") {
-        symbol(cr, spec.option("sym", "dot"), w / 2, h / 2, m * 0.92, color(spec, "color", "white"));
+        // symx and symy place the symbol (fractions of the width and height from the top left) and
+        // symsize sizes it: an icon whose place on its parent is off the parent's middle.
+        symbol(cr, spec.option("sym", "dot"), w * spec.number("symx", 0.5), h * spec.number("symy", 0.5),
+               spec.number("symsize", m * 0.92), color(spec, "color", "white"));
     } else if (st == "text") {
         Rgba fill = color(spec, "color", "text");
         std::string cap = caption;
@@ -1053,8 +1064,10 @@ std::unique_ptr<Canvas> Painter::paint(const FrameSpec& spec, const std::string&
             cap = names[lang][std::clamp(atoi(spec.option("course").c_str()), 0, 4)];
         }
         bool outline = spec.number("outline", fill.r + fill.g + fill.b > 1.5 ? 1 : 0) != 0;
-        drawText(cr, cap, w / 2, h / 2, textSize, fill, w - 6, outline ? &outlineInk : nullptr,
-                 std::max(2.0, textSize / 7));
+        // left keeps the text that far from the left edge: a picture centred off its parent's middle.
+        const double left = spec.number("left", 0);
+        drawText(cr, cap, (left + w) / 2, h / 2, textSize, fill, w - left - 6,
+                 outline ? &outlineInk : nullptr, std::max(2.0, textSize / 7));
     } else if (st == "digit") {
         static const char* chars[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8",
                                       "9", "-", "+", ",", ".", "m", "x", "%"};

@@ -242,6 +242,9 @@ bool buildSkeletons(const std::string& defs, const std::string& outDir, const Pa
     struct Def {
         std::string path, kind, origin;
         int w = 0, h = 0;
+        // The picture's centre from the origin; the box stays even about the origin in x, so that
+        // a mirrored skeleton shows the picture on the origin's other side.
+        double offsetX = 0, offsetY = 0;
         std::vector<std::pair<std::string, std::string>> anims;
     };
     std::vector<Def> all;
@@ -254,8 +257,16 @@ bool buildSkeletons(const std::string& defs, const std::string& outDir, const Pa
                 fprintf(stderr, "%s:%d: bad size\n", defs.c_str(), l.number);
                 return false;
             }
-            d.origin =
-                l.words.size() > 4 && startsWith(l.words[4], "origin=") ? l.words[4].substr(7) : "bottom";
+            d.origin = "bottom";
+            for (size_t k = 4; k < l.words.size(); ++k) {
+                if (startsWith(l.words[k], "origin=")) {
+                    d.origin = l.words[k].substr(7);
+                } else if (startsWith(l.words[k], "offset=") &&
+                           sscanf(l.words[k].c_str() + 7, "%lf,%lf", &d.offsetX, &d.offsetY) != 2) {
+                    fprintf(stderr, "%s:%d: bad offset\n", defs.c_str(), l.number);
+                    return false;
+                }
+            }
             all.push_back(d);
         } else if (l.words[0] == "anim" && l.words.size() == 3 && !all.empty()) {
             all.back().anims.push_back({l.words[1], l.words[2]});
@@ -315,10 +326,12 @@ bool buildSkeletons(const std::string& defs, const std::string& outDir, const Pa
         if (!writeFile(outDir + "/" + d.path + ".atlas", atlas)) return false;
 
         // Skeleton space, y up; the body bone carries the picture centred on it.
-        double bx = 0, by = d.origin == "center" ? 0 : d.origin == "water" ? d.h * 0.2 : d.h / 2.0;
-        double bottom = by - d.h / 2.0;
+        double bx = d.offsetX, by = d.offsetY + (d.origin == "center"  ? 0
+                                                 : d.origin == "water" ? d.h * 0.2
+                                                                       : d.h / 2.0);
+        double bottom = by - d.h / 2.0, halfW = std::fabs(d.offsetX) + d.w / 2.0;
         std::string j = "{\n  \"format\": \"eng-skeleton\",\n  \"version\": 1,\n";
-        j += "  \"bounds\": [" + num(-d.w / 2.0) + ", " + num(bottom) + ", " + num(d.w) + ", " + num(d.h) +
+        j += "  \"bounds\": [" + num(-halfW) + ", " + num(bottom) + ", " + num(2 * halfW) + ", " + num(d.h) +
              "],\n";
         j += "  \"bones\": [\n    { \"name\": \"root\" },\n";
         j += "    { \"name\": \"body\", \"parent\": \"root\", \"x\": " + num(bx) + ", \"y\": " + num(by) +

@@ -13,6 +13,7 @@
 #include "data/Item.h"
 #include "data/MissionData.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SkeletonNode.h"
 #include "field/Box2DManager.h"
 #include "field/Field.h"
 #include "field/FieldTexts.h"
@@ -34,6 +35,33 @@ bool isPenaltyLie(int lie) {
 // Player 0's photo node is the base panel's; a computer has none of its own.
 void setVisibleNode(eng::Node* n, bool visible) {
     if (n != nullptr) n->setVisible(visible);
+}
+
+// The tags of golfers standing together are stacked by a tag's height and a gap (pixels of the
+// golfer's node).
+constexpr float kNameTagStep = 48.f;
+
+// Overlap with room to spare: tags that only touch still read.
+bool overlaps(const eng::Rect& a, const eng::Rect& b) {
+    return a.getMinX() < b.getMaxX() - 1.f && b.getMinX() < a.getMaxX() - 1.f &&
+           a.getMinY() < b.getMaxY() - 1.f && b.getMinY() < a.getMaxY() - 1.f;
+}
+
+// The shown emoticon's face in world points. The skeleton keeps its round face at the far end of
+// a box even about its origin and mirrors it with the golfer, so the face is the box's outer
+// square.
+bool faceBox(const eng::Node* emoticon, eng::Rect& box) {
+    const auto* face = dynamic_cast<const eng::SkeletonNode*>(emoticon);
+    if (face == nullptr || !face->isVisible() || face->getParent() == nullptr ||
+        !face->getParent()->isVisible())
+        return false;
+    const eng::Size s = face->getContentSize();
+    const float side = std::fmin(s.height, s.width);
+    const float from = face->isFlipX() ? 0.f : s.width - side;
+    const eng::Vec2 a = face->convertToWorldSpace(eng::Vec2(from, 0.f));
+    const eng::Vec2 b = face->convertToWorldSpace(eng::Vec2(from + side, s.height));
+    box = eng::Rect(std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    return true;
 }
 
 }  // namespace
@@ -229,7 +257,13 @@ void SceneFieldAI_RT::createPlayer() {
 }
 
 const char* SceneFieldAI_RT::getPlayerName(int index, int maxChars) {
-    if (index <= 0) return SceneField::getPlayerName(0, maxChars);
+    if (index <= 0) {
+        // A profile without a nickname reads as the panel does: the language's word for player.
+        const char* own = SceneField::getPlayerName(0, maxChars);
+        return own != nullptr && own[0] != '\0'
+                   ? own
+                   : FieldTexts::get(FieldTexts::TXT_PLAYER, GameBaseData::sLANGUAGE);
+    }
     GameData* data = getGameData(index);
     const char* name =
         data != nullptr ? GolferData::getGolferName(data->getUseGolferID(), GameBaseData::sLANGUAGE) : "";
@@ -633,7 +667,30 @@ int SceneFieldAI_RT::actSceneEachBase() {
         if (mCurState->mState <= 0x1FFFF && setFinishHole_match()) return 0;
     }
     actAIPlayers();
+    placeNamePlates();
     return 0;
+}
+
+void SceneFieldAI_RT::placeNamePlates() {
+    eng::Rect taken[CNT_PLAYER * 2];
+    int cnt = 0;
+    for (int i = 0; i < mCntPlayer; ++i)
+        if (mPlayers[i] != nullptr && faceBox(mPlayers[i]->emoticon, taken[cnt])) ++cnt;
+    for (int i = 0; i < mCntPlayer; ++i) {
+        Golfer* g = mPlayers[i] != nullptr ? mPlayers[i]->golfer : nullptr;
+        if (g == nullptr) continue;
+        for (int level = 0; level < CNT_PLAYER; ++level) {
+            g->setGolferNameLift(level * kNameTagStep);
+            eng::Rect box;
+            if (!g->getGolferNameBox(box)) break;
+            bool free = true;
+            for (int k = 0; k < cnt && free; ++k) free = !overlaps(box, taken[k]);
+            if (free || level == CNT_PLAYER - 1) {
+                taken[cnt++] = box;
+                break;
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------- physics

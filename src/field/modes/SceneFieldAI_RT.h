@@ -198,6 +198,9 @@ class SceneFieldAI_RT : public SceneField {
     void openNoticeShot(int line);
     void closeNoticeShot();
     void clearMatchUI();
+    // Stacks the name tags of golfers who stand together, the player's lowest, so that each name
+    // reads and no tag covers another tag or a shown emoticon.
+    void placeNamePlates();
 
     int mMatchKind = 0;
     float mClockScale = 1.f;

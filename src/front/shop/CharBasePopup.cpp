@@ -48,7 +48,7 @@ GameData* CharBasePopup::data() const {
 
 void CharBasePopup::createSprites(eng::Node* parent) {
     BasePopup::createSprites(parent);
-    eng::Node* panel = createSpritePopup(parent, "popup_char.png");
+    eng::Node* panel = createSpritePopup(parent, "char_pop_bg.png");
     mTouch.clearSprites();
     if (panel == nullptr) return;
     mCntCards = std::min(MAX_CARDS, getEntryCount() + (getShop() >= ShopTables::SHOP_CLUB ? 1 : 0));
