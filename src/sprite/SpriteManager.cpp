@@ -1410,7 +1410,11 @@ eng::Node* SpriteManager::createTextSpriteBMPFont(eng::Node* parent, const char*
                                                   bool visible, int font, float scaleX, float scaleY) {
     (void)h;
     const char* file = FONT_BMP[(font == 0) ? 0 : 1];
-    eng::Label* l = eng::Label::createWithBMFont(file, orSpace(text), hAlignOf(hAlign), w);
+    // The font is drawn at its size by scaling the label, so the box (in screen points) is given
+    // in the label's own units: else "+0.21m" breaks into a column in a 50-point box.
+    const float s = size / 48.f * 0.75f;
+    const float sx = s * scaleX;
+    eng::Label* l = eng::Label::createWithBMFont(file, orSpace(text), hAlignOf(hAlign), sx > 0.f ? w / sx : w);
     if (!l) return nullptr;
     if (hAlign == 0) {
         l->setAnchorPoint(eng::Vec2(0.f, 0.5f));
@@ -1421,7 +1425,6 @@ eng::Node* SpriteManager::createTextSpriteBMPFont(eng::Node* parent, const char*
     } else {
         l->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     }
-    float s = size / 48.f * 0.75f;
     if (scaleX != 1.f || scaleY != 1.f) {
         l->setScale(s * scaleX, s * scaleY);
     } else {

@@ -217,4 +217,18 @@ TEST(BitmapText, SizeFontAndAlignmentFollowTheConvention) {
     testart::resetWorld();
 }
 
+// The box is in screen points: a text drawn small still fills it before it breaks. Six letters
+// of 8 units at size 20 are 15 points wide.
+TEST(BitmapText, TheBoxIsMeasuredOnTheScreen) {
+    SceneData::reset();
+    ASSERT_TRUE(installBitmapFonts());
+    for (const auto [box, lines] : {std::pair{20.f, size_t{1}}, std::pair{10.f, size_t{2}}}) {
+        auto* l = dynamic_cast<eng::Label*>(
+            SpriteManager::createTextSpriteBMPFont(nullptr, "AAAAAA", 0, 0, box, 0, 20, 0xFFFFFFFFu, 1, true));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->getLineWidths().size(), lines) << box;
+    }
+    testart::resetWorld();
+}
+
 }  // namespace
