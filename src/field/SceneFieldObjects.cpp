@@ -249,6 +249,7 @@ bool SceneField::useNoFieldObj(int slot, bool use, bool updateUi, bool consume) 
 
 void SceneField::setObjKOItems() {
     for (FieldObject* o : mFieldObjects) {
+        if (o != nullptr) o->settleKOChest();
         if (o == nullptr || !o->isItemRWD(0)) continue;
         for (int i = 0; i < FieldObject::CNT_RWD; ++i) {
             if (!o->isItemRWD(i) || mKOItemIndex < 0 || mKOItemIndex >= CNT_KO_ITEM) continue;

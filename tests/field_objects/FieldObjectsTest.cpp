@@ -365,6 +365,36 @@ TEST_F(Objects, BossKnockedOutByTheBallRaisesTheMissionFlag) {
     EXPECT_TRUE(r->chkObjectKO(boss->kind, 1));
 }
 
+// The hole ends with the boss's chest still in the air (the knock-out hit, then the mission is
+// cleared before the chest could land): the round stands still behind the mission's result, so the
+// chest opens where it is and its reward is mailed behind the popup all the same.
+TEST_F(Objects, ChestStillInTheAirWhenTheMissionIsClearedGivesItsReward) {
+    SceneField* r = enter(0, 18);
+    ASSERT_NE(r, nullptr);
+    FieldObject* boss = SceneField::mFieldObjects[0];
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(boss->hasChest);
+    GameData* data = SceneBase::sGameData;
+    const int before = mailsOfKind(data, SceneField::KO_ITEM_MAIL);
+    b2Body* ball = SceneField::mCurPlayer->ballBody;
+    ball->SetLinearVelocity(b2Vec2(float(boss->hp), 0.f));
+    r->BeginContactObject(ball->GetFixtureList(), boss->body->GetFixtureList(), false);
+    ASSERT_TRUE(boss->isKO());
+    game->step(5);
+    ASSERT_GE(boss->chestTimer, 0.0);  // thrown, not yet down
+    ASSERT_FALSE(boss->chestLanded);
+    r->testFinishMission(true);
+    bool popup = false;
+    for (int i = 0; i < 60 * 20 && !popup; ++i) {
+        // The level-up popup of the mission's experience comes first.
+        if (SceneField::mIsLvUpPopOpen || PopupManager::isOpenAnyPopup()) game->pressBack();
+        game->step();
+        popup = r->isOpenObjKOItemPop();
+    }
+    EXPECT_TRUE(popup);
+    EXPECT_EQ(mailsOfKind(data, SceneField::KO_ITEM_MAIL), before + 1);
+}
+
 // The balloon popped by the ball: the rope is cut, the chest falls and, on the ground, opens into
 // an ordinary reward; the object then clears itself (its joints and three bodies released once).
 TEST_F(Objects, PoppedBalloonDropsItsChestWhichOpensAndClears) {

@@ -396,9 +396,9 @@ void AutoPlayer::recordHole(SceneField* round) {
 void AutoPlayer::missionResult(SceneField* round) {
     if (!SceneField::mIsMissionResultOpen) return;
     if (!mHoleRecorded) recordHole(round);
-    // A level-up or trophy popup of the last hole opens above the mission result.
+    // A level-up, chest-item or trophy popup of the last hole opens above the mission result.
     if (round->isOpenChallengePop() || SceneField::mIsTrophyPopOpen || SceneField::mIsLvUpPopOpen ||
-        SceneField::mIsReviewPopOpen || SceneField::mIsFieldClearPopOpen) {
+        round->isOpenObjKOItemPop() || SceneField::mIsReviewPopOpen || SceneField::mIsFieldClearPopOpen) {
         followUpPopup(round);
         return;
     }
@@ -445,8 +445,8 @@ void AutoPlayer::followUpPopup(SceneField* round) {
     // holds them until it is closed: with its button once it shows one, else the back key.
     if (mFinger.down || ++mResultFrames < kPopupReadFrames) return;
     mResultFrames = kPopupReadFrames - kPopupRepeatFrames;
-    // The popup drawn last answers first: a challenge (declined), a trophy, a level-up, then the
-    // course clear; the review request has only the button that follows it.
+    // The popup drawn last answers first: a challenge (declined), a trophy, a level-up, a chest's
+    // item, then the course clear; the review request has only the button that follows it.
     eng::Node* button = nullptr;
     if (round->isOpenChallengePop())
         button = SceneField::mSpriteRsltChllngBtnNo;
@@ -454,6 +454,8 @@ void AutoPlayer::followUpPopup(SceneField* round) {
         button = SceneField::mSpriteTrophyOkBtn;
     else if (SceneField::mIsLvUpPopOpen)
         button = SceneField::mSpriteLvUpOkBtn;
+    else if (round->isOpenObjKOItemPop())
+        button = SceneField::mSpriteKOItemOkBtn;
     else if (SceneField::mIsReviewPopOpen)
         button = nullptr;
     else if (SceneField::mIsFieldClearPopOpen)

@@ -13,8 +13,9 @@
 //
 // A touch reaches the round at the start of the next frame, before the gauges move: pressing
 // when the next frame would leave the gauge farther from the stop than it is now stops it there.
-// A follow-up popup of the hole result (level up, trophy, course clear) is closed with its OK
-// button when it shows one, otherwise with the back key (the phone's real key) after a moment.
+// A follow-up popup of the hole or mission result (level up, a chest's item, trophy, course clear)
+// is closed with its OK button when it shows one, otherwise with the back key (the phone's real
+// key) after a moment.
 // A hole event offered on the tee is declined with its "later" button (the autoplay never bets);
 // after a hole under par the wheel spins by itself and its prize popup is closed with its
 // button, the event result with OK, and the prize's get-item popup with its close button (else

@@ -602,6 +602,14 @@ void FieldObject::actChest() {
     }
 }
 
+void FieldObject::settleKOChest() {
+    // The round stands still behind a mission's result: a chest in the air would never land.
+    if (!chestShown || chestTimer >= 200.0) return;
+    if (chestTimer < 0.0) chestTimer = 0.0;
+    chestLanded = true;
+    while (chestTimer < 200.0) actOpenKOChest(chestTimer);
+}
+
 bool FieldObject::actOpenKOChest(double& timer) {
     const float cx = chestSprite != nullptr ? chestSprite->getPositionX() : posX;
     const float cy = chestSprite != nullptr ? chestSprite->getPositionY() : posY;

@@ -111,6 +111,9 @@ class FieldObject {
     virtual void actObject();
     // One frame of a landed chest's opening (timer 0 .. 302); true once it has ended.
     virtual bool actOpenKOChest(double& timer);
+    // The hole ends while a boss's chest is still out and unopened: it lands where it is and
+    // opens up to its reward at once, so the reward is taken with the others. Nothing otherwise.
+    void settleKOChest();
     virtual void setBodyFromSprite();
     // After each world step: active bodies carry their sprites.
     virtual void actB2Object();
