@@ -85,9 +85,6 @@ bool SceneField::mIsShotBtnVisible = false;
 bool SceneField::mIsSpinTimeVisible = false;
 bool SceneField::mIsCoinTimeVisible = false;
 bool SceneField::mIsUIBtnsEnabled = false;
-bool SceneField::mIsPausePopOpen = false;
-bool SceneField::mIsPausePopResumeForm = false;
-bool SceneField::mIsHoleResultOpen = false;
 bool SceneField::mIsBoundGround = false;
 bool SceneField::mIsFlyZoomed = false;
 bool SceneField::mIsStartAmbience = false;
@@ -339,11 +336,7 @@ void SceneField::initData() {
     mCntSpin = 0;
     mCtrlMode = -1;
     for (bool& used : mIsUseNoFieldObjs) used = false;
-    mIsPausePopOpen = false;
-    mIsHoleResultOpen = false;
-    // A round left from one of its popups must not start the next one with it open.
-    mIsMissionResultOpen = mIsLvUpPopOpen = mIsTrophyPopOpen = mIsFieldClearPopOpen = mIsReviewPopOpen =
-        false;
+    mPop.reset();
     mIsShotBtnVisible = false;
     mIsSpinTimeVisible = false;
     mIsCoinTimeVisible = false;
@@ -493,13 +486,13 @@ void SceneField::actAmbience() {
 
 bool SceneField::chckPopupAction() {
     // The pause popup suspends the round; the other popups are not built in this scene yet.
-    if (mIsPausePopOpen && !isVisibleUseTicket()) {
+    if (mPop.pauseOpen && !isVisibleUseTicket()) {
         if (mLayerField != nullptr && !mLayerField->isPaused()) mLayerField->pauseRecursive();
         return true;
     }
     if (chckEventPopupAction()) return true;  // the roulette and the event popups
     // The hole result opened from the HUD holds the round until it closes.
-    if (mIsHoleResultOpen && mIsRsltCloseBtn) return true;
+    if (mPop.holeResultOpen && mIsRsltCloseBtn) return true;
     if (mLayerField != nullptr && mLayerField->isPaused()) mLayerField->resumeRecursive();
     return false;
 }

@@ -16,6 +16,7 @@
 #include "field/HudView.h"
 #include "field/RayCast.h"
 #include "field/RoundBook.h"
+#include "field/RoundPopups.h"
 #include "scene/SceneBase.h"
 
 class BasePopup;
@@ -351,7 +352,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     HoleResult* getHoleResult(int index);
     // A result button: ticket use, then the state. False when no ticket was available.
     virtual bool useTicket(int state);
-    bool isHoleResultOpen() const { return mIsHoleResultOpen; }
+    bool isHoleResultOpen() const { return mPop.holeResultOpen; }
     // The result's buttons answer: a final result only once its follow-up checks are done.
     bool isHoleResultDecided() const { return mState != STATE_HOLE_RESULT || sHoleFinishChk == FINISH_CHK_DONE; }
 
@@ -392,7 +393,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     const char* getScoreBoardText(int row, int cell) const;
     // Null icon: only the sound and the remembered frame.
     virtual void setIconHoleScore(JSprite* icon, int score, float scale);
-    bool isOpenHoleResult() const { return mIsHoleResultOpen; }
+    bool isOpenHoleResult() const { return mPop.holeResultOpen; }
     void setExpGauge(GameData* data, bool animate);
     void setExpGauge(bool animate) { setExpGauge(getGameData(), animate); }
     virtual void openLevelUpPop(bool refreshTickets);
@@ -414,7 +415,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     virtual void closeFieldClearPop();
     virtual void openGameReviewPop();
     // The review popup's go button was followed; closing then sends its two reward mails.
-    void setGameReviewFollowed() { mIsReviewFollowed = true; }
+    void setGameReviewFollowed() { mPop.reviewFollowed = true; }
     void closeGameReviewPop();
     // n >= 1: the hits on objects of `kind` add up to n; n < 1: no object of `kind` (-1 any) was
     // hit (a hit sets fail reason 1). Defined with the field objects (SceneFieldObjects.cpp).
@@ -439,10 +440,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     static bool mScoreBoardShown[CNT_PLAYER][CNT_SCORE_TEXT];
     static int mHudShotNum, mHudScore;
     static float mHudExpRate, mHudExpStarX;
-    static JString mHudLevelTxt;  // "Lv N"
-    static bool mIsLvUpPopOpen, mIsTrophyPopOpen, mIsMissionResultOpen, mIsFieldClearPopOpen;
-    static bool mIsReviewPopOpen, mIsReviewFollowed;
-    static int mLvUpPopLevel, mTrophyPopGroup, mTrophyPopID;
+    static JString mHudLevelTxt;       // "Lv N"
     static int mMissionRsltBtnSet;     // 1 or 2
     static int mCntMissionResultOpen;  // over the whole run; every seventh sends the ad cue
     static bool mIsMissionHoleIcon;    // the mission result shows the hole's score icon
@@ -477,7 +475,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     void closePausePop();
     bool isPausePopOpen() const;
     bool isOpenPausePop() const { return isPausePopOpen(); }
-    bool isPausePopResumeForm() const { return mIsPausePopResumeForm; }
+    bool isPausePopResumeForm() const { return mPop.pauseResumeForm; }
     void setPostionPausePopupBtns(bool resumeForm);
 
     // ---- camera (SceneFieldCamera.cpp) ----
@@ -851,9 +849,6 @@ class SceneField : public SceneBase, public b2ContactListener {
     static bool mIsItemInstantEnabled[CNT_ITEM_INSTANT];
     static bool mIsItemInstantHidden[CNT_ITEM_INSTANT];  // hidden for this shot
     static bool mIsMulliganOffered;                      // box 4's mulligan picture
-    static bool mIsNoticePopOpen, mIsNoticePopHeal;
-    static float mTimeNoticePop;  // seconds open
-    static JString mNoticePopTxt;
     static int mCntItemShopOpened;  // taps or checks that would open the item shop (none built)
 
     void createUITopItems();
@@ -898,7 +893,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     // Row 1: a ball was lost; row 0: durability left 1, 9 or 19 (else nothing opens).
     void openNoticePop(int row, int id);
     void closeNoticePop();
-    bool isOpenNoticePop() const { return mIsNoticePopOpen; }
+    bool isOpenNoticePop() const { return mPop.noticeOpen; }
     void showEquipList(bool animate);
     void hideEquipList(bool animate);
     void actEquipList();
@@ -1120,7 +1115,6 @@ class SceneField : public SceneBase, public b2ContactListener {
     static int mCntCoinGot;                        // coins taken by the ball or taps this round
     static eng::Node* mSpriteKOItemIcon;           // the reward picture in the popup (a JSprite)
     static eng::Node* mSpriteTxtKOItemCnt;
-    static bool mIsKOItemPopOpen;
 
     // After the hole's grounds: the mission's object set (nothing outside missions). Clears first.
     virtual void createFieldObjects();
@@ -1143,7 +1137,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     // Shows the last stored reward and mails it; false when none is left.
     bool openObjKOItemPop();
     void closeObjKOItemPop();
-    bool isOpenObjKOItemPop() const { return mIsKOItemPopOpen; }
+    bool isOpenObjKOItemPop() const { return mPop.koItemOpen; }
     void createUIObjKOItem();
     void clearUIObjects();
     // Coins: the hidden sprites (with the field), the layout of a coin time, its end.
@@ -1191,6 +1185,9 @@ class SceneField : public SceneBase, public b2ContactListener {
         int stage;
         int flags;
     };
+
+    // The round's own records (public: the autoplay, the gallery and the tests read them).
+    RoundPopups mPop;
 
   protected:
     // The row of a state; an empty row (state 0) for a state without one (0, the base's
@@ -1312,10 +1309,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     static bool mIsSpinTimeVisible;
     static bool mIsCoinTimeVisible;
     static bool mIsUIBtnsEnabled;
-    static bool mIsPausePopOpen;
-    static bool mIsPausePopResumeForm;
-    static bool mIsHudTouch;  // the current finger went down on a HUD element
-    static bool mIsHoleResultOpen;
+    static bool mIsHudTouch;     // the current finger went down on a HUD element
     static bool mIsBoundGround;  // the first-landing work of this shot is done
     static bool mIsFlyZoomed;
     static bool mIsStartAmbience;

@@ -219,5 +219,5 @@ void SceneField::closeMissionResultUI() {
     show(mSpriteMissionPop1, false);
     show(mSpriteMissionReward, false);
     show(mSpriteMissionHoleScoreIcon, false);
-    if (!mIsHoleResultOpen) show(mSpriteRectCurtain, false);
+    if (!mPop.holeResultOpen) show(mSpriteRectCurtain, false);
 }

@@ -568,7 +568,7 @@ void SceneField::clearUI() {
 // ---------------------------------------------------------------- pause popup
 
 bool SceneField::isPausePopOpen() const {
-    return mSpriteRectPausePopCurtain != nullptr ? mSpriteRectPausePopCurtain->isVisible() : mIsPausePopOpen;
+    return mSpriteRectPausePopCurtain != nullptr ? mSpriteRectPausePopCurtain->isVisible() : mPop.pauseOpen;
 }
 
 void SceneField::setPostionPausePopupBtns(bool resumeForm) {
@@ -590,8 +590,8 @@ void SceneField::setPostionPausePopupBtns(bool resumeForm) {
 }
 
 void SceneField::openPausePop(bool resumeForm) {
-    mIsPausePopOpen = true;
-    mIsPausePopResumeForm = resumeForm;
+    mPop.pauseOpen = true;
+    mPop.pauseResumeForm = resumeForm;
     setPostionPausePopupBtns(resumeForm);
     if (mSpriteRectPausePopCurtain != nullptr) mSpriteRectPausePopCurtain->setVisible(true);
     if (mSpritePausePop != nullptr) mSpritePausePop->setScale(1.f);
@@ -601,8 +601,8 @@ void SceneField::openPausePop(bool resumeForm) {
 }
 
 void SceneField::closePausePop() {
-    mIsPausePopOpen = false;
-    mIsPausePopResumeForm = false;
+    mPop.pauseOpen = false;
+    mPop.pauseResumeForm = false;
     if (mSpriteRectPausePopCurtain != nullptr) mSpriteRectPausePopCurtain->setVisible(false);
     for (eng::Node* n : {mSpriteUseTicket, mSpriteTxtUseTicket}) {
         if (n == nullptr) continue;
@@ -614,15 +614,16 @@ void SceneField::closePausePop() {
 // ---------------------------------------------------------------- hole and course result
 
 void SceneField::setHoleResultPopUI() {
-    const bool open = mIsHoleResultOpen;
+    const bool open = mPop.holeResultOpen;
     const bool event = (mSpriteEventPopup != nullptr && mSpriteEventPopup->isVisible()) ||
                        (mSpriteEventRsltPopup != nullptr && mSpriteEventRsltPopup->isVisible());
-    if (mSpriteRectCurtain != nullptr) mSpriteRectCurtain->setVisible(open || mIsMissionResultOpen || event);
-    if (!mIsMissionResultOpen) {
+    if (mSpriteRectCurtain != nullptr)
+        mSpriteRectCurtain->setVisible(open || mPop.missionResultOpen || event);
+    if (!mPop.missionResultOpen) {
         for (eng::Node* n : {mSpriteMissionPop0, mSpriteMissionPop1})
             if (n != nullptr) n->setVisible(false);
     }
-    if (mSpriteMissionHoleScoreIcon != nullptr && (!mIsMissionResultOpen || open || !mIsMissionHoleIcon))
+    if (mSpriteMissionHoleScoreIcon != nullptr && (!mPop.missionResultOpen || open || !mIsMissionHoleIcon))
         mSpriteMissionHoleScoreIcon->setVisible(false);
     if (mSpriteRsltIcon != nullptr) {
         // The scoring's frame; 10 (double par) is the last of the ten frames.
@@ -698,18 +699,18 @@ void SceneField::setResultPopupUI(int kind, bool show) {
         eng::Node* pop = mResultPopups[kind];
         if (kind == POPUP_LEVEL_UP && mSpriteTxtLvUpLevel != nullptr) {
             JString level("Lv ");
-            level.addString(mLvUpPopLevel, false);
+            level.addString(mPop.lvUpLevel, false);
             SpriteManager::changeText(mSpriteTxtLvUpLevel, level.getChars());
         } else if (kind == POPUP_TROPHY && mSpriteTrophyPop != nullptr) {
             // The picture is the earned trophy's own: made anew for each one.
             if (mSpriteTrophyIcon != nullptr) mSpriteTrophyIcon->removeFromParentAndCleanup(true);
-            mSpriteTrophyIcon = DataSprites::createSpriteTrophy(mSpriteTrophyPop, mTrophyPopGroup,
-                                                                mTrophyPopID, 72.f, 91.f, true);
+            mSpriteTrophyIcon = DataSprites::createSpriteTrophy(mSpriteTrophyPop, mPop.trophyGroup,
+                                                                mPop.trophyID, 72.f, 91.f, true);
             mSpriteTrophyName =
                 mSpriteTrophyIcon != nullptr ? mSpriteTrophyIcon->getChildByTag(Trophy::TAG_NAME) : nullptr;
             if (mSpriteTrophyIcon != nullptr)
-                DataSprites::visibleTrophyShiny(mSpriteTrophyIcon, mTrophyPopID, 0.3f);
-            setTextOf(mSpriteTxtTrophyRwd, Trophy::getTxtRWD(mTrophyPopGroup, mTrophyPopID));
+                DataSprites::visibleTrophyShiny(mSpriteTrophyIcon, mPop.trophyID, 0.3f);
+            setTextOf(mSpriteTxtTrophyRwd, Trophy::getTxtRWD(mPop.trophyGroup, mPop.trophyID));
         }
         pop->setScale(1.f);
         SpriteAnimater::appearPop(pop, true, false);
@@ -779,7 +780,7 @@ void SceneField::retryFromPause(eng::Node* button) {
         setBallState(STATE_RESTART_FIELD, true);
         closePausePop();
     } else if (useTicket(button, restartState(), true)) {
-        mIsPausePopOpen = mIsPausePopResumeForm = false;
+        mPop.pauseOpen = mPop.pauseResumeForm = false;
         if (mSpriteRectPausePopCurtain != nullptr) mSpriteRectPausePopCurtain->setVisible(false);
     }
 }

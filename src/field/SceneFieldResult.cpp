@@ -41,15 +41,6 @@ int SceneField::mHudScore = 0;
 float SceneField::mHudExpRate = 0.f;
 float SceneField::mHudExpStarX = 1.f;
 JString SceneField::mHudLevelTxt;
-bool SceneField::mIsLvUpPopOpen = false;
-bool SceneField::mIsTrophyPopOpen = false;
-bool SceneField::mIsMissionResultOpen = false;
-bool SceneField::mIsFieldClearPopOpen = false;
-bool SceneField::mIsReviewPopOpen = false;
-bool SceneField::mIsReviewFollowed = false;
-int SceneField::mLvUpPopLevel = 0;
-int SceneField::mTrophyPopGroup = -1;
-int SceneField::mTrophyPopID = -1;
 int SceneField::mMissionRsltBtnSet = 0;
 int SceneField::mCntMissionResultOpen = 0;
 bool SceneField::mIsMissionHoleIcon = false;
@@ -383,7 +374,7 @@ void SceneField::openHoleResult(bool final) {
     mRsltBtnSet = g ? (mission ? 1 : 3) : 2;
     mIsRsltRetryBtn = mission || !g;
     mIsRsltCloseBtn = !final;
-    mIsHoleResultOpen = true;
+    mPop.holeResultOpen = true;
     for (eng::Node* n : {mSpriteUseTicket, mSpriteTxtUseTicket})
         if (n != nullptr) n->setVisible(false);
     closeChallengePop();
@@ -396,7 +387,7 @@ void SceneField::openHoleResult(bool final) {
 }
 
 void SceneField::closeHoleResult() {
-    mIsHoleResultOpen = false;
+    mPop.holeResultOpen = false;
     mIsRsltIconVisible = false;
     for (eng::Node* n : {mSpriteUseTicket, mSpriteTxtUseTicket})
         if (n != nullptr) n->setVisible(false);
@@ -407,7 +398,7 @@ void SceneField::closeHoleResult() {
 bool SceneField::actFinishChecks() {
     if (sHoleFinishChk == FINISH_CHK_DONE) return false;
     // A shared popup (the reward's get-item popup, a message) is answered before the next one opens.
-    if (mIsLvUpPopOpen || mIsTrophyPopOpen || mIsFieldClearPopOpen || mIsReviewPopOpen || mIsKOItemPopOpen ||
+    if (mPop.lvUpOpen || mPop.trophyOpen || mPop.fieldClearOpen || mPop.reviewOpen || mPop.koItemOpen ||
         isOpenCommPopup())
         return true;
     GameData* data = getGameData();
@@ -469,7 +460,7 @@ void SceneField::actHoleResult() {
     }
     if (t <= 200.0 || sHoleFinishChk == FINISH_CHK_DONE) return;
     mHoleScoreShown = 1;
-    if (chckActHoleFinishEachScene() != 0 || mIsLvUpPopOpen) return;
+    if (chckActHoleFinishEachScene() != 0 || mPop.lvUpOpen) return;
     actFinishChecks();
 }
 
@@ -489,22 +480,22 @@ void SceneField::showResultPopup(int kind, bool show) {
 
 void SceneField::openLevelUpPop(bool refreshTickets) {
     GameData* data = getGameData();
-    mLvUpPopLevel = data != nullptr ? data->getLevel() : 0;
+    mPop.lvUpLevel = data != nullptr ? data->getLevel() : 0;
     if (refreshTickets) setTicketUI();
-    mIsLvUpPopOpen = hasResultPopup(POPUP_LEVEL_UP);
+    mPop.lvUpOpen = hasResultPopup(POPUP_LEVEL_UP);
     showResultPopup(POPUP_LEVEL_UP, true);
     playSound(SND_LEVEL_UP);
 }
 
 void SceneField::closeLevelUpPop() {
-    mIsLvUpPopOpen = false;
+    mPop.lvUpOpen = false;
     showResultPopup(POPUP_LEVEL_UP, false);
 }
 
 void SceneField::openTrophyPop(int group, int id) {
-    mTrophyPopGroup = group;
-    mTrophyPopID = id;
-    mIsTrophyPopOpen = hasResultPopup(POPUP_TROPHY);
+    mPop.trophyGroup = group;
+    mPop.trophyID = id;
+    mPop.trophyOpen = hasResultPopup(POPUP_TROPHY);
     showResultPopup(POPUP_TROPHY, true);
     playSound(SND_TROPHY_GET);
     int index = Trophy::getTrophyIndex(group, id);
@@ -512,31 +503,31 @@ void SceneField::openTrophyPop(int group, int id) {
 }
 
 void SceneField::closeTrophyPop() {
-    mIsTrophyPopOpen = false;
+    mPop.trophyOpen = false;
     showResultPopup(POPUP_TROPHY, false);
 }
 
 void SceneField::openFieldClearPop(int) {
-    mIsFieldClearPopOpen = hasResultPopup(POPUP_FIELD_CLEAR);
+    mPop.fieldClearOpen = hasResultPopup(POPUP_FIELD_CLEAR);
     showResultPopup(POPUP_FIELD_CLEAR, true);
 }
 
 void SceneField::closeFieldClearPop() {
-    mIsFieldClearPopOpen = false;
+    mPop.fieldClearOpen = false;
     showResultPopup(POPUP_FIELD_CLEAR, false);
 }
 
 void SceneField::openGameReviewPop() {
-    mIsReviewFollowed = false;
-    mIsReviewPopOpen = hasResultPopup(POPUP_REVIEW);
+    mPop.reviewFollowed = false;
+    mPop.reviewOpen = hasResultPopup(POPUP_REVIEW);
     showResultPopup(POPUP_REVIEW, true);
 }
 
 void SceneField::closeGameReviewPop() {
-    mIsReviewPopOpen = false;
+    mPop.reviewOpen = false;
     showResultPopup(POPUP_REVIEW, false);
-    if (!mIsReviewFollowed) return;
-    mIsReviewFollowed = false;
+    if (!mPop.reviewFollowed) return;
+    mPop.reviewFollowed = false;
     // Two tickets and one dia, as the popup offers.
     if (GameData* data = getGameData()) {
         data->addMail(12, 2, 0, 2, 0);
@@ -875,7 +866,7 @@ int SceneField::getMissionOKExp() {
 void SceneField::openMissionResult(bool zoom) {
     ++mCntMissionResultOpen;
     if (mCntMissionResultOpen % 7 == 0) sendAdCue();
-    mIsMissionResultOpen = true;
+    mPop.missionResultOpen = true;
     mMissionRsltTxt.setString("");
     if (mMissionState == 1) {
         mCurState->mTimeSubState = 0.0;  // the mission information, closed after 3 s
@@ -934,13 +925,13 @@ void SceneField::openMissionResult(bool zoom) {
 }
 
 void SceneField::closeMissionResult() {
-    mIsMissionResultOpen = false;
+    mPop.missionResultOpen = false;
     mIsMissionHoleIcon = false;
     closeMissionResultUI();
 }
 
 void SceneField::actSceneStateMissionFinish() {
-    if (mIsMissionResultOpen) return;
+    if (mPop.missionResultOpen) return;
     if (mCurState->mTimeSubState >= 103.0) {
         openMissionResult(false);
         return;
@@ -952,7 +943,7 @@ void SceneField::actSceneStateMissionFinish() {
 
 // While the mission result is shown the round stands still; true then.
 bool SceneField::actMissionResult() {
-    if (!mIsMissionResultOpen || mIsHoleResultOpen) return false;
+    if (!mPop.missionResultOpen || mPop.holeResultOpen) return false;
     if (mMissionState == 1) {
         mCurState->mTimeSubState += SceneData::DURATION;
         if (mCurState->mTimeSubState > 3.0) closeMissionResult();

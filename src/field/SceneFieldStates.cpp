@@ -238,7 +238,7 @@ const SceneField::StateRow* SceneField::getStateRow(int state) {
 void SceneField::actionScene() {
     if (!chkActionScene()) return;
     SceneBase::actionScene();
-    if (!mIsPausePopOpen && isOnPinchZoom()) {
+    if (!mPop.pauseOpen && isOnPinchZoom()) {
         // A pinch is no tap: its release does not leave the preview.
         if (mTouchMode == TOUCH_FIELD || mTouchMode == TOUCH_NONE) mTouchMode = TOUCH_PINCH;
         const float change = getDstPinchZoom();
@@ -780,7 +780,7 @@ void SceneField::actRetryNextHole() {
 }
 
 void SceneField::goMain(bool missionSelect) {
-    if (mIsHoleResultOpen && !mIsRsltCloseBtn) {
+    if (mPop.holeResultOpen && !mIsRsltCloseBtn) {
         if (mIsRsltFieldTitle)
             finishField();
         else
@@ -811,17 +811,17 @@ void SceneField::pause() {
 
 void SceneField::resume() {
     SceneBase::resume();
-    if (!mIsPausePopOpen && !isOpenFieldPopup() && !isOpenSeveralPopup()) openPausePop(true);
+    if (!mPop.pauseOpen && !isOpenFieldPopup() && !isOpenSeveralPopup()) openPausePop(true);
 }
 
 void SceneField::applyKeyUp(int key) {
     if (key != 0 || !isApplyIOEvent()) return;
     if (PopupManager::keyBackPopups()) return;  // the shared popups first
-    if (mIsPausePopOpen) {
+    if (mPop.pauseOpen) {
         closePausePop();
         return;
     }
-    if (mIsNoticePopOpen) {
+    if (mPop.noticeOpen) {
         closeNoticePop();
         return;
     }
@@ -829,15 +829,15 @@ void SceneField::applyKeyUp(int key) {
     if (mSpriteEventPopup != nullptr && mSpriteEventPopup->isVisible()) return;
     if (keyBackEvents()) return;  // the event result, the roulette
     // One press closes one follow-up popup, the first open one in this order.
-    if (mIsLvUpPopOpen) {
+    if (mPop.lvUpOpen) {
         closeLevelUpPop();
         return;
     }
-    if (mIsKOItemPopOpen) {
+    if (mPop.koItemOpen) {
         closeObjKOItemPop();
         return;
     }
-    if (mIsTrophyPopOpen) {
+    if (mPop.trophyOpen) {
         closeTrophyPop();
         return;
     }
@@ -845,20 +845,20 @@ void SceneField::applyKeyUp(int key) {
         closeChallengePop();
         return;
     }
-    if (mIsFieldClearPopOpen) {
+    if (mPop.fieldClearOpen) {
         closeFieldClearPop();
         return;
     }
-    if (mIsReviewPopOpen) {
+    if (mPop.reviewOpen) {
         closeGameReviewPop();
         return;
     }
-    if (mIsHoleResultOpen) {
+    if (mPop.holeResultOpen) {
         // Without the close button the follow-up checks run: nothing to close.
         if (mIsRsltCloseBtn) closeHoleResult();
         return;
     }
-    if (mIsMissionResultOpen) {
+    if (mPop.missionResultOpen) {
         if (mMissionState == 1) closeMissionResult();
         return;
     }

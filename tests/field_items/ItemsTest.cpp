@@ -390,8 +390,8 @@ TEST_F(Items, ClearedMissionAddsATicketWithPlusOne) {
     ASSERT_NE(r, nullptr);
     const int tickets = data()->getTickets();
     r->testFinishMission(true);
-    for (int i = 0; i < 400 && !SceneField::mIsMissionResultOpen; ++i) game->step();
-    ASSERT_TRUE(SceneField::mIsMissionResultOpen);
+    for (int i = 0; i < 400 && !game->round()->mPop.missionResultOpen; ++i) game->step();
+    ASSERT_TRUE(game->round()->mPop.missionResultOpen);
     EXPECT_EQ(data()->getTickets(), tickets + 1);
     EXPECT_TRUE(r->isVisibleUseTicket());
     EXPECT_EQ(text(SceneField::mSpriteTxtUseTicket), "+1");

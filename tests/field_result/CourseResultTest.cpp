@@ -46,7 +46,7 @@ TEST_F(ResultRound, FinishedCourseUpdatesRecordsTrophiesAndLeaderboardAndIsSaved
     // The follow-up checks: the level-up, then one trophy per frame, each reported to the host.
     // Each popup holds the checks until the player closes it (here with the back key).
     for (int i = 0; i < 400 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) {
-        if (SceneField::mIsLvUpPopOpen || SceneField::mIsTrophyPopOpen || PopupManager::isOpenAnyPopup())
+        if (game->round()->mPop.lvUpOpen || game->round()->mPop.trophyOpen || PopupManager::isOpenAnyPopup())
             game->pressBack();
         game->step();
     }
@@ -120,9 +120,9 @@ TEST_F(ResultRound, LevelUpPopupHoldsTheChecksUntilClosed) {
     playedHole(0, 4, 4);  // par: 10 experience
     round->openHoleResult(true);
     game->step(90);  // the score pops in, then the checks start
-    EXPECT_TRUE(SceneField::mIsLvUpPopOpen);
+    EXPECT_TRUE(game->round()->mPop.lvUpOpen);
     EXPECT_TRUE(picture->isVisible());
-    EXPECT_EQ(SceneField::mLvUpPopLevel, 2);
+    EXPECT_EQ(game->round()->mPop.lvUpLevel, 2);
     game->step(60);
     EXPECT_NE(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE);
     round->closeLevelUpPop();

@@ -49,9 +49,9 @@ TEST_F(ResultRound, FirstClearRewardsThenARepeatClearGivesAFifth) {
     EXPECT_EQ(round->getRoundState(), SceneField::STATE_MISSION_FINISH);
     // Cleared without a hole-in-one sign: the result opens after a second.
     game->step(50);
-    EXPECT_FALSE(SceneField::mIsMissionResultOpen);
+    EXPECT_FALSE(game->round()->mPop.missionResultOpen);
     game->step(20);
-    ASSERT_TRUE(SceneField::mIsMissionResultOpen);
+    ASSERT_TRUE(game->round()->mPop.missionResultOpen);
     EXPECT_EQ(SceneField::mMissionStar, 2);
     EXPECT_EQ(SceneField::mMissionValue, 1300);
     EXPECT_EQ(data->getMissionStar(0, 0), 2);
@@ -207,7 +207,7 @@ TEST_F(ResultRound, TimeLimitRunsOutWhileAiming) {
     EXPECT_EQ(SceneField::mMissionState, 2);
     EXPECT_EQ(round->getRoundState(), SceneField::STATE_MISSION_FINISH);
     game->step(120);
-    EXPECT_TRUE(SceneField::mIsMissionResultOpen);
+    EXPECT_TRUE(game->round()->mPop.missionResultOpen);
     EXPECT_EQ(SceneField::mMissionRsltBtnSet, 1);
     EXPECT_FALSE(SceneField::mIsMissionHoleIcon);
     // The round stands still while the result is shown.
@@ -235,7 +235,7 @@ TEST_F(ResultRound, CourseZeroClearsRaiseTheReviewAndCourseClearFollowUps) {
         for (int i = 0; i < 60 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) {
             round->closeLevelUpPop();
             round->closeFieldClearPop();
-            if (SceneField::mIsReviewPopOpen) round->closeGameReviewPop();
+            if (game->round()->mPop.reviewOpen) round->closeGameReviewPop();
             if (PopupManager::isOpenAnyPopup()) game->pressBack();  // the reward's get-item popup
             game->step();
         }

@@ -394,11 +394,11 @@ void AutoPlayer::recordHole(SceneField* round) {
 }
 
 void AutoPlayer::missionResult(SceneField* round) {
-    if (!SceneField::mIsMissionResultOpen) return;
+    if (!round->mPop.missionResultOpen) return;
     if (!mHoleRecorded) recordHole(round);
     // A level-up or trophy popup of the last hole opens above the mission result.
-    if (round->isOpenChallengePop() || SceneField::mIsTrophyPopOpen || SceneField::mIsLvUpPopOpen ||
-        SceneField::mIsReviewPopOpen || SceneField::mIsFieldClearPopOpen) {
+    if (round->isOpenChallengePop() || round->mPop.trophyOpen || round->mPop.lvUpOpen ||
+        round->mPop.reviewOpen || round->mPop.fieldClearOpen) {
         followUpPopup(round);
         return;
     }
@@ -450,13 +450,13 @@ void AutoPlayer::followUpPopup(SceneField* round) {
     eng::Node* button = nullptr;
     if (round->isOpenChallengePop())
         button = SceneField::mSpriteRsltChllngBtnNo;
-    else if (SceneField::mIsTrophyPopOpen)
+    else if (round->mPop.trophyOpen)
         button = SceneField::mSpriteTrophyOkBtn;
-    else if (SceneField::mIsLvUpPopOpen)
+    else if (round->mPop.lvUpOpen)
         button = SceneField::mSpriteLvUpOkBtn;
-    else if (SceneField::mIsReviewPopOpen)
+    else if (round->mPop.reviewOpen)
         button = nullptr;
-    else if (SceneField::mIsFieldClearPopOpen)
+    else if (round->mPop.fieldClearOpen)
         button = SceneField::mSpriteMissionFieldClearPop;
     if (button == nullptr || !tap(button)) pressBack();
 }
