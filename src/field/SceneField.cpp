@@ -96,7 +96,6 @@ float SceneField::mLongestFly = 0.f;
 float SceneField::mPrevLongestFly = 0.f;
 bool SceneField::mIsFlyDst200 = false;
 float SceneField::mObOpacity = 255.f;
-int SceneField::mHoleScoreShown = 0;
 bool SceneField::mIsHazardEntered = false;
 bool SceneField::mIsMulliganReady = false;
 
@@ -161,6 +160,7 @@ void SceneField::initSceneData() {
     mMissionValue = 0;
     mIsMissionTimeOut = false;
     mIsMissionFlag = false;
+    mResult.reset();
     initScoreBoards(0);
     mStartHole = 0;
     mEndHole = 17;
@@ -492,7 +492,7 @@ bool SceneField::chckPopupAction() {
     }
     if (chckEventPopupAction()) return true;  // the roulette and the event popups
     // The hole result opened from the HUD holds the round until it closes.
-    if (mPop.holeResultOpen && mIsRsltCloseBtn) return true;
+    if (mPop.holeResultOpen && mResult.closeBtn) return true;
     if (mLayerField != nullptr && mLayerField->isPaused()) mLayerField->resumeRecursive();
     return false;
 }

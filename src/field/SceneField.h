@@ -15,6 +15,7 @@
 
 #include "field/HudView.h"
 #include "field/RayCast.h"
+#include "field/ResultView.h"
 #include "field/RoundBook.h"
 #include "field/RoundPopups.h"
 #include "scene/SceneBase.h"
@@ -365,6 +366,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     // The board's texts: its cells, then the round's total (shown on the board's bottom strip).
     static constexpr int CELL_ROUND_TOTAL = 20;
     static constexpr int CNT_SCORE_TEXT = 21;
+    static_assert(CNT_SCORE_TEXT == ResultView::CNT_TEXT && CNT_PLAYER == ResultView::CNT_ROW,
+                  "a text per cell");
     static constexpr int AD_CUE = 4352;  // channel 29
     static constexpr int FINISH_CHK_DONE = 0x1000000;
     // Icon frame (-1..10, the sprite clamps) and sound of a hole score against par.
@@ -431,20 +434,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     void testFinishMission(bool ok);
 
     // What the result popups and the HUD show (read by the pictures and the tests).
-    static int mRsltBtnSet;  // 0 none, 1 next/retry/main, 2 retry/main, 3 next/main
-    static bool mIsRsltRetryBtn, mIsRsltCloseBtn, mIsRsltFieldTitle, mIsRsltIconVisible;
-    static int mRsltIconFrame;
-    static float mRsltIconScale;
-    static JString mRsltFieldTimeTxt;  // "mm:ss"
-    static JString mScoreBoardTxt[CNT_PLAYER][CNT_SCORE_TEXT];
-    static bool mScoreBoardShown[CNT_PLAYER][CNT_SCORE_TEXT];
-    static int mHudShotNum, mHudScore;
-    static float mHudExpRate, mHudExpStarX;
-    static JString mHudLevelTxt;       // "Lv N"
-    static int mMissionRsltBtnSet;     // 1 or 2
     static int mCntMissionResultOpen;  // over the whole run; every seventh sends the ad cue
-    static bool mIsMissionHoleIcon;    // the mission result shows the hole's score icon
-    static JString mMissionRsltTxt;    // "Mission Complete", the earned-item text or the fail reason
     static bool mIsMissionFlag;        // type 15: the mission's flag was raised this hole
     static bool mIsMissionTimeOut;     // type 3 failed while the ball rested
 
@@ -1188,6 +1178,7 @@ class SceneField : public SceneBase, public b2ContactListener {
 
     // The round's own records (public: the autoplay, the gallery and the tests read them).
     RoundPopups mPop;
+    ResultView mResult;
 
   protected:
     // The row of a state; an empty row (state 0) for a state without one (0, the base's
@@ -1320,7 +1311,6 @@ class SceneField : public SceneBase, public b2ContactListener {
     static float mLongestFly, mPrevLongestFly;
     static bool mIsFlyDst200;
     static float mObOpacity;
-    static int mHoleScoreShown;
     static bool mIsHazardEntered;
     static bool mIsMulliganReady;  // the next ready state follows a mulligan
 

@@ -278,13 +278,13 @@ void SceneField::actItemsUI() {
 }
 
 void SceneField::refreshHUDItems() {
-    if (mSpritePlayerGaugeExp != nullptr && mHudExpRate != mHudView.expRateShown) {
-        mHudView.expRateShown = mHudExpRate;
-        mSpritePlayerGaugeExp->setClip(std::max(0.f, std::min(1.f, mHudExpRate)), 1.f, true);
+    if (mSpritePlayerGaugeExp != nullptr && mResult.hudExpRate != mHudView.expRateShown) {
+        mHudView.expRateShown = mResult.hudExpRate;
+        mSpritePlayerGaugeExp->setClip(std::max(0.f, std::min(1.f, mResult.hudExpRate)), 1.f, true);
     }
-    if (mSpritePlayerGaugeExpStar != nullptr && mHudExpStarX != mHudView.expStarShown) {
-        mHudView.expStarShown = mHudExpStarX;
-        mSpritePlayerGaugeExpStar->setPositionX(mHudExpStarX);
+    if (mSpritePlayerGaugeExpStar != nullptr && mResult.hudExpStarX != mHudView.expStarShown) {
+        mHudView.expStarShown = mResult.hudExpStarX;
+        mSpritePlayerGaugeExpStar->setPositionX(mResult.hudExpStarX);
     }
 }
 

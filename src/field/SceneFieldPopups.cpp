@@ -623,27 +623,28 @@ void SceneField::setHoleResultPopUI() {
         for (eng::Node* n : {mSpriteMissionPop0, mSpriteMissionPop1})
             if (n != nullptr) n->setVisible(false);
     }
-    if (mSpriteMissionHoleScoreIcon != nullptr && (!mPop.missionResultOpen || open || !mIsMissionHoleIcon))
+    if (mSpriteMissionHoleScoreIcon != nullptr &&
+        (!mPop.missionResultOpen || open || !mResult.missionHoleIcon))
         mSpriteMissionHoleScoreIcon->setVisible(false);
     if (mSpriteRsltIcon != nullptr) {
         // The scoring's frame; 10 (double par) is the last of the ten frames.
-        mSpriteRsltIcon->setVisible(open && mIsRsltIconVisible);
-        mSpriteRsltIcon->setFrameIndex(mRsltIconFrame >= 10 ? 9 : mRsltIconFrame);
+        mSpriteRsltIcon->setVisible(open && mResult.iconVisible);
+        mSpriteRsltIcon->setFrameIndex(mResult.iconFrame >= 10 ? 9 : mResult.iconFrame);
         // A finished course's badge tells the round's score, not its last hole's.
-        if (mSpriteRsltRoundBadge != nullptr) mSpriteRsltRoundBadge->setVisible(mIsRsltFieldTitle);
-        if (mSpriteRsltIcon->getNumberOfRunningActions() == 0) mSpriteRsltIcon->setScale(mRsltIconScale);
+        if (mSpriteRsltRoundBadge != nullptr) mSpriteRsltRoundBadge->setVisible(mResult.fieldTitle);
+        if (mSpriteRsltIcon->getNumberOfRunningActions() == 0) mSpriteRsltIcon->setScale(mResult.iconScale);
     }
     if (mSpriteRsltPop == nullptr) return;
     mSpriteRsltPop->setVisible(open);
     if (!open) return;
-    if (mSpriteRsltPopTitle != nullptr) mSpriteRsltPopTitle->setFrameIndex(mIsRsltFieldTitle ? 1 : 0);
-    if (mSpriteRsltBtns1 != nullptr) mSpriteRsltBtns1->setVisible(mRsltBtnSet == 1);
-    if (mSpriteRsltBtns2 != nullptr) mSpriteRsltBtns2->setVisible(mRsltBtnSet == 2);
-    if (mSpriteRsltBtns3 != nullptr) mSpriteRsltBtns3->setVisible(mRsltBtnSet == 3);
-    if (mSpriteRsltBtnRetry[0] != nullptr) mSpriteRsltBtnRetry[0]->setVisible(mIsRsltRetryBtn);
-    if (mSpriteRsltCloseBtn != nullptr) mSpriteRsltCloseBtn->setVisible(mIsRsltCloseBtn);
+    if (mSpriteRsltPopTitle != nullptr) mSpriteRsltPopTitle->setFrameIndex(mResult.fieldTitle ? 1 : 0);
+    if (mSpriteRsltBtns1 != nullptr) mSpriteRsltBtns1->setVisible(mResult.btnSet == 1);
+    if (mSpriteRsltBtns2 != nullptr) mSpriteRsltBtns2->setVisible(mResult.btnSet == 2);
+    if (mSpriteRsltBtns3 != nullptr) mSpriteRsltBtns3->setVisible(mResult.btnSet == 3);
+    if (mSpriteRsltBtnRetry[0] != nullptr) mSpriteRsltBtnRetry[0]->setVisible(mResult.retryBtn);
+    if (mSpriteRsltCloseBtn != nullptr) mSpriteRsltCloseBtn->setVisible(mResult.closeBtn);
     if (mSpriteTxtRsltFieldtime != nullptr)
-        SpriteManager::changeText(mSpriteTxtRsltFieldtime, mRsltFieldTimeTxt.getChars());
+        SpriteManager::changeText(mSpriteTxtRsltFieldtime, mResult.fieldTimeText.getChars());
     // The cells are written when the board's texts changed, not every frame the popup is open.
     if (mHudView.scoreBoardShown != mBook.scoreBoardRevision) {
         mHudView.scoreBoardShown = mBook.scoreBoardRevision;
@@ -672,7 +673,7 @@ void SceneField::setHoleResultPopUI() {
     // A final result holds the new hole's text back, then pops it in from ten times its size.
     const int hole = mFieldResult != nullptr ? mFieldResult->getIndexHole() : -1;
     if (hole < 0 || hole >= CNT_HOLE) return;
-    const bool held = mCurState->mState == STATE_HOLE_RESULT && mHoleScoreShown == 0;
+    const bool held = mCurState->mState == STATE_HOLE_RESULT && mResult.holeScoreShown == 0;
     for (int row = 0; row < CNT_PLAYER; ++row) {
         eng::Node* text = mSpriteRsltScoreRowCells[row][hole];
         if (text == nullptr) continue;

@@ -780,8 +780,8 @@ void SceneField::actRetryNextHole() {
 }
 
 void SceneField::goMain(bool missionSelect) {
-    if (mPop.holeResultOpen && !mIsRsltCloseBtn) {
-        if (mIsRsltFieldTitle)
+    if (mPop.holeResultOpen && !mResult.closeBtn) {
+        if (mResult.fieldTitle)
             finishField();
         else
             nextHole();
@@ -855,7 +855,7 @@ void SceneField::applyKeyUp(int key) {
     }
     if (mPop.holeResultOpen) {
         // Without the close button the follow-up checks run: nothing to close.
-        if (mIsRsltCloseBtn) closeHoleResult();
+        if (mResult.closeBtn) closeHoleResult();
         return;
     }
     if (mPop.missionResultOpen) {

@@ -422,7 +422,8 @@ TEST_F(Hud, HoleResultNextHoleButton) {
     EXPECT_EQ(SceneField::mSpriteRsltPopTitle->getCurrentFrameIndex(), 0);
     // The board shows the scoring's texts and its score icon.
     EXPECT_TRUE(SceneField::mSpriteRsltIcon->isVisible());
-    EXPECT_EQ(SceneField::mSpriteRsltIcon->getCurrentFrameIndex(), std::min(SceneField::mRsltIconFrame, 9));
+    EXPECT_EQ(SceneField::mSpriteRsltIcon->getCurrentFrameIndex(),
+              std::min(game->round()->mResult.iconFrame, 9));
     ASSERT_NE(SceneField::mSpriteRsltScoreCells[0], nullptr);
     EXPECT_EQ(text(SceneField::mSpriteRsltScoreCells[0]), r->getScoreBoardText(0, 0));
     tap(SceneField::mSpriteRsltBtnNext[1]);  // too early: the checks still run

@@ -408,7 +408,7 @@ TEST_F(Items, ExperienceGaugeShowsTheRate) {
     data()->addExp(data()->getMaxExpOnLevel() / 2);
     r->setExpGauge(false);
     game->step();
-    const float rate = SceneField::mHudExpRate;
+    const float rate = game->round()->mResult.hudExpRate;
     ASSERT_GT(rate, 0.2f);
     ASSERT_NE(SceneField::mSpritePlayerGaugeExp, nullptr);
     EXPECT_NEAR(SceneField::mSpritePlayerGaugeExp->getClipRect().size.width,

@@ -274,7 +274,7 @@ TEST_F(Popups, MissionClearPopsItsStarsInOrder) {
     EXPECT_TRUE(shown(SceneField::mSpriteMissionStarBGs));
     EXPECT_TRUE(shown(SceneField::mSpriteMissionReward));
     EXPECT_FALSE(shown(SceneField::mSpriteTxtMissionFailCntnt));
-    EXPECT_EQ(text(SceneField::mSpriteTxtMissionCntnt1), SceneField::mMissionRsltTxt.getChars());
+    EXPECT_EQ(text(SceneField::mSpriteTxtMissionCntnt1), game->round()->mResult.missionText.getChars());
     eng::Node* const* stars = SceneField::mSpriteMissionStars;
     game->step(6);  // 0.1 s: the first star grows, the others wait
     EXPECT_GT(stars[0]->getScale(), 0.f);
@@ -289,7 +289,7 @@ TEST_F(Popups, MissionClearPopsItsStarsInOrder) {
         EXPECT_FLOAT_EQ(stars[i]->getScale(), 1.f) << i;
     }
     // Button set 1 with the hole's score icon (a birdie here) at three quarters of its size.
-    EXPECT_EQ(SceneField::mMissionRsltBtnSet, 1);
+    EXPECT_EQ(game->round()->mResult.missionBtnSet, 1);
     EXPECT_TRUE(shown(SceneField::mSpriteMissionPop1Btns1));
     EXPECT_FALSE(shown(SceneField::mSpriteMissionPop1Btns2));
     EXPECT_TRUE(shown(SceneField::mSpriteMissionHoleScoreIcon));
