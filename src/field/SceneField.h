@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "field/CameraPinch.h"
 #include "field/HudView.h"
 #include "field/RayCast.h"
 #include "field/ResultView.h"
@@ -477,9 +478,6 @@ class SceneField : public SceneBase, public b2ContactListener {
     static constexpr int CNT_PREVIEW_DST = 6;
     static bool mIsBallLayerMidX, mIsBallLayerMidY;            // the flight follow centres the ball
     static bool mIsReverseFlyBall;                             // the ball flies left (golfer faces left)
-    static bool mIsPinchCentre;                                // a pinch has remembered its field point
-    static float mPinchFieldX;                                 // field x under the pinch centre
-    static float mAnchorFieldX, mAnchorFieldY;                 // design points
     static eng::Sprite* mSpritePreViewDSTBg[CNT_PREVIEW_DST];  // borrowed; markers every 100 m
 
     // Gives the field layer its screen-sized content so that the anchor means design points.
@@ -1179,6 +1177,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     // The round's own records (public: the autoplay, the gallery and the tests read them).
     RoundPopups mPop;
     ResultView mResult;
+    CameraPinch mPinch;
 
   protected:
     // The row of a state; an empty row (state 0) for a state without one (0, the base's

@@ -799,7 +799,7 @@ void SceneField::pause() {
     mSpriteTouch.initTouchs();
     mIsHudTouch = false;
     mTouchMode = TOUCH_NONE;
-    mIsPinchCentre = false;
+    mPinch.centred = false;
     if (mCurState->mState == STATE_CLUB_DRAG || mCurState->mState == STATE_GAUGE_POWER ||
         mCurState->mState == STATE_GAUGE_ACCURACY) {
         if (mCurPlayer != nullptr) mCurPlayer->power = mCurPlayer->accuracy = 0.f;

@@ -147,7 +147,7 @@ void SceneField::touchUp(TOUCH_DATA& data) {
     const int mode = mTouchMode;
     if (const StateRow* row = getStateRow(mCurState->mState); row->touch != nullptr) row->touch(*this, TouchQueue::UP, data);
     if (mode == TOUCH_SPIN_LEFT || mode == TOUCH_SPIN_RIGHT) setSpinBall(mode == TOUCH_SPIN_LEFT);
-    if (mode == TOUCH_PINCH) mIsPinchCentre = false;
+    if (mode == TOUCH_PINCH) mPinch.centred = false;
     mTouchMode = TOUCH_NONE;
     setTouchXY(data, false);
 }
