@@ -51,8 +51,6 @@ int SceneField::mCntPlayer = 0;
 int SceneField::mIndexPlayer = 0;
 Player* SceneField::mCurPlayer = nullptr;
 FieldObject* SceneField::mFieldObjects[CNT_FIELD_OBJECT] = {};
-int SceneField::mHolePars[CNT_HOLE] = {};
-int SceneField::mHoleIndexes[CNT_HOLE] = {};
 int SceneField::sHoleFinishChk = 0;
 int SceneField::mTouchMode = 0;
 float SceneField::mTPointX = 0.f;
@@ -117,10 +115,6 @@ SceneField::SceneField() {
     mWorldData = new B2D_WORLD_DATA_();
     mWorldData->gravityX = 0.f;
     mWorldData->gravityY = -9.806f;
-    for (int i = 0; i < CNT_HOLE; ++i) {
-        mHolePars[i] = 0;
-        mHoleIndexes[i] = -1;
-    }
 }
 
 static_assert(RoundBook::CNT_COIN == SceneField::CNT_FIELD_COIN, "a kept bob for every field coin");
@@ -249,10 +243,7 @@ void SceneField::setFieldID(int id) {
 // ---------------------------------------------------------------- hole plan
 
 void SceneField::setHoleIndexes(uint64_t seed) {
-    for (int i = 0; i < CNT_HOLE; ++i) {
-        mHolePars[i] = 0;
-        mHoleIndexes[i] = -1;
-    }
+    mPlan.reset();
     int start = -1;  // consecutive holes from here
     if (mEndHole > 100) {
         mEndHole %= 100;
@@ -270,18 +261,18 @@ void SceneField::setHoleIndexes(uint64_t seed) {
             uint64_t digits = seed;
             for (int i = 0; i <= mEndHole; ++i) {
                 if (seed == 0) {
-                    mHolePars[i] = GameUtil::getRandomInt(3, 5);
+                    mPlan.pars[i] = GameUtil::getRandomInt(3, 5);
                 } else {
-                    mHolePars[i] = static_cast<int>(digits % 10);
+                    mPlan.pars[i] = static_cast<int>(digits % 10);
                     digits /= 10;
                 }
             }
-            for (int i = 0; i <= mEndHole; ++i) resolveHolePlanEntry(i, i > 0 ? mHoleIndexes[i - 1] : -1);
+            for (int i = 0; i <= mEndHole; ++i) resolveHolePlanEntry(i, i > 0 ? mPlan.indexes[i - 1] : -1);
         }
     } else {
         mEndHole = 0;
-        mHoleIndexes[0] = std::max(0, std::min(17, mMissionID));
-        mHolePars[0] = mField->getParCnt(mHoleIndexes[0]);
+        mPlan.indexes[0] = std::max(0, std::min(17, mMissionID));
+        mPlan.pars[0] = mField->getParCnt(mPlan.indexes[0]);
     }
     if (start >= 0) {
         int hole = start;
@@ -289,8 +280,8 @@ void SceneField::setHoleIndexes(uint64_t seed) {
             while (mMissionType == MISSION_DRIVE_DISTANCE && hole < CNT_HOLE && mField->getParCnt(hole) <= 3)
                 ++hole;
             if (hole >= CNT_HOLE) break;
-            mHoleIndexes[i] = hole;
-            mHolePars[i] = mField->getParCnt(hole);
+            mPlan.indexes[i] = hole;
+            mPlan.pars[i] = mField->getParCnt(hole);
             ++hole;
         }
     }
@@ -302,7 +293,7 @@ void SceneField::resolveHolePlanEntry(int i, int previous) {
     if (i < 0 || i >= CNT_HOLE) return;
     int minHazards = 0;
     if (mMissionID >= 0 && MissionData::isFieldObjectMission(mFieldID, mMissionID, 2)) minHazards = 1;
-    const int par = mHolePars[i];
+    const int par = mPlan.pars[i];
     auto draw = [&](int p, int hazards) {
         int hole = mField->getSpecifiedParHole(0, p, true, hazards);
         for (int n = 1; hole >= 0 && hole == previous && n < HOLE_PLAN_REDRAWS; ++n)
@@ -313,16 +304,16 @@ void SceneField::resolveHolePlanEntry(int i, int previous) {
     if (hole < 0 && minHazards > 0) hole = draw(par, 0);
     if (hole < 0) hole = draw(0, 0);
     if (hole < 0) hole = 0;
-    mHoleIndexes[i] = hole;
+    mPlan.indexes[i] = hole;
 }
 
 int SceneField::getHoleIndex(int roundHole) {
     if (roundHole < 0 || roundHole >= CNT_HOLE) return 0;
-    if (mHoleIndexes[roundHole] < 0) {
-        resolveHolePlanEntry(roundHole, roundHole > 0 ? mHoleIndexes[roundHole - 1] : -1);
-        if (mHolePars[roundHole] <= 0) mHolePars[roundHole] = mField->getParCnt(mHoleIndexes[roundHole]);
+    if (mPlan.indexes[roundHole] < 0) {
+        resolveHolePlanEntry(roundHole, roundHole > 0 ? mPlan.indexes[roundHole - 1] : -1);
+        if (mPlan.pars[roundHole] <= 0) mPlan.pars[roundHole] = mField->getParCnt(mPlan.indexes[roundHole]);
     }
-    return mHoleIndexes[roundHole];
+    return mPlan.indexes[roundHole];
 }
 
 // ---------------------------------------------------------------- loading

@@ -18,6 +18,7 @@
 #include "field/RayCast.h"
 #include "field/ResultView.h"
 #include "field/RoundBook.h"
+#include "field/RoundHolePlan.h"
 #include "field/RoundPopups.h"
 #include "scene/SceneBase.h"
 
@@ -88,6 +89,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     static constexpr int CNT_PLAYER = 4;
     static constexpr int CNT_FIELD_OBJECT = 20;
     static constexpr int CNT_HOLE = 18;
+    static_assert(CNT_HOLE == RoundHolePlan::CNT_HOLE, "a plan entry per round hole");
     static constexpr float DRAG_POINTS = 20.f;  // a touch that moved less is a tap
     static constexpr int MAX_SPIN_TAPS = 10;
     static constexpr float BALL_RADIUS = 8.f;         // pixels
@@ -112,8 +114,6 @@ class SceneField : public SceneBase, public b2ContactListener {
     static int mCntPlayer, mIndexPlayer;
     static Player* mCurPlayer;
     static FieldObject* mFieldObjects[CNT_FIELD_OBJECT];
-    static int mHolePars[CNT_HOLE];
-    static int mHoleIndexes[CNT_HOLE];  // course hole per round hole, -1 none
     static int sHoleFinishChk;
     static int mTouchMode;
     static float mTPointX, mTPointY, mTPointDX, mTPointDY;
@@ -1178,6 +1178,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     RoundPopups mPop;
     ResultView mResult;
     CameraPinch mPinch;
+    RoundHolePlan mPlan;
 
   protected:
     // The row of a state; an empty row (state 0) for a state without one (0, the base's
