@@ -70,7 +70,6 @@ int SceneField::mEventState = 0;
 int SceneField::mEventPrice = 0;
 int SceneField::mEventRwrd = 0;
 float SceneField::sBallFlyDst = 0.f;
-float SceneField::mFieldB2DSpeed = 2.f;
 int SceneField::mKOItemIndex = 0;
 bool SceneField::mIsUseNoFieldObjs[CNT_NO_FIELD_OBJ] = {};
 eng::Node* SceneField::mLayerBaseField = nullptr;
@@ -83,18 +82,11 @@ bool SceneField::mIsShotBtnVisible = false;
 bool SceneField::mIsSpinTimeVisible = false;
 bool SceneField::mIsCoinTimeVisible = false;
 bool SceneField::mIsUIBtnsEnabled = false;
-bool SceneField::mIsBoundGround = false;
-bool SceneField::mIsFlyZoomed = false;
 bool SceneField::mIsStartAmbience = false;
 bool SceneField::mIsFirstFrameDone = false;
 int64_t SceneField::mAmbienceLastFrame = 0;
 int SceneField::mAmbienceWait = 0;
 int SceneField::mGroundTextFrame = -1;
-float SceneField::mLongestFly = 0.f;
-float SceneField::mPrevLongestFly = 0.f;
-bool SceneField::mIsFlyDst200 = false;
-float SceneField::mObOpacity = 255.f;
-bool SceneField::mIsHazardEntered = false;
 bool SceneField::mIsMulliganReady = false;
 
 namespace {
@@ -331,8 +323,7 @@ void SceneField::initData() {
     mIsShotBtnVisible = false;
     mIsSpinTimeVisible = false;
     mIsCoinTimeVisible = false;
-    mFieldB2DSpeed = 2.f;
-    mLongestFly = mPrevLongestFly = 0.f;
+    mFlight.reset();
     sHoleFinishChk = 0;
     mAmbienceLastFrame = 0;
     mAmbienceWait = 0;
@@ -493,7 +484,7 @@ bool SceneField::chckPopupAction() {
 void SceneField::initHole() {
     for (int i = 0; i < mCntPlayer && i < CNT_PLAYER; ++i)
         if (mPlayers[i] != nullptr) mPlayers[i]->shotLieMask = 0;
-    mIsHazardEntered = false;
+    mFlight.hazardEntered = false;
     HoleResult* hole = getHoleResult();
     if (hole != nullptr) {
         hole->initData();

@@ -2,7 +2,8 @@
 // The round scene (scene id 2): a course played hole by hole. One state at a time (bit codes
 // below), each with an entry action (setBallState(s, true)) and a per-frame action, dispatched
 // by actionScene in a fixed order. The scene owns the physics world and is its contact listener.
-// Nearly all round state is static: there is only one round at a time.
+// The round state the system names is static (there is only one round at a time); the round's
+// own bookkeeping lives in plain records held as members, each with one reset.
 //
 // Units: field-layer pixels (20 to the metre) for positions on the hole, metres in the world,
 // seconds for timers (advanced by SceneData::DURATION). Frame thread only.
@@ -20,6 +21,7 @@
 #include "field/RoundBook.h"
 #include "field/RoundHolePlan.h"
 #include "field/RoundPopups.h"
+#include "field/ShotFlight.h"
 #include "scene/SceneBase.h"
 
 class BasePopup;
@@ -126,8 +128,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     static float mRatePower, mRateAccuracy;
     static float mClubScrollY;  // points
     static int mEventState, mEventPrice, mEventRwrd;
-    static float sBallFlyDst;     // metres
-    static float mFieldB2DSpeed;  // physics speed factor of the flight
+    static float sBallFlyDst;  // metres
     static int mKOItemIndex;
     static constexpr int CNT_NO_FIELD_OBJ = 9;
     static bool mIsUseNoFieldObjs[CNT_NO_FIELD_OBJ];  // object-removal flags by slot
@@ -1300,19 +1301,14 @@ class SceneField : public SceneBase, public b2ContactListener {
     static bool mIsSpinTimeVisible;
     static bool mIsCoinTimeVisible;
     static bool mIsUIBtnsEnabled;
-    static bool mIsHudTouch;     // the current finger went down on a HUD element
-    static bool mIsBoundGround;  // the first-landing work of this shot is done
-    static bool mIsFlyZoomed;
+    static bool mIsHudTouch;  // the current finger went down on a HUD element
     static bool mIsStartAmbience;
     static bool mIsFirstFrameDone;
     static int64_t mAmbienceLastFrame;
     static int mAmbienceWait;
     static int mGroundTextFrame;
-    static float mLongestFly, mPrevLongestFly;
-    static bool mIsFlyDst200;
-    static float mObOpacity;
-    static bool mIsHazardEntered;
     static bool mIsMulliganReady;  // the next ready state follows a mulligan
+    ShotFlight mFlight;
 
     eng::Sprite* mSpriteHazard = nullptr;  // borrowed
     eng::Sprite* mSpriteOBBall = nullptr;

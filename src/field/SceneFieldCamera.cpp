@@ -287,7 +287,7 @@ void SceneField::actFollowBallSprite() {
         return;
     if (p->ballBody->IsEnabled()) return;  // the flight follows the body (actBallFly)
     // After the landing the trail shortens anyway.
-    if (!mIsBoundGround && mBallFlyTail != nullptr) mBallFlyTail->decreasePositions();
+    if (!mFlight.boundGround && mBallFlyTail != nullptr) mBallFlyTail->decreasePositions();
     const bool walkBack = mCurState->mState == STATE_MULLIGAN ||
                           (mCurState->mState == STATE_BALL_STOP && mCurState->mTimeSubState >= 103.0);
     if (walkBack || getScaleFieldLayer() == 1.f) return;
