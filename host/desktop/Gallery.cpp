@@ -472,7 +472,8 @@ bool roulettePrize(GalleryRun& run) {
 // level, the hole's result raises it.
 bool levelUpPopup(GalleryRun& run) {
     if (GameData* d = SceneBase::sGameData) d->addExp(std::max(0, d->getMaxExpOnLevel() - d->getExp() - 1));
-    const bool seen = run.until([] { return SceneField::mIsLvUpPopOpen; }, kPlayLimit);
+    const bool seen =
+        run.until([&run] { return run.round() != nullptr && run.round()->mPop.lvUpOpen; }, kPlayLimit);
     if (seen) run.settle(kOpening);
     return seen;
 }
@@ -481,7 +482,8 @@ bool levelUpPopup(GalleryRun& run) {
 // result first; the result is pictured once its follow-up popups are closed.
 bool trophyPopup(GalleryRun& run) {
     if (!playRound(run, SceneManager::SCENE_FIELD, 0, -1, 17, 17)) return false;
-    const bool seen = run.until([] { return SceneField::mIsTrophyPopOpen; }, kPlayLimit);
+    const bool seen =
+        run.until([&run] { return run.round() != nullptr && run.round()->mPop.trophyOpen; }, kPlayLimit);
     if (seen) run.settle(kOpening);
     return seen;
 }
@@ -501,7 +503,8 @@ bool roundResult(GalleryRun& run) {
 // The first mission of the first course played through to its result.
 bool missionResult(GalleryRun& run) {
     if (!playRound(run, SceneManager::SCENE_FIELD, 0, 0, 0, 0)) return false;
-    const bool seen = run.until([] { return SceneField::mIsMissionResultOpen; }, kPlayLimit);
+    const bool seen = run.until(
+        [&run] { return run.round() != nullptr && run.round()->mPop.missionResultOpen; }, kPlayLimit);
     if (seen) run.settle(90);
     return seen;
 }
@@ -581,12 +584,13 @@ bool clearMission(GalleryRun& run, int mission, const std::function<bool()>& see
 
 // Mission 4 of the first course cleared for the first time asks for a review.
 bool reviewPopup(GalleryRun& run) {
-    return clearMission(run, 3, [] { return SceneField::mIsReviewPopOpen; });
+    return clearMission(run, 3, [&run] { return run.round() != nullptr && run.round()->mPop.reviewOpen; });
 }
 
 // The first course's last mission cleared: the course is cleared.
 bool courseClearPopup(GalleryRun& run) {
-    return clearMission(run, MissionData::getCntMission(0), [] { return SceneField::mIsFieldClearPopOpen; });
+    return clearMission(run, MissionData::getCntMission(0),
+                        [&run] { return run.round() != nullptr && run.round()->mPop.fieldClearOpen; });
 }
 
 // Later screens add their row here; the order is the order they are reached in.

@@ -51,8 +51,6 @@ int SceneField::mCntPlayer = 0;
 int SceneField::mIndexPlayer = 0;
 Player* SceneField::mCurPlayer = nullptr;
 FieldObject* SceneField::mFieldObjects[CNT_FIELD_OBJECT] = {};
-int SceneField::mHolePars[CNT_HOLE] = {};
-int SceneField::mHoleIndexes[CNT_HOLE] = {};
 int SceneField::sHoleFinishChk = 0;
 int SceneField::mTouchMode = 0;
 float SceneField::mTPointX = 0.f;
@@ -72,7 +70,6 @@ int SceneField::mEventState = 0;
 int SceneField::mEventPrice = 0;
 int SceneField::mEventRwrd = 0;
 float SceneField::sBallFlyDst = 0.f;
-float SceneField::mFieldB2DSpeed = 2.f;
 int SceneField::mKOItemIndex = 0;
 bool SceneField::mIsUseNoFieldObjs[CNT_NO_FIELD_OBJ] = {};
 eng::Node* SceneField::mLayerBaseField = nullptr;
@@ -85,22 +82,11 @@ bool SceneField::mIsShotBtnVisible = false;
 bool SceneField::mIsSpinTimeVisible = false;
 bool SceneField::mIsCoinTimeVisible = false;
 bool SceneField::mIsUIBtnsEnabled = false;
-bool SceneField::mIsPausePopOpen = false;
-bool SceneField::mIsPausePopResumeForm = false;
-bool SceneField::mIsHoleResultOpen = false;
-bool SceneField::mIsBoundGround = false;
-bool SceneField::mIsFlyZoomed = false;
 bool SceneField::mIsStartAmbience = false;
 bool SceneField::mIsFirstFrameDone = false;
 int64_t SceneField::mAmbienceLastFrame = 0;
 int SceneField::mAmbienceWait = 0;
 int SceneField::mGroundTextFrame = -1;
-float SceneField::mLongestFly = 0.f;
-float SceneField::mPrevLongestFly = 0.f;
-bool SceneField::mIsFlyDst200 = false;
-float SceneField::mObOpacity = 255.f;
-int SceneField::mHoleScoreShown = 0;
-bool SceneField::mIsHazardEntered = false;
 bool SceneField::mIsMulliganReady = false;
 
 namespace {
@@ -121,10 +107,6 @@ SceneField::SceneField() {
     mWorldData = new B2D_WORLD_DATA_();
     mWorldData->gravityX = 0.f;
     mWorldData->gravityY = -9.806f;
-    for (int i = 0; i < CNT_HOLE; ++i) {
-        mHolePars[i] = 0;
-        mHoleIndexes[i] = -1;
-    }
 }
 
 static_assert(RoundBook::CNT_COIN == SceneField::CNT_FIELD_COIN, "a kept bob for every field coin");
@@ -164,6 +146,7 @@ void SceneField::initSceneData() {
     mMissionValue = 0;
     mIsMissionTimeOut = false;
     mIsMissionFlag = false;
+    mResult.reset();
     initScoreBoards(0);
     mStartHole = 0;
     mEndHole = 17;
@@ -252,10 +235,7 @@ void SceneField::setFieldID(int id) {
 // ---------------------------------------------------------------- hole plan
 
 void SceneField::setHoleIndexes(uint64_t seed) {
-    for (int i = 0; i < CNT_HOLE; ++i) {
-        mHolePars[i] = 0;
-        mHoleIndexes[i] = -1;
-    }
+    mPlan.reset();
     int start = -1;  // consecutive holes from here
     if (mEndHole > 100) {
         mEndHole %= 100;
@@ -273,18 +253,18 @@ void SceneField::setHoleIndexes(uint64_t seed) {
             uint64_t digits = seed;
             for (int i = 0; i <= mEndHole; ++i) {
                 if (seed == 0) {
-                    mHolePars[i] = GameUtil::getRandomInt(3, 5);
+                    mPlan.pars[i] = GameUtil::getRandomInt(3, 5);
                 } else {
-                    mHolePars[i] = static_cast<int>(digits % 10);
+                    mPlan.pars[i] = static_cast<int>(digits % 10);
                     digits /= 10;
                 }
             }
-            for (int i = 0; i <= mEndHole; ++i) resolveHolePlanEntry(i, i > 0 ? mHoleIndexes[i - 1] : -1);
+            for (int i = 0; i <= mEndHole; ++i) resolveHolePlanEntry(i, i > 0 ? mPlan.indexes[i - 1] : -1);
         }
     } else {
         mEndHole = 0;
-        mHoleIndexes[0] = std::max(0, std::min(17, mMissionID));
-        mHolePars[0] = mField->getParCnt(mHoleIndexes[0]);
+        mPlan.indexes[0] = std::max(0, std::min(17, mMissionID));
+        mPlan.pars[0] = mField->getParCnt(mPlan.indexes[0]);
     }
     if (start >= 0) {
         int hole = start;
@@ -292,8 +272,8 @@ void SceneField::setHoleIndexes(uint64_t seed) {
             while (mMissionType == MISSION_DRIVE_DISTANCE && hole < CNT_HOLE && mField->getParCnt(hole) <= 3)
                 ++hole;
             if (hole >= CNT_HOLE) break;
-            mHoleIndexes[i] = hole;
-            mHolePars[i] = mField->getParCnt(hole);
+            mPlan.indexes[i] = hole;
+            mPlan.pars[i] = mField->getParCnt(hole);
             ++hole;
         }
     }
@@ -305,7 +285,7 @@ void SceneField::resolveHolePlanEntry(int i, int previous) {
     if (i < 0 || i >= CNT_HOLE) return;
     int minHazards = 0;
     if (mMissionID >= 0 && MissionData::isFieldObjectMission(mFieldID, mMissionID, 2)) minHazards = 1;
-    const int par = mHolePars[i];
+    const int par = mPlan.pars[i];
     auto draw = [&](int p, int hazards) {
         int hole = mField->getSpecifiedParHole(0, p, true, hazards);
         for (int n = 1; hole >= 0 && hole == previous && n < HOLE_PLAN_REDRAWS; ++n)
@@ -316,16 +296,16 @@ void SceneField::resolveHolePlanEntry(int i, int previous) {
     if (hole < 0 && minHazards > 0) hole = draw(par, 0);
     if (hole < 0) hole = draw(0, 0);
     if (hole < 0) hole = 0;
-    mHoleIndexes[i] = hole;
+    mPlan.indexes[i] = hole;
 }
 
 int SceneField::getHoleIndex(int roundHole) {
     if (roundHole < 0 || roundHole >= CNT_HOLE) return 0;
-    if (mHoleIndexes[roundHole] < 0) {
-        resolveHolePlanEntry(roundHole, roundHole > 0 ? mHoleIndexes[roundHole - 1] : -1);
-        if (mHolePars[roundHole] <= 0) mHolePars[roundHole] = mField->getParCnt(mHoleIndexes[roundHole]);
+    if (mPlan.indexes[roundHole] < 0) {
+        resolveHolePlanEntry(roundHole, roundHole > 0 ? mPlan.indexes[roundHole - 1] : -1);
+        if (mPlan.pars[roundHole] <= 0) mPlan.pars[roundHole] = mField->getParCnt(mPlan.indexes[roundHole]);
     }
-    return mHoleIndexes[roundHole];
+    return mPlan.indexes[roundHole];
 }
 
 // ---------------------------------------------------------------- loading
@@ -339,16 +319,11 @@ void SceneField::initData() {
     mCntSpin = 0;
     mCtrlMode = -1;
     for (bool& used : mIsUseNoFieldObjs) used = false;
-    mIsPausePopOpen = false;
-    mIsHoleResultOpen = false;
-    // A round left from one of its popups must not start the next one with it open.
-    mIsMissionResultOpen = mIsLvUpPopOpen = mIsTrophyPopOpen = mIsFieldClearPopOpen = mIsReviewPopOpen =
-        false;
+    mPop.reset();
     mIsShotBtnVisible = false;
     mIsSpinTimeVisible = false;
     mIsCoinTimeVisible = false;
-    mFieldB2DSpeed = 2.f;
-    mLongestFly = mPrevLongestFly = 0.f;
+    mFlight.reset();
     sHoleFinishChk = 0;
     mAmbienceLastFrame = 0;
     mAmbienceWait = 0;
@@ -493,13 +468,13 @@ void SceneField::actAmbience() {
 
 bool SceneField::chckPopupAction() {
     // The pause popup suspends the round; the other popups are not built in this scene yet.
-    if (mIsPausePopOpen && !isVisibleUseTicket()) {
+    if (mPop.pauseOpen && !isVisibleUseTicket()) {
         if (mLayerField != nullptr && !mLayerField->isPaused()) mLayerField->pauseRecursive();
         return true;
     }
     if (chckEventPopupAction()) return true;  // the roulette and the event popups
     // The hole result opened from the HUD holds the round until it closes.
-    if (mIsHoleResultOpen && mIsRsltCloseBtn) return true;
+    if (mPop.holeResultOpen && mResult.closeBtn) return true;
     if (mLayerField != nullptr && mLayerField->isPaused()) mLayerField->resumeRecursive();
     return false;
 }
@@ -509,7 +484,7 @@ bool SceneField::chckPopupAction() {
 void SceneField::initHole() {
     for (int i = 0; i < mCntPlayer && i < CNT_PLAYER; ++i)
         if (mPlayers[i] != nullptr) mPlayers[i]->shotLieMask = 0;
-    mIsHazardEntered = false;
+    mFlight.hazardEntered = false;
     HoleResult* hole = getHoleResult();
     if (hole != nullptr) {
         hole->initData();

@@ -2,7 +2,8 @@
 // The round scene (scene id 2): a course played hole by hole. One state at a time (bit codes
 // below), each with an entry action (setBallState(s, true)) and a per-frame action, dispatched
 // by actionScene in a fixed order. The scene owns the physics world and is its contact listener.
-// Nearly all round state is static: there is only one round at a time.
+// The round state the system names is static (there is only one round at a time); the round's
+// own bookkeeping lives in plain records held as members, each with one reset.
 //
 // Units: field-layer pixels (20 to the metre) for positions on the hole, metres in the world,
 // seconds for timers (advanced by SceneData::DURATION). Frame thread only.
@@ -13,9 +14,14 @@
 
 #include <cstdint>
 
+#include "field/CameraPinch.h"
 #include "field/HudView.h"
 #include "field/RayCast.h"
+#include "field/ResultView.h"
 #include "field/RoundBook.h"
+#include "field/RoundHolePlan.h"
+#include "field/RoundPopups.h"
+#include "field/ShotFlight.h"
 #include "scene/SceneBase.h"
 
 class BasePopup;
@@ -85,6 +91,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     static constexpr int CNT_PLAYER = 4;
     static constexpr int CNT_FIELD_OBJECT = 20;
     static constexpr int CNT_HOLE = 18;
+    static_assert(CNT_HOLE == RoundHolePlan::CNT_HOLE, "a plan entry per round hole");
     static constexpr float DRAG_POINTS = 20.f;  // a touch that moved less is a tap
     static constexpr int MAX_SPIN_TAPS = 10;
     static constexpr float BALL_RADIUS = 8.f;         // pixels
@@ -109,8 +116,6 @@ class SceneField : public SceneBase, public b2ContactListener {
     static int mCntPlayer, mIndexPlayer;
     static Player* mCurPlayer;
     static FieldObject* mFieldObjects[CNT_FIELD_OBJECT];
-    static int mHolePars[CNT_HOLE];
-    static int mHoleIndexes[CNT_HOLE];  // course hole per round hole, -1 none
     static int sHoleFinishChk;
     static int mTouchMode;
     static float mTPointX, mTPointY, mTPointDX, mTPointDY;
@@ -123,8 +128,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     static float mRatePower, mRateAccuracy;
     static float mClubScrollY;  // points
     static int mEventState, mEventPrice, mEventRwrd;
-    static float sBallFlyDst;     // metres
-    static float mFieldB2DSpeed;  // physics speed factor of the flight
+    static float sBallFlyDst;  // metres
     static int mKOItemIndex;
     static constexpr int CNT_NO_FIELD_OBJ = 9;
     static bool mIsUseNoFieldObjs[CNT_NO_FIELD_OBJ];  // object-removal flags by slot
@@ -351,7 +355,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     HoleResult* getHoleResult(int index);
     // A result button: ticket use, then the state. False when no ticket was available.
     virtual bool useTicket(int state);
-    bool isHoleResultOpen() const { return mIsHoleResultOpen; }
+    bool isHoleResultOpen() const { return mPop.holeResultOpen; }
     // The result's buttons answer: a final result only once its follow-up checks are done.
     bool isHoleResultDecided() const { return mState != STATE_HOLE_RESULT || sHoleFinishChk == FINISH_CHK_DONE; }
 
@@ -364,6 +368,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     // The board's texts: its cells, then the round's total (shown on the board's bottom strip).
     static constexpr int CELL_ROUND_TOTAL = 20;
     static constexpr int CNT_SCORE_TEXT = 21;
+    static_assert(CNT_SCORE_TEXT == ResultView::CNT_TEXT && CNT_PLAYER == ResultView::CNT_ROW,
+                  "a text per cell");
     static constexpr int AD_CUE = 4352;  // channel 29
     static constexpr int FINISH_CHK_DONE = 0x1000000;
     // Icon frame (-1..10, the sprite clamps) and sound of a hole score against par.
@@ -392,7 +398,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     const char* getScoreBoardText(int row, int cell) const;
     // Null icon: only the sound and the remembered frame.
     virtual void setIconHoleScore(JSprite* icon, int score, float scale);
-    bool isOpenHoleResult() const { return mIsHoleResultOpen; }
+    bool isOpenHoleResult() const { return mPop.holeResultOpen; }
     void setExpGauge(GameData* data, bool animate);
     void setExpGauge(bool animate) { setExpGauge(getGameData(), animate); }
     virtual void openLevelUpPop(bool refreshTickets);
@@ -414,7 +420,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     virtual void closeFieldClearPop();
     virtual void openGameReviewPop();
     // The review popup's go button was followed; closing then sends its two reward mails.
-    void setGameReviewFollowed() { mIsReviewFollowed = true; }
+    void setGameReviewFollowed() { mPop.reviewFollowed = true; }
     void closeGameReviewPop();
     // n >= 1: the hits on objects of `kind` add up to n; n < 1: no object of `kind` (-1 any) was
     // hit (a hit sets fail reason 1). Defined with the field objects (SceneFieldObjects.cpp).
@@ -430,23 +436,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     void testFinishMission(bool ok);
 
     // What the result popups and the HUD show (read by the pictures and the tests).
-    static int mRsltBtnSet;  // 0 none, 1 next/retry/main, 2 retry/main, 3 next/main
-    static bool mIsRsltRetryBtn, mIsRsltCloseBtn, mIsRsltFieldTitle, mIsRsltIconVisible;
-    static int mRsltIconFrame;
-    static float mRsltIconScale;
-    static JString mRsltFieldTimeTxt;  // "mm:ss"
-    static JString mScoreBoardTxt[CNT_PLAYER][CNT_SCORE_TEXT];
-    static bool mScoreBoardShown[CNT_PLAYER][CNT_SCORE_TEXT];
-    static int mHudShotNum, mHudScore;
-    static float mHudExpRate, mHudExpStarX;
-    static JString mHudLevelTxt;  // "Lv N"
-    static bool mIsLvUpPopOpen, mIsTrophyPopOpen, mIsMissionResultOpen, mIsFieldClearPopOpen;
-    static bool mIsReviewPopOpen, mIsReviewFollowed;
-    static int mLvUpPopLevel, mTrophyPopGroup, mTrophyPopID;
-    static int mMissionRsltBtnSet;     // 1 or 2
     static int mCntMissionResultOpen;  // over the whole run; every seventh sends the ad cue
-    static bool mIsMissionHoleIcon;    // the mission result shows the hole's score icon
-    static JString mMissionRsltTxt;    // "Mission Complete", the earned-item text or the fail reason
     static bool mIsMissionFlag;        // type 15: the mission's flag was raised this hole
     static bool mIsMissionTimeOut;     // type 3 failed while the ball rested
 
@@ -477,7 +467,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     void closePausePop();
     bool isPausePopOpen() const;
     bool isOpenPausePop() const { return isPausePopOpen(); }
-    bool isPausePopResumeForm() const { return mIsPausePopResumeForm; }
+    bool isPausePopResumeForm() const { return mPop.pauseResumeForm; }
     void setPostionPausePopupBtns(bool resumeForm);
 
     // ---- camera (SceneFieldCamera.cpp) ----
@@ -489,9 +479,6 @@ class SceneField : public SceneBase, public b2ContactListener {
     static constexpr int CNT_PREVIEW_DST = 6;
     static bool mIsBallLayerMidX, mIsBallLayerMidY;            // the flight follow centres the ball
     static bool mIsReverseFlyBall;                             // the ball flies left (golfer faces left)
-    static bool mIsPinchCentre;                                // a pinch has remembered its field point
-    static float mPinchFieldX;                                 // field x under the pinch centre
-    static float mAnchorFieldX, mAnchorFieldY;                 // design points
     static eng::Sprite* mSpritePreViewDSTBg[CNT_PREVIEW_DST];  // borrowed; markers every 100 m
 
     // Gives the field layer its screen-sized content so that the anchor means design points.
@@ -853,9 +840,6 @@ class SceneField : public SceneBase, public b2ContactListener {
     static bool mIsItemInstantEnabled[CNT_ITEM_INSTANT];
     static bool mIsItemInstantHidden[CNT_ITEM_INSTANT];  // hidden for this shot
     static bool mIsMulliganOffered;                      // box 4's mulligan picture
-    static bool mIsNoticePopOpen, mIsNoticePopHeal;
-    static float mTimeNoticePop;  // seconds open
-    static JString mNoticePopTxt;
     static int mCntItemShopOpened;  // taps or checks that would open the item shop (none built)
 
     void createUITopItems();
@@ -900,7 +884,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     // Row 1: a ball was lost; row 0: durability left 1, 9 or 19 (else nothing opens).
     void openNoticePop(int row, int id);
     void closeNoticePop();
-    bool isOpenNoticePop() const { return mIsNoticePopOpen; }
+    bool isOpenNoticePop() const { return mPop.noticeOpen; }
     void showEquipList(bool animate);
     void hideEquipList(bool animate);
     void actEquipList();
@@ -1122,7 +1106,6 @@ class SceneField : public SceneBase, public b2ContactListener {
     static int mCntCoinGot;                        // coins taken by the ball or taps this round
     static eng::Node* mSpriteKOItemIcon;           // the reward picture in the popup (a JSprite)
     static eng::Node* mSpriteTxtKOItemCnt;
-    static bool mIsKOItemPopOpen;
 
     // After the hole's grounds: the mission's object set (nothing outside missions). Clears first.
     virtual void createFieldObjects();
@@ -1145,7 +1128,7 @@ class SceneField : public SceneBase, public b2ContactListener {
     // Shows the last stored reward and mails it; false when none is left.
     bool openObjKOItemPop();
     void closeObjKOItemPop();
-    bool isOpenObjKOItemPop() const { return mIsKOItemPopOpen; }
+    bool isOpenObjKOItemPop() const { return mPop.koItemOpen; }
     void createUIObjKOItem();
     void clearUIObjects();
     // Coins: the hidden sprites (with the field), the layout of a coin time, its end.
@@ -1193,6 +1176,12 @@ class SceneField : public SceneBase, public b2ContactListener {
         int stage;
         int flags;
     };
+
+    // The round's own records (public: the autoplay, the gallery and the tests read them).
+    RoundPopups mPop;
+    ResultView mResult;
+    CameraPinch mPinch;
+    RoundHolePlan mPlan;
 
   protected:
     // The row of a state; an empty row (state 0) for a state without one (0, the base's
@@ -1314,23 +1303,14 @@ class SceneField : public SceneBase, public b2ContactListener {
     static bool mIsSpinTimeVisible;
     static bool mIsCoinTimeVisible;
     static bool mIsUIBtnsEnabled;
-    static bool mIsPausePopOpen;
-    static bool mIsPausePopResumeForm;
     static bool mIsHudTouch;  // the current finger went down on a HUD element
-    static bool mIsHoleResultOpen;
-    static bool mIsBoundGround;  // the first-landing work of this shot is done
-    static bool mIsFlyZoomed;
     static bool mIsStartAmbience;
     static bool mIsFirstFrameDone;
     static int64_t mAmbienceLastFrame;
     static int mAmbienceWait;
     static int mGroundTextFrame;
-    static float mLongestFly, mPrevLongestFly;
-    static bool mIsFlyDst200;
-    static float mObOpacity;
-    static int mHoleScoreShown;
-    static bool mIsHazardEntered;
     static bool mIsMulliganReady;  // the next ready state follows a mulligan
+    ShotFlight mFlight;
 
     eng::Sprite* mSpriteHazard = nullptr;  // borrowed
     eng::Sprite* mSpriteOBBall = nullptr;

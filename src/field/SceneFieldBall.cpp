@@ -156,7 +156,7 @@ Player* SceneField::playerOfBall(b2Fixture* ball) const {
 
 void SceneField::actionB2DWorld() {
     if (mWorld == nullptr || !chkActB2DWorld()) return;
-    const float s = mFieldB2DSpeed * getFieldB2DSpeed();
+    const float s = mFlight.speed * getFieldB2DSpeed();
     const int whole = static_cast<int>(s);
     const float frac = s - static_cast<float>(whole);
     // Every fraction of the factor is stepped: 2.4 is 1 + 1 + 0.4 frames of physics.
@@ -411,8 +411,8 @@ void SceneField::actionBall(Player* p, float x, float y, float, bool quiet) {
     if (p->groundState == Player::LIE_CUP) {
         rest = true;
     } else if (p->groundState == Player::LIE_HAZARD) {
-        if (!quiet && !mIsHazardEntered) {
-            mIsHazardEntered = true;
+        if (!quiet && !mFlight.hazardEntered) {
+            mFlight.hazardEntered = true;
             setBallState(STATE_HAZARD, true);
             setAlphaBallSprite(p, 128);
         }
@@ -442,10 +442,10 @@ void SceneField::actionBall(Player* p, float x, float y, float, bool quiet) {
         rest = setDampBall(p, x, y, p->contactCount);
     }
     if (!quiet) {
-        if (!mIsBoundGround && mBallFlyTail != nullptr) mBallFlyTail->addPosition(x, y);
+        if (!mFlight.boundGround && mBallFlyTail != nullptr) mBallFlyTail->addPosition(x, y);
         sBallFlyDst = std::fabs(p->shotStart.x - x / Box2DManager::PTM);
-        if (sBallFlyDst >= 200.f && !mIsFlyDst200) {
-            mIsFlyDst200 = true;
+        if (sBallFlyDst >= 200.f && !mFlight.dst200) {
+            mFlight.dst200 = true;
             playSound(SND_FLY_LONG);
         }
         if (!rest) {
@@ -652,8 +652,8 @@ void SceneField::setBallGroundState(int state) {
 }
 
 void SceneField::setBoundGround() {
-    if (mIsBoundGround) return;
-    mIsBoundGround = true;
+    if (mFlight.boundGround) return;
+    mFlight.boundGround = true;
     if (mLayerField != nullptr) {
         if (auto* particle = dynamic_cast<eng::ParticleSystem*>(mLayerField->getChildByTag(TAG_PARTICLE_FLY)))
             particle->stopSystem();
@@ -662,8 +662,8 @@ void SceneField::setBoundGround() {
         setVisibleCoinTime(false);
     else if (mIsSpinTimeVisible)
         setVisibleSpinTime(false);
-    if (mIsFlyZoomed) {
-        mIsFlyZoomed = false;
+    if (mFlight.flyZoomed) {
+        mFlight.flyZoomed = false;
         actScaleFieldLayer(0.5f, 1.f, true);
     }
 }
@@ -673,8 +673,8 @@ void SceneField::setBallFlyDst() {
     HoleResult* hole = getHoleResult();
     if (hole != nullptr && mCurPlayer != nullptr && mCurPlayer->groundState != Player::LIE_OB)
         hole->setMaxDst(sBallFlyDst, true);
-    mPrevLongestFly = mLongestFly;
-    if (sBallFlyDst > mLongestFly) mLongestFly = sBallFlyDst;
+    mFlight.prevLongest = mFlight.longest;
+    if (sBallFlyDst > mFlight.longest) mFlight.longest = sBallFlyDst;
 }
 
 float SceneField::getHoleCupDst(eng::Node* sprite, bool pixels) {

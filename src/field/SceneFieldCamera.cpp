@@ -22,10 +22,6 @@
 bool SceneField::mIsBallLayerMidX = false;
 bool SceneField::mIsBallLayerMidY = false;
 bool SceneField::mIsReverseFlyBall = false;
-bool SceneField::mIsPinchCentre = false;
-float SceneField::mPinchFieldX = 0.f;
-float SceneField::mAnchorFieldX = 0.f;
-float SceneField::mAnchorFieldY = 0.f;
 eng::Sprite* SceneField::mSpritePreViewDSTBg[CNT_PREVIEW_DST] = {};
 
 namespace {
@@ -49,7 +45,7 @@ bool hasNode(const Golfer* g) {
 
 void SceneField::initFieldLayerCamera() {
     mIsBallLayerMidX = mIsBallLayerMidY = mIsReverseFlyBall = false;
-    mIsPinchCentre = false;
+    mPinch.reset();
     for (eng::Sprite*& s : mSpritePreViewDSTBg) s = nullptr;
     if (mLayerField == nullptr) return;
     // A screen-sized content with the anchor measured on it: the anchor is then in design points
@@ -68,8 +64,8 @@ void SceneField::initFieldLayerCamera() {
 }
 
 void SceneField::setAnchorPointFieldLayer(float ax, float ay) {
-    mAnchorFieldX = ax;
-    mAnchorFieldY = ay;
+    mPinch.anchorX = ax;
+    mPinch.anchorY = ay;
     if (mLayerField == nullptr || SceneData::CAMERA_W <= 0.f || SceneData::CAMERA_H <= 0.f) return;
     mLayerField->setContentSize(eng::Size(SceneData::CAMERA_W, SceneData::CAMERA_H));
     mLayerField->setAnchorPoint(eng::Vec2(ax / SceneData::CAMERA_W, ay / SceneData::CAMERA_H));
@@ -112,7 +108,7 @@ float SceneField::maxLayerFieldX() const {
 
 bool SceneField::chkFieldScrollLimitX(float& x, float scale) {
     if (scale < 0.f) scale = getScaleFieldLayer();
-    const float left = -mAnchorFieldX * (1.f - scale);
+    const float left = -mPinch.anchorX * (1.f - scale);
     const float right = left - (scale * mHoleInfo.holeLength - SceneData::CAMERA_W);
     if (x > left) {
         x = left;
@@ -136,7 +132,7 @@ void SceneField::getPositionFieldLayerX(float& out, float fieldX, float offset, 
     if (scale < 0.f) scale = getScaleFieldLayer();
     float t = scaleOffset ? offset * scale : offset;
     if (fromRight) t = SceneData::CAMERA_W - t;
-    out = t - (fieldX - (fieldX - mAnchorFieldX) * (1.f - scale));
+    out = t - (fieldX - (fieldX - mPinch.anchorX) * (1.f - scale));
     if (clamp) chkFieldScrollLimitX(out, scale);
 }
 
@@ -144,7 +140,7 @@ void SceneField::getPositionFieldLayerY(float& out, float fieldY, float offset, 
                                         float scale) {
     if (scale < 0.f) scale = getScaleFieldLayer();
     const float t = scaleOffset ? offset * scale : offset;
-    out = t - (fieldY - (fieldY - mAnchorFieldY) * (1.f - scale));
+    out = t - (fieldY - (fieldY - mPinch.anchorY) * (1.f - scale));
     if (clamp) chkFieldScrollLimitY(out);
 }
 
@@ -274,7 +270,7 @@ void SceneField::setScrollFieldLayerBallPos(float bx, float by) {
     if (mIsBallLayerMidY) {
         y = cy;
     } else {
-        const float screenY = ly + mAnchorFieldY + (by - mAnchorFieldY) * s;
+        const float screenY = ly + mPinch.anchorY + (by - mPinch.anchorY) * s;
         if (screenY < kEdge) y = ly + (kEdge - screenY);
     }
     setPositionFieldLayer(x, y, true, s);
@@ -291,7 +287,7 @@ void SceneField::actFollowBallSprite() {
         return;
     if (p->ballBody->IsEnabled()) return;  // the flight follows the body (actBallFly)
     // After the landing the trail shortens anyway.
-    if (!mIsBoundGround && mBallFlyTail != nullptr) mBallFlyTail->decreasePositions();
+    if (!mFlight.boundGround && mBallFlyTail != nullptr) mBallFlyTail->decreasePositions();
     const bool walkBack = mCurState->mState == STATE_MULLIGAN ||
                           (mCurState->mState == STATE_BALL_STOP && mCurState->mTimeSubState >= 103.0);
     if (walkBack || getScaleFieldLayer() == 1.f) return;
@@ -423,20 +419,20 @@ void SceneField::touchPinchZoom(float change) {
     const float next = std::max(whole, std::min(1.f, s - change * 0.002f));
     float cx = 0.f, cy = 0.f;
     getCenterPinchZoom(cx, cy);
-    if (!mIsPinchCentre) {
-        mIsPinchCentre = true;
+    if (!mPinch.centred) {
+        mPinch.centred = true;
         // Read before the anchor moves: the point under the fingers for the anchor at x 0.
-        mPinchFieldX = (cx - (mLayerField->getPositionX() + mAnchorFieldX * (1.f - s))) / s;
+        mPinch.fieldX = (cx - (mLayerField->getPositionX() + mPinch.anchorX * (1.f - s))) / s;
         setAnchorPointFieldLayer(0.f, 200.f);
     }
     setScaleFieldLayer(next, true);
-    setPositionFieldLayer(cx - mPinchFieldX * next, mLayerField->getPositionY(), true, next);
+    setPositionFieldLayer(cx - mPinch.fieldX * next, mLayerField->getPositionY(), true, next);
 }
 
 // ---------------------------------------------------------------- the round's states
 
 void SceneField::setCameraPreview() {
-    mIsPinchCentre = false;
+    mPinch.centred = false;
     const float whole = mHoleInfo.holeLength > 0.f ? SceneData::CAMERA_W / mHoleInfo.holeLength : 1.f;
     setAnchorPointFieldLayer(0.f, 200.f);
     setPositionFieldLayer(0.f, 0.f, true);
@@ -457,7 +453,7 @@ void SceneField::setCameraTeeIntro() {
 }
 
 void SceneField::setCameraLeavePreview() {
-    mIsPinchCentre = false;
+    mPinch.centred = false;
     setAnchorPointFieldLayer(0.f, 0.f);
     Player* p = mCurPlayer;
     const bool golfer = p != nullptr && hasNode(p->golfer);

@@ -216,9 +216,9 @@ void SceneField::startNiceShotFollowUp() {
     Player* p = mCurPlayer;
     if (p == nullptr) return;
     if (hasNode(p->golfer)) p->golfer->setVisibleCurtain(false);
-    if (mIsBoundGround) return;
+    if (mFlight.boundGround) return;
     actScaleFieldLayer(0.5f, 0.5f, false);
-    mIsFlyZoomed = true;
+    mFlight.flyZoomed = true;
     effectFlyBallTail();
     if (p->club == 0)
         setVisibleCoinTime(true);

@@ -314,7 +314,7 @@ bool SceneField::chckEventPopupAction() {
 }
 
 bool SceneField::chkTouchRoulette(TOUCH_DATA& data) {
-    if (mIsPausePopOpen || !isOpenRoulette()) return false;
+    if (mPop.pauseOpen || !isOpenRoulette()) return false;
     mRoulette->onTouchEvent(data);
     return true;
 }

@@ -60,10 +60,6 @@ bool SceneField::mIsEquipListShown = false;
 bool SceneField::mIsItemInstantEnabled[CNT_ITEM_INSTANT] = {};
 bool SceneField::mIsItemInstantHidden[CNT_ITEM_INSTANT] = {};
 bool SceneField::mIsMulliganOffered = false;
-bool SceneField::mIsNoticePopOpen = false;
-bool SceneField::mIsNoticePopHeal = false;
-float SceneField::mTimeNoticePop = 0.f;
-JString SceneField::mNoticePopTxt;
 int SceneField::mCntItemShopOpened = 0;
 
 namespace {
@@ -230,8 +226,8 @@ void SceneField::createUIEquipContents() {
 void SceneField::createNoticePopup() {
     if (mLayer == nullptr) return;
     const float cx = SceneData::CAMERA_W / 2.f, cy = SceneData::CAMERA_H / 2.f;
-    mIsNoticePopOpen = mIsNoticePopHeal = false;
-    mTimeNoticePop = 0.f;
+    mPop.noticeOpen = mPop.noticeHeal = false;
+    mPop.noticeSeconds = 0.f;
     mSpriteNoticePop = SpriteManager::createEgSprite(mLayer, "game_notice_pop.png", cx, cy + 100.f, false);
     if (mSpriteNoticePop == nullptr) return;
     mSpriteNoticePopItemBG =
@@ -263,15 +259,15 @@ void SceneField::clearUIItems() {
     mSpriteNoticePopItemBG = mSpriteNoticePopItem = mSpriteTxtNoticePopNotice = mSpriteNoticePopBtnHeal =
         nullptr;
     mSpriteUseTicket = mSpriteTxtUseTicket = nullptr;
-    mIsNoticePopOpen = mIsNoticePopHeal = false;
+    mPop.noticeOpen = mPop.noticeHeal = false;
 }
 
 // ---------------------------------------------------------------- per frame
 
 void SceneField::actItemsUI() {
-    if (mIsNoticePopOpen) {
-        mTimeNoticePop += SceneData::DURATION;
-        if (mTimeNoticePop > NOTICE_POP_SECONDS) closeNoticePop();
+    if (mPop.noticeOpen) {
+        mPop.noticeSeconds += SceneData::DURATION;
+        if (mPop.noticeSeconds > NOTICE_POP_SECONDS) closeNoticePop();
     }
     disappearUseInstantItem(false);
     // No next hole, retry or restart waits in these states: a finished picture goes.
@@ -282,20 +278,20 @@ void SceneField::actItemsUI() {
 }
 
 void SceneField::refreshHUDItems() {
-    if (mSpritePlayerGaugeExp != nullptr && mHudExpRate != mHudView.expRateShown) {
-        mHudView.expRateShown = mHudExpRate;
-        mSpritePlayerGaugeExp->setClip(std::max(0.f, std::min(1.f, mHudExpRate)), 1.f, true);
+    if (mSpritePlayerGaugeExp != nullptr && mResult.hudExpRate != mHudView.expRateShown) {
+        mHudView.expRateShown = mResult.hudExpRate;
+        mSpritePlayerGaugeExp->setClip(std::max(0.f, std::min(1.f, mResult.hudExpRate)), 1.f, true);
     }
-    if (mSpritePlayerGaugeExpStar != nullptr && mHudExpStarX != mHudView.expStarShown) {
-        mHudView.expStarShown = mHudExpStarX;
-        mSpritePlayerGaugeExpStar->setPositionX(mHudExpStarX);
+    if (mSpritePlayerGaugeExpStar != nullptr && mResult.hudExpStarX != mHudView.expStarShown) {
+        mHudView.expStarShown = mResult.hudExpStarX;
+        mSpritePlayerGaugeExpStar->setPositionX(mResult.hudExpStarX);
     }
 }
 
 bool SceneField::chkTouchItemsPopups(TOUCH_DATA& data) {
     if (isVisibleUseTicket()) return true;
     // The pause popup lies above the notice: its buttons take the touches.
-    if (!mIsNoticePopOpen || isPausePopOpen()) return false;
+    if (!mPop.noticeOpen || isPausePopOpen()) return false;
     if (data.touch != 0) return true;
     // Only the heal button answers; any other release closes the notice.
     const bool onHeal = SpriteManager::isSpriteTouch(mSpriteNoticePopBtnHeal, data.x, data.y);
@@ -769,11 +765,11 @@ void SceneField::openNoticePop(int row, int id) {
     GameData* data = itemData(mCurPlayer);
     if (data == nullptr) return;
     const int itemID = id < 0 ? data->getEuipItemID(row) : id;
-    getNoticeText(mNoticePopTxt, row, data->getItemCnt(row, itemID), GameBaseData::sLANGUAGE);
-    if (mNoticePopTxt.isEmpty()) return;
-    mIsNoticePopOpen = true;
-    mIsNoticePopHeal = row == Item::KIND_CLUB;
-    mTimeNoticePop = 0.f;
+    getNoticeText(mPop.noticeText, row, data->getItemCnt(row, itemID), GameBaseData::sLANGUAGE);
+    if (mPop.noticeText.isEmpty()) return;
+    mPop.noticeOpen = true;
+    mPop.noticeHeal = row == Item::KIND_CLUB;
+    mPop.noticeSeconds = 0.f;
     if (mSpriteNoticePopItem != nullptr) {
         mSpriteNoticePopItem->removeFromParent();
         mSpriteNoticePopItem = nullptr;
@@ -785,8 +781,8 @@ void SceneField::openNoticePop(int row, int id) {
         if (mSpriteNoticePopItem != nullptr) mSpriteNoticePopItem->setScale(0.75f);
     }
     if (mSpriteTxtNoticePopNotice != nullptr)
-        SpriteManager::changeText(mSpriteTxtNoticePopNotice, mNoticePopTxt.getChars());
-    if (mSpriteNoticePopBtnHeal != nullptr) mSpriteNoticePopBtnHeal->setVisible(mIsNoticePopHeal);
+        SpriteManager::changeText(mSpriteTxtNoticePopNotice, mPop.noticeText.getChars());
+    if (mSpriteNoticePopBtnHeal != nullptr) mSpriteNoticePopBtnHeal->setVisible(mPop.noticeHeal);
     if (mSpriteNoticePop != nullptr) {
         mSpriteNoticePop->stopActionByTag(kTagAct);
         mSpriteNoticePop->setScale(0.8f);
@@ -799,8 +795,8 @@ void SceneField::openNoticePop(int row, int id) {
 }
 
 void SceneField::closeNoticePop() {
-    mIsNoticePopOpen = false;
-    mTimeNoticePop = 0.f;
+    mPop.noticeOpen = false;
+    mPop.noticeSeconds = 0.f;
     if (mSpriteNoticePop != nullptr) mSpriteNoticePop->setVisible(false);
 }
 

@@ -173,8 +173,8 @@ void SceneField::openMissionResultUI(bool zoom) {
     // Cleared: the scoring's line ("Mission Complete" or the earned item) replaces the
     // description; failed: the description stays and the reason shows below it.
     setText(mSpriteTxtMissionCntnt1,
-            cleared ? mMissionRsltTxt.getChars() : MissionData::getContents(mFieldID, mMissionID));
-    setText(mSpriteTxtMissionFailCntnt, cleared ? " " : mMissionRsltTxt.getChars());
+            cleared ? mResult.missionText.getChars() : MissionData::getContents(mFieldID, mMissionID));
+    setText(mSpriteTxtMissionFailCntnt, cleared ? " " : mResult.missionText.getChars());
     show(mSpriteTxtMissionFailCntnt, !cleared);
     show(mSpriteMissionStarBGs, cleared);
     for (int i = 0; i < CNT_MISSION_STAR; ++i) {
@@ -209,9 +209,9 @@ void SceneField::openMissionResultUI(bool zoom) {
     }
     show(mSpriteMissionReward, cleared && mBook.rewardPending);
     if (cleared) mBook.rewardPending = false;
-    show(mSpriteMissionPop1Btns1, mMissionRsltBtnSet == 1);
-    show(mSpriteMissionPop1Btns2, mMissionRsltBtnSet == 2);
-    if (!mIsMissionHoleIcon) show(mSpriteMissionHoleScoreIcon, false);
+    show(mSpriteMissionPop1Btns1, mResult.missionBtnSet == 1);
+    show(mSpriteMissionPop1Btns2, mResult.missionBtnSet == 2);
+    if (!mResult.missionHoleIcon) show(mSpriteMissionHoleScoreIcon, false);
 }
 
 void SceneField::closeMissionResultUI() {
@@ -219,5 +219,5 @@ void SceneField::closeMissionResultUI() {
     show(mSpriteMissionPop1, false);
     show(mSpriteMissionReward, false);
     show(mSpriteMissionHoleScoreIcon, false);
-    if (!mIsHoleResultOpen) show(mSpriteRectCurtain, false);
+    if (!mPop.holeResultOpen) show(mSpriteRectCurtain, false);
 }

@@ -38,7 +38,6 @@ int SceneField::mCoinTimeCombo = 0;
 int SceneField::mCntCoinGot = 0;
 eng::Node* SceneField::mSpriteKOItemIcon = nullptr;
 eng::Node* SceneField::mSpriteTxtKOItemCnt = nullptr;
-bool SceneField::mIsKOItemPopOpen = false;
 
 namespace {
 
@@ -282,7 +281,7 @@ bool SceneField::openObjKOItemPop() {
         mSpriteKOItemPop->setScale(0.f);
         mSpriteKOItemPop->runAction(eng::ScaleTo::create(0.2f, 1.f));
         if (mSpriteRectCurtainPop != nullptr) mSpriteRectCurtainPop->setVisible(true);
-        mIsKOItemPopOpen = true;
+        mPop.koItemOpen = true;
     }
     item = KO_ITEM_();
     mKOItemIndex = found;
@@ -290,8 +289,8 @@ bool SceneField::openObjKOItemPop() {
 }
 
 void SceneField::closeObjKOItemPop() {
-    if (!mIsKOItemPopOpen) return;
-    mIsKOItemPopOpen = false;
+    if (!mPop.koItemOpen) return;
+    mPop.koItemOpen = false;
     if (mSpriteKOItemPop != nullptr) {
         mSpriteKOItemPop->stopAllActions();
         mSpriteKOItemPop->setVisible(false);
@@ -326,7 +325,7 @@ void SceneField::createUIObjKOItem() {
 
 void SceneField::clearUIObjects() {
     mSpriteKOItemIcon = mSpriteTxtKOItemCnt = nullptr;
-    mIsKOItemPopOpen = false;
+    mPop.koItemOpen = false;
     for (int i = 0; i < CNT_FIELD_COIN; ++i) {
         mSpriteCoins[i] = nullptr;
         mSpriteCoinSets[i] = mSpriteCoinSucks[i] = false;

@@ -569,7 +569,7 @@ void SceneField::clearUI() {
 // ---------------------------------------------------------------- pause popup
 
 bool SceneField::isPausePopOpen() const {
-    return mSpriteRectPausePopCurtain != nullptr ? mSpriteRectPausePopCurtain->isVisible() : mIsPausePopOpen;
+    return mSpriteRectPausePopCurtain != nullptr ? mSpriteRectPausePopCurtain->isVisible() : mPop.pauseOpen;
 }
 
 void SceneField::setPostionPausePopupBtns(bool resumeForm) {
@@ -591,8 +591,8 @@ void SceneField::setPostionPausePopupBtns(bool resumeForm) {
 }
 
 void SceneField::openPausePop(bool resumeForm) {
-    mIsPausePopOpen = true;
-    mIsPausePopResumeForm = resumeForm;
+    mPop.pauseOpen = true;
+    mPop.pauseResumeForm = resumeForm;
     setPostionPausePopupBtns(resumeForm);
     if (mSpriteRectPausePopCurtain != nullptr) mSpriteRectPausePopCurtain->setVisible(true);
     if (mSpritePausePop != nullptr) mSpritePausePop->setScale(1.f);
@@ -602,8 +602,8 @@ void SceneField::openPausePop(bool resumeForm) {
 }
 
 void SceneField::closePausePop() {
-    mIsPausePopOpen = false;
-    mIsPausePopResumeForm = false;
+    mPop.pauseOpen = false;
+    mPop.pauseResumeForm = false;
     if (mSpriteRectPausePopCurtain != nullptr) mSpriteRectPausePopCurtain->setVisible(false);
     for (eng::Node* n : {mSpriteUseTicket, mSpriteTxtUseTicket}) {
         if (n == nullptr) continue;
@@ -615,35 +615,37 @@ void SceneField::closePausePop() {
 // ---------------------------------------------------------------- hole and course result
 
 void SceneField::setHoleResultPopUI() {
-    const bool open = mIsHoleResultOpen;
+    const bool open = mPop.holeResultOpen;
     const bool event = (mSpriteEventPopup != nullptr && mSpriteEventPopup->isVisible()) ||
                        (mSpriteEventRsltPopup != nullptr && mSpriteEventRsltPopup->isVisible());
-    if (mSpriteRectCurtain != nullptr) mSpriteRectCurtain->setVisible(open || mIsMissionResultOpen || event);
-    if (!mIsMissionResultOpen) {
+    if (mSpriteRectCurtain != nullptr)
+        mSpriteRectCurtain->setVisible(open || mPop.missionResultOpen || event);
+    if (!mPop.missionResultOpen) {
         for (eng::Node* n : {mSpriteMissionPop0, mSpriteMissionPop1})
             if (n != nullptr) n->setVisible(false);
     }
-    if (mSpriteMissionHoleScoreIcon != nullptr && (!mIsMissionResultOpen || open || !mIsMissionHoleIcon))
+    if (mSpriteMissionHoleScoreIcon != nullptr &&
+        (!mPop.missionResultOpen || open || !mResult.missionHoleIcon))
         mSpriteMissionHoleScoreIcon->setVisible(false);
     if (mSpriteRsltIcon != nullptr) {
         // The scoring's frame; 10 (double par) is the last of the ten frames.
-        mSpriteRsltIcon->setVisible(open && mIsRsltIconVisible);
-        mSpriteRsltIcon->setFrameIndex(mRsltIconFrame >= 10 ? 9 : mRsltIconFrame);
+        mSpriteRsltIcon->setVisible(open && mResult.iconVisible);
+        mSpriteRsltIcon->setFrameIndex(mResult.iconFrame >= 10 ? 9 : mResult.iconFrame);
         // A finished course's badge tells the round's score, not its last hole's.
-        if (mSpriteRsltRoundBadge != nullptr) mSpriteRsltRoundBadge->setVisible(mIsRsltFieldTitle);
-        if (mSpriteRsltIcon->getNumberOfRunningActions() == 0) mSpriteRsltIcon->setScale(mRsltIconScale);
+        if (mSpriteRsltRoundBadge != nullptr) mSpriteRsltRoundBadge->setVisible(mResult.fieldTitle);
+        if (mSpriteRsltIcon->getNumberOfRunningActions() == 0) mSpriteRsltIcon->setScale(mResult.iconScale);
     }
     if (mSpriteRsltPop == nullptr) return;
     mSpriteRsltPop->setVisible(open);
     if (!open) return;
-    if (mSpriteRsltPopTitle != nullptr) mSpriteRsltPopTitle->setFrameIndex(mIsRsltFieldTitle ? 1 : 0);
-    if (mSpriteRsltBtns1 != nullptr) mSpriteRsltBtns1->setVisible(mRsltBtnSet == 1);
-    if (mSpriteRsltBtns2 != nullptr) mSpriteRsltBtns2->setVisible(mRsltBtnSet == 2);
-    if (mSpriteRsltBtns3 != nullptr) mSpriteRsltBtns3->setVisible(mRsltBtnSet == 3);
-    if (mSpriteRsltBtnRetry[0] != nullptr) mSpriteRsltBtnRetry[0]->setVisible(mIsRsltRetryBtn);
-    if (mSpriteRsltCloseBtn != nullptr) mSpriteRsltCloseBtn->setVisible(mIsRsltCloseBtn);
+    if (mSpriteRsltPopTitle != nullptr) mSpriteRsltPopTitle->setFrameIndex(mResult.fieldTitle ? 1 : 0);
+    if (mSpriteRsltBtns1 != nullptr) mSpriteRsltBtns1->setVisible(mResult.btnSet == 1);
+    if (mSpriteRsltBtns2 != nullptr) mSpriteRsltBtns2->setVisible(mResult.btnSet == 2);
+    if (mSpriteRsltBtns3 != nullptr) mSpriteRsltBtns3->setVisible(mResult.btnSet == 3);
+    if (mSpriteRsltBtnRetry[0] != nullptr) mSpriteRsltBtnRetry[0]->setVisible(mResult.retryBtn);
+    if (mSpriteRsltCloseBtn != nullptr) mSpriteRsltCloseBtn->setVisible(mResult.closeBtn);
     if (mSpriteTxtRsltFieldtime != nullptr)
-        SpriteManager::changeText(mSpriteTxtRsltFieldtime, mRsltFieldTimeTxt.getChars());
+        SpriteManager::changeText(mSpriteTxtRsltFieldtime, mResult.fieldTimeText.getChars());
     // The cells are written when the board's texts changed, not every frame the popup is open.
     if (mHudView.scoreBoardShown != mBook.scoreBoardRevision) {
         mHudView.scoreBoardShown = mBook.scoreBoardRevision;
@@ -672,7 +674,7 @@ void SceneField::setHoleResultPopUI() {
     // A final result holds the new hole's text back, then pops it in from ten times its size.
     const int hole = mFieldResult != nullptr ? mFieldResult->getIndexHole() : -1;
     if (hole < 0 || hole >= CNT_HOLE) return;
-    const bool held = mCurState->mState == STATE_HOLE_RESULT && mHoleScoreShown == 0;
+    const bool held = mCurState->mState == STATE_HOLE_RESULT && mResult.holeScoreShown == 0;
     for (int row = 0; row < CNT_PLAYER; ++row) {
         eng::Node* text = mSpriteRsltScoreRowCells[row][hole];
         if (text == nullptr) continue;
@@ -699,18 +701,18 @@ void SceneField::setResultPopupUI(int kind, bool show) {
         eng::Node* pop = mResultPopups[kind];
         if (kind == POPUP_LEVEL_UP && mSpriteTxtLvUpLevel != nullptr) {
             JString level("Lv ");
-            level.addString(mLvUpPopLevel, false);
+            level.addString(mPop.lvUpLevel, false);
             SpriteManager::changeText(mSpriteTxtLvUpLevel, level.getChars());
         } else if (kind == POPUP_TROPHY && mSpriteTrophyPop != nullptr) {
             // The picture is the earned trophy's own: made anew for each one.
             if (mSpriteTrophyIcon != nullptr) mSpriteTrophyIcon->removeFromParentAndCleanup(true);
-            mSpriteTrophyIcon = DataSprites::createSpriteTrophy(mSpriteTrophyPop, mTrophyPopGroup,
-                                                                mTrophyPopID, 72.f, 91.f, true);
+            mSpriteTrophyIcon = DataSprites::createSpriteTrophy(mSpriteTrophyPop, mPop.trophyGroup,
+                                                                mPop.trophyID, 72.f, 91.f, true);
             mSpriteTrophyName =
                 mSpriteTrophyIcon != nullptr ? mSpriteTrophyIcon->getChildByTag(Trophy::TAG_NAME) : nullptr;
             if (mSpriteTrophyIcon != nullptr)
-                DataSprites::visibleTrophyShiny(mSpriteTrophyIcon, mTrophyPopID, 0.3f);
-            setTextOf(mSpriteTxtTrophyRwd, Trophy::getTxtRWD(mTrophyPopGroup, mTrophyPopID));
+                DataSprites::visibleTrophyShiny(mSpriteTrophyIcon, mPop.trophyID, 0.3f);
+            setTextOf(mSpriteTxtTrophyRwd, Trophy::getTxtRWD(mPop.trophyGroup, mPop.trophyID));
         }
         pop->setScale(1.f);
         SpriteAnimater::appearPop(pop, true, false);
@@ -780,7 +782,7 @@ void SceneField::retryFromPause(eng::Node* button) {
         setBallState(STATE_RESTART_FIELD, true);
         closePausePop();
     } else if (useTicket(button, restartState(), true)) {
-        mIsPausePopOpen = mIsPausePopResumeForm = false;
+        mPop.pauseOpen = mPop.pauseResumeForm = false;
         if (mSpriteRectPausePopCurtain != nullptr) mSpriteRectPausePopCurtain->setVisible(false);
     }
 }

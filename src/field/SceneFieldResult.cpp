@@ -26,34 +26,7 @@
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"
 
-int SceneField::mRsltBtnSet = 0;
-bool SceneField::mIsRsltRetryBtn = false;
-bool SceneField::mIsRsltCloseBtn = false;
-bool SceneField::mIsRsltFieldTitle = false;
-bool SceneField::mIsRsltIconVisible = false;
-int SceneField::mRsltIconFrame = 0;
-float SceneField::mRsltIconScale = 1.f;
-JString SceneField::mRsltFieldTimeTxt;
-JString SceneField::mScoreBoardTxt[CNT_PLAYER][CNT_SCORE_TEXT];
-bool SceneField::mScoreBoardShown[CNT_PLAYER][CNT_SCORE_TEXT] = {};
-int SceneField::mHudShotNum = 0;
-int SceneField::mHudScore = 0;
-float SceneField::mHudExpRate = 0.f;
-float SceneField::mHudExpStarX = 1.f;
-JString SceneField::mHudLevelTxt;
-bool SceneField::mIsLvUpPopOpen = false;
-bool SceneField::mIsTrophyPopOpen = false;
-bool SceneField::mIsMissionResultOpen = false;
-bool SceneField::mIsFieldClearPopOpen = false;
-bool SceneField::mIsReviewPopOpen = false;
-bool SceneField::mIsReviewFollowed = false;
-int SceneField::mLvUpPopLevel = 0;
-int SceneField::mTrophyPopGroup = -1;
-int SceneField::mTrophyPopID = -1;
-int SceneField::mMissionRsltBtnSet = 0;
 int SceneField::mCntMissionResultOpen = 0;
-bool SceneField::mIsMissionHoleIcon = false;
-JString SceneField::mMissionRsltTxt;
 bool SceneField::mIsMissionFlag = false;
 bool SceneField::mIsMissionTimeOut = false;
 
@@ -178,7 +151,7 @@ void SceneField::setCntShot(HoleResult* hole, bool animate) {
 }
 
 void SceneField::setCntShot(int shot, bool animate) {
-    mHudShotNum = shot;
+    mResult.hudShotNum = shot;
     if (!animate || mSpriteHoleCntShot == nullptr) return;
     mSpriteHoleCntShot->setNumber(shot);
     mSpriteHoleCntShot->stopActionByTag(TAG_ACT_ONCE);
@@ -209,16 +182,16 @@ void SceneField::setPlayerScore() {
             if (h != nullptr && h->getShots() > 0) sum += h->getScore();
         }
     }
-    mHudScore = sum;
+    mResult.hudScore = sum;
 }
 
 void SceneField::setExpGauge(GameData* data, bool) {
     if (data == nullptr) return;
     const float rate = data->getRateExp();
-    mHudExpRate = rate;
-    mHudExpStarX = rate <= 0.f ? 1.f : 1.f + 80.f * rate;
-    mHudLevelTxt.setString("Lv ");
-    mHudLevelTxt.addString(data->getLevel(), false);
+    mResult.hudExpRate = rate;
+    mResult.hudExpStarX = rate <= 0.f ? 1.f : 1.f + 80.f * rate;
+    mResult.hudLevelText.setString("Lv ");
+    mResult.hudLevelText.addString(data->getLevel(), false);
 }
 
 // ---------------------------------------------------------------- course totals
@@ -270,12 +243,12 @@ void SceneField::setChckFinishField(bool finished, int hole) {
 void SceneField::setIconHoleScore(JSprite* icon, int score, float scale) {
     HoleResult* h = getHoleResult();
     const int par = h != nullptr ? h->getPar() : 0;
-    mRsltIconFrame = getScoreIconFrame(score, par);
-    mRsltIconScale = scale;
-    mIsRsltIconVisible = true;
+    mResult.iconFrame = getScoreIconFrame(score, par);
+    mResult.iconScale = scale;
+    mResult.iconVisible = true;
     if (icon != nullptr) {
         icon->stopAllActions();
-        icon->setFrameIndex(mRsltIconFrame);
+        icon->setFrameIndex(mResult.iconFrame);
         icon->setVisible(true);
         // Its place in the layout, whatever an interrupted fall-in left.
         eng::Vec2 sRest;
@@ -304,12 +277,12 @@ void SceneField::initScoreBoard(FieldResult*, int row, int fromHole) {
     if (row < 0 || row >= CNT_PLAYER) return;
     ++mBook.scoreBoardRevision;
     for (int c = std::max(0, fromHole); c < CNT_HOLE; ++c) {
-        mScoreBoardTxt[row][c].setString("");
-        mScoreBoardShown[row][c] = false;
+        mResult.scoreText[row][c].setString("");
+        mResult.scoreShown[row][c] = false;
     }
     for (int c : {CELL_FRONT_NINE, CELL_BACK_NINE, CELL_ROUND_TOTAL}) {
-        mScoreBoardTxt[row][c].setString("");
-        mScoreBoardShown[row][c] = false;
+        mResult.scoreText[row][c].setString("");
+        mResult.scoreShown[row][c] = false;
     }
 }
 
@@ -322,15 +295,15 @@ void SceneField::setScoreBoard(FieldResult* result, int lastHole, bool, int row)
     ++mBook.scoreBoardRevision;
     lastHole = std::min(lastHole, CNT_HOLE - 1);
     for (int i = 0; i <= lastHole; ++i) {
-        if (mScoreBoardShown[row][i] && i != lastHole) continue;
+        if (mResult.scoreShown[row][i] && i != lastHole) continue;
         const HoleResult* h = result->getHoleResult(i);
-        JString& txt = mScoreBoardTxt[row][i];
+        JString& txt = mResult.scoreText[row][i];
         txt.setString("");
         if (h == nullptr || h->getShots() == 0)
             txt.setString("-");
         else
             appendSigned(txt, h->getScore());
-        mScoreBoardShown[row][i] = true;
+        mResult.scoreShown[row][i] = true;
     }
     auto total = [&](int cell, int first, int last) {
         int shots = 0, score = 0;
@@ -339,15 +312,15 @@ void SceneField::setScoreBoard(FieldResult* result, int lastHole, bool, int row)
             shots += h->getShots();
             score += h->getScore();
         }
-        JString& txt = mScoreBoardTxt[row][cell];
+        JString& txt = mResult.scoreText[row][cell];
         txt.setString("");
         txt.addString(shots, false);
         txt.addString("(");
         appendSigned(txt, score);
         txt.addString(")");
-        mScoreBoardShown[row][cell] = true;
+        mResult.scoreShown[row][cell] = true;
     };
-    if (lastHole >= 0 && (lastHole <= 8 || !mScoreBoardShown[row][CELL_FRONT_NINE]))
+    if (lastHole >= 0 && (lastHole <= 8 || !mResult.scoreShown[row][CELL_FRONT_NINE]))
         total(CELL_FRONT_NINE, 0, std::min(lastHole, 8));
     if (lastHole >= 9) total(CELL_BACK_NINE, 9, lastHole);
     if (lastHole >= 0) total(CELL_ROUND_TOTAL, 0, lastHole);
@@ -355,7 +328,7 @@ void SceneField::setScoreBoard(FieldResult* result, int lastHole, bool, int row)
 
 const char* SceneField::getScoreBoardText(int row, int cell) const {
     if (row < 0 || row >= CNT_PLAYER || cell < 0 || cell >= CNT_SCORE_TEXT) return "";
-    return mScoreBoardTxt[row][cell].getChars();
+    return mResult.scoreText[row][cell].getChars();
 }
 
 // ---------------------------------------------------------------- hole result
@@ -370,25 +343,25 @@ void SceneField::openHoleResult(bool final) {
         setObjKOItems();
         finished = setFinishHole(hole);
     }
-    mIsRsltFieldTitle = finished;
+    mResult.fieldTitle = finished;
     const int last = final ? hole : hole - 1;
     setScoreBoard(last, final);
     {
         const int secs = static_cast<int>(getFieldTimes(mFieldResult, mStartHole, last));
         char buf[16];
         std::snprintf(buf, sizeof buf, "%02d:%02d", std::min(secs / 60, 99), secs % 60);
-        mRsltFieldTimeTxt.setString(buf);
+        mResult.fieldTimeText.setString(buf);
     }
     const bool g = final && mMissionState != 2 && !finished;
-    mRsltBtnSet = g ? (mission ? 1 : 3) : 2;
-    mIsRsltRetryBtn = mission || !g;
-    mIsRsltCloseBtn = !final;
-    mIsHoleResultOpen = true;
+    mResult.btnSet = g ? (mission ? 1 : 3) : 2;
+    mResult.retryBtn = mission || !g;
+    mResult.closeBtn = !final;
+    mPop.holeResultOpen = true;
     for (eng::Node* n : {mSpriteUseTicket, mSpriteTxtUseTicket})
         if (n != nullptr) n->setVisible(false);
     closeChallengePop();
     if (final) {
-        mHoleScoreShown = 0;  // the new hole's text pops in later
+        mResult.holeScoreShown = 0;  // the new hole's text pops in later
         if (GameUtil::mOption != nullptr) GameUtil::mOption->playMediaPlayer(8, true, 1.f);
         setBallState(STATE_HOLE_RESULT, true);
         playSound(SND_POPUP_OPEN1);
@@ -396,8 +369,8 @@ void SceneField::openHoleResult(bool final) {
 }
 
 void SceneField::closeHoleResult() {
-    mIsHoleResultOpen = false;
-    mIsRsltIconVisible = false;
+    mPop.holeResultOpen = false;
+    mResult.iconVisible = false;
     for (eng::Node* n : {mSpriteUseTicket, mSpriteTxtUseTicket})
         if (n != nullptr) n->setVisible(false);
     closeMissionResult();
@@ -407,7 +380,7 @@ void SceneField::closeHoleResult() {
 bool SceneField::actFinishChecks() {
     if (sHoleFinishChk == FINISH_CHK_DONE) return false;
     // A shared popup (the reward's get-item popup, a message) is answered before the next one opens.
-    if (mIsLvUpPopOpen || mIsTrophyPopOpen || mIsFieldClearPopOpen || mIsReviewPopOpen || mIsKOItemPopOpen ||
+    if (mPop.lvUpOpen || mPop.trophyOpen || mPop.fieldClearOpen || mPop.reviewOpen || mPop.koItemOpen ||
         isOpenCommPopup())
         return true;
     GameData* data = getGameData();
@@ -459,7 +432,7 @@ void SceneField::actHoleResult() {
     double& t = mCurState->mTimeSubState;
     t += SceneData::DURATION;
     if (t > 0.5 && t < 100.0) {
-        mHoleScoreShown = 1;
+        mResult.holeScoreShown = 1;
         t = 100.0;
         return;
     }
@@ -468,8 +441,8 @@ void SceneField::actHoleResult() {
         return;
     }
     if (t <= 200.0 || sHoleFinishChk == FINISH_CHK_DONE) return;
-    mHoleScoreShown = 1;
-    if (chckActHoleFinishEachScene() != 0 || mIsLvUpPopOpen) return;
+    mResult.holeScoreShown = 1;
+    if (chckActHoleFinishEachScene() != 0 || mPop.lvUpOpen) return;
     actFinishChecks();
 }
 
@@ -489,22 +462,22 @@ void SceneField::showResultPopup(int kind, bool show) {
 
 void SceneField::openLevelUpPop(bool refreshTickets) {
     GameData* data = getGameData();
-    mLvUpPopLevel = data != nullptr ? data->getLevel() : 0;
+    mPop.lvUpLevel = data != nullptr ? data->getLevel() : 0;
     if (refreshTickets) setTicketUI();
-    mIsLvUpPopOpen = hasResultPopup(POPUP_LEVEL_UP);
+    mPop.lvUpOpen = hasResultPopup(POPUP_LEVEL_UP);
     showResultPopup(POPUP_LEVEL_UP, true);
     playSound(SND_LEVEL_UP);
 }
 
 void SceneField::closeLevelUpPop() {
-    mIsLvUpPopOpen = false;
+    mPop.lvUpOpen = false;
     showResultPopup(POPUP_LEVEL_UP, false);
 }
 
 void SceneField::openTrophyPop(int group, int id) {
-    mTrophyPopGroup = group;
-    mTrophyPopID = id;
-    mIsTrophyPopOpen = hasResultPopup(POPUP_TROPHY);
+    mPop.trophyGroup = group;
+    mPop.trophyID = id;
+    mPop.trophyOpen = hasResultPopup(POPUP_TROPHY);
     showResultPopup(POPUP_TROPHY, true);
     playSound(SND_TROPHY_GET);
     int index = Trophy::getTrophyIndex(group, id);
@@ -512,31 +485,31 @@ void SceneField::openTrophyPop(int group, int id) {
 }
 
 void SceneField::closeTrophyPop() {
-    mIsTrophyPopOpen = false;
+    mPop.trophyOpen = false;
     showResultPopup(POPUP_TROPHY, false);
 }
 
 void SceneField::openFieldClearPop(int) {
-    mIsFieldClearPopOpen = hasResultPopup(POPUP_FIELD_CLEAR);
+    mPop.fieldClearOpen = hasResultPopup(POPUP_FIELD_CLEAR);
     showResultPopup(POPUP_FIELD_CLEAR, true);
 }
 
 void SceneField::closeFieldClearPop() {
-    mIsFieldClearPopOpen = false;
+    mPop.fieldClearOpen = false;
     showResultPopup(POPUP_FIELD_CLEAR, false);
 }
 
 void SceneField::openGameReviewPop() {
-    mIsReviewFollowed = false;
-    mIsReviewPopOpen = hasResultPopup(POPUP_REVIEW);
+    mPop.reviewFollowed = false;
+    mPop.reviewOpen = hasResultPopup(POPUP_REVIEW);
     showResultPopup(POPUP_REVIEW, true);
 }
 
 void SceneField::closeGameReviewPop() {
-    mIsReviewPopOpen = false;
+    mPop.reviewOpen = false;
     showResultPopup(POPUP_REVIEW, false);
-    if (!mIsReviewFollowed) return;
-    mIsReviewFollowed = false;
+    if (!mPop.reviewFollowed) return;
+    mPop.reviewFollowed = false;
     // Two tickets and one dia, as the popup offers.
     if (GameData* data = getGameData()) {
         data->addMail(12, 2, 0, 2, 0);
@@ -875,8 +848,8 @@ int SceneField::getMissionOKExp() {
 void SceneField::openMissionResult(bool zoom) {
     ++mCntMissionResultOpen;
     if (mCntMissionResultOpen % 7 == 0) sendAdCue();
-    mIsMissionResultOpen = true;
-    mMissionRsltTxt.setString("");
+    mPop.missionResultOpen = true;
+    mResult.missionText.setString("");
     if (mMissionState == 1) {
         mCurState->mTimeSubState = 0.0;  // the mission information, closed after 3 s
         openMissionResultUI(zoom);
@@ -901,7 +874,7 @@ void SceneField::openMissionResult(bool zoom) {
                 data->addMail(3, mMISSION_DATA->rwdKind, mMISSION_DATA->rwdID,
                               MissionData::getRWDValue(mMISSION_DATA), mFieldID + 256 * mMissionID);
                 setSendMailOpenPop(3);
-                mMissionRsltTxt.setString(
+                mResult.missionText.setString(
                     FieldTexts::get(FieldTexts::TXT_MISSION_ITEM, TextTables::getLanguage()));
                 if (mFieldID == 0 && mMissionID == MissionData::getCntMission(0)) {
                     MissionData::rwdItemFieldClear(0, data);
@@ -909,7 +882,7 @@ void SceneField::openMissionResult(bool zoom) {
                 }
                 if (mFieldID == 0 && mMissionID == 3) sHoleFinishChk |= 32;
             } else {
-                mMissionRsltTxt.setString(
+                mResult.missionText.setString(
                     FieldTexts::get(FieldTexts::TXT_MISSION_COMPLETE, TextTables::getLanguage()));
             }
             // One ticket for a cleared mission, shown rising "+1".
@@ -919,7 +892,7 @@ void SceneField::openMissionResult(bool zoom) {
         playSound(SND_MISSION_OK);
         missionLog(mFieldID, mMissionID, 1);
     } else {
-        mMissionRsltTxt.setString(
+        mResult.missionText.setString(
             MissionData::getMissionFailRsn(mMISSION_DATA, mMissionFailRsnIndex, mMissionFailValue));
         playSound(SND_MISSION_FAIL);
         sendGATEvent_mission(mFieldID, mMissionID, "fail");
@@ -927,20 +900,20 @@ void SceneField::openMissionResult(bool zoom) {
     }
     const bool set2 = mMissionType == MISSION_LONGEST_SHOT || mMissionType == MISSION_HOLE_OUT ||
                       mMissionType == MISSION_PUTT_OUT || mMissionType == MISSION_BOSS;
-    mMissionRsltBtnSet = set2 ? 2 : 1;
-    mIsMissionHoleIcon = !set2 && !mIsMissionTimeOut;
-    if (mIsMissionHoleIcon) setIconHoleScore(mSpriteMissionHoleScoreIcon, getHoleScore(), 0.75f);
+    mResult.missionBtnSet = set2 ? 2 : 1;
+    mResult.missionHoleIcon = !set2 && !mIsMissionTimeOut;
+    if (mResult.missionHoleIcon) setIconHoleScore(mSpriteMissionHoleScoreIcon, getHoleScore(), 0.75f);
     openMissionResultUI(zoom);
 }
 
 void SceneField::closeMissionResult() {
-    mIsMissionResultOpen = false;
-    mIsMissionHoleIcon = false;
+    mPop.missionResultOpen = false;
+    mResult.missionHoleIcon = false;
     closeMissionResultUI();
 }
 
 void SceneField::actSceneStateMissionFinish() {
-    if (mIsMissionResultOpen) return;
+    if (mPop.missionResultOpen) return;
     if (mCurState->mTimeSubState >= 103.0) {
         openMissionResult(false);
         return;
@@ -952,7 +925,7 @@ void SceneField::actSceneStateMissionFinish() {
 
 // While the mission result is shown the round stands still; true then.
 bool SceneField::actMissionResult() {
-    if (!mIsMissionResultOpen || mIsHoleResultOpen) return false;
+    if (!mPop.missionResultOpen || mPop.holeResultOpen) return false;
     if (mMissionState == 1) {
         mCurState->mTimeSubState += SceneData::DURATION;
         if (mCurState->mTimeSubState > 3.0) closeMissionResult();

@@ -238,7 +238,7 @@ const SceneField::StateRow* SceneField::getStateRow(int state) {
 void SceneField::actionScene() {
     if (!chkActionScene()) return;
     SceneBase::actionScene();
-    if (!mIsPausePopOpen && isOnPinchZoom()) {
+    if (!mPop.pauseOpen && isOnPinchZoom()) {
         // A pinch is no tap: its release does not leave the preview.
         if (mTouchMode == TOUCH_FIELD || mTouchMode == TOUCH_NONE) mTouchMode = TOUCH_PINCH;
         const float change = getDstPinchZoom();
@@ -276,7 +276,7 @@ void SceneField::actionScene() {
     if (row->state != mCurState->mState) row = getStateRow(mCurState->mState);
     const bool follow = (row->flags & ROW_OWN_CAMERA) == 0;
     // After the landing the trail shortens each frame.
-    if (follow && mCurState->mState >= STATE_FLIGHT && mIsBoundGround && mBallFlyTail != nullptr)
+    if (follow && mCurState->mState >= STATE_FLIGHT && mFlight.boundGround && mBallFlyTail != nullptr)
         mBallFlyTail->decreasePositions();
     if (row->stage == STEP_AFTER_WORLD && row->step != nullptr && row->step(*this)) return;
     if (follow) actFollowBallSprite();
@@ -361,7 +361,7 @@ void SceneField::enterFlight() {
     else
         setVisibleSpinTime(true);
     actScaleFieldLayer(0.5f, 0.5f, false);
-    mIsFlyZoomed = true;
+    mFlight.flyZoomed = true;
 }
 
 void SceneField::enterMulligan() {
@@ -541,21 +541,21 @@ void SceneField::hitBall() {
     sBallFlyDst = 0.f;
     mCntSpin = 0;
     visibleGroundBallStat(0, false);
-    mIsFlyDst200 = false;
-    mIsHazardEntered = false;
+    mFlight.dst200 = false;
+    mFlight.hazardEntered = false;
     int clubItem = 0;
     if (p->gameData != nullptr) clubItem = p->gameData->getEuipItemID(Item::KIND_CLUB);
     playSound(clubItem >= 0 && clubItem < 5 ? ClubTables::HIT_SOUND_BY_CLUB_ITEM[clubItem] : SND_HIT_BALL);
     vibrate(200);
     if (setHitPower(true)) {
-        mIsBoundGround = false;
-        mIsFlyZoomed = false;
+        mFlight.boundGround = false;
+        mFlight.flyZoomed = false;
         mIsBallLayerMidX = mIsBallLayerMidY = false;
         mIsReverseFlyBall = isFlipGolfer();
         if (p->isPutter())
-            mFieldB2DSpeed = 1.f;
+            mFlight.speed = 1.f;
         else
-            mFieldB2DSpeed = sTypeShotAcc == 4 ? 2.f : (sTypeShotAcc == 3 ? 1.5f : 1.f);
+            mFlight.speed = sTypeShotAcc == 4 ? 2.f : (sTypeShotAcc == 3 ? 1.5f : 1.f);
         if (mBallFlyTail != nullptr && p->ballSprite != nullptr)
             mBallFlyTail->initPositions(p->ballSprite->getPositionX(), p->ballSprite->getPositionY());
         else if (mBallFlyTail != nullptr)
@@ -631,7 +631,7 @@ void SceneField::actSceneStateFlyOB() {
         eng::Director::getInstance()->setAnimationInterval(1.f / 60.f);
         golferIdle(p);
         mLayerInvert->setVisible(false);
-        mObOpacity = 255.f;
+        mFlight.obOpacity = 255.f;
         if (mSpriteOBBall != nullptr && p->ballSprite != nullptr) {
             mSpriteOBBall->stopAllActions();
             if (auto* js = dynamic_cast<JSprite*>(mSpriteOBBall)) {
@@ -656,12 +656,12 @@ void SceneField::actSceneStateFlyOB() {
     }
     if (t < 1000.0) {
         if (mSpriteOBBall != nullptr && mSpriteOBBall->getActionByTag(TAG_ACT_ONCE) != nullptr) return;
-        if (mObOpacity >= 255.f && mLayerBaseField != nullptr)
+        if (mFlight.obOpacity >= 255.f && mLayerBaseField != nullptr)
             mLayerBaseField->runAction(eng::JumpBy::create(0.5f, eng::Vec2(0.f, 0.f), 10.f, 4));
-        mObOpacity -= 127.5f * SceneData::DURATION;
+        mFlight.obOpacity -= 127.5f * SceneData::DURATION;
         if (mSpriteOBBall != nullptr)
-            mSpriteOBBall->setOpacity(static_cast<uint8_t>(std::max(0.f, mObOpacity)));
-        if (mObOpacity > 0.f) return;
+            mSpriteOBBall->setOpacity(static_cast<uint8_t>(std::max(0.f, mFlight.obOpacity)));
+        if (mFlight.obOpacity > 0.f) return;
         if (mSpriteOBBall != nullptr) mSpriteOBBall->setVisible(false);
         setGroundBall(Player::LIE_OB, true);
         visibleGroundBallStat(Player::LIE_OB, true);
@@ -780,8 +780,8 @@ void SceneField::actRetryNextHole() {
 }
 
 void SceneField::goMain(bool missionSelect) {
-    if (mIsHoleResultOpen && !mIsRsltCloseBtn) {
-        if (mIsRsltFieldTitle)
+    if (mPop.holeResultOpen && !mResult.closeBtn) {
+        if (mResult.fieldTitle)
             finishField();
         else
             nextHole();
@@ -799,7 +799,7 @@ void SceneField::pause() {
     mSpriteTouch.initTouchs();
     mIsHudTouch = false;
     mTouchMode = TOUCH_NONE;
-    mIsPinchCentre = false;
+    mPinch.centred = false;
     if (mCurState->mState == STATE_CLUB_DRAG || mCurState->mState == STATE_GAUGE_POWER ||
         mCurState->mState == STATE_GAUGE_ACCURACY) {
         if (mCurPlayer != nullptr) mCurPlayer->power = mCurPlayer->accuracy = 0.f;
@@ -811,17 +811,17 @@ void SceneField::pause() {
 
 void SceneField::resume() {
     SceneBase::resume();
-    if (!mIsPausePopOpen && !isOpenFieldPopup() && !isOpenSeveralPopup()) openPausePop(true);
+    if (!mPop.pauseOpen && !isOpenFieldPopup() && !isOpenSeveralPopup()) openPausePop(true);
 }
 
 void SceneField::applyKeyUp(int key) {
     if (key != 0 || !isApplyIOEvent()) return;
     if (PopupManager::keyBackPopups()) return;  // the shared popups first
-    if (mIsPausePopOpen) {
+    if (mPop.pauseOpen) {
         closePausePop();
         return;
     }
-    if (mIsNoticePopOpen) {
+    if (mPop.noticeOpen) {
         closeNoticePop();
         return;
     }
@@ -829,15 +829,15 @@ void SceneField::applyKeyUp(int key) {
     if (mSpriteEventPopup != nullptr && mSpriteEventPopup->isVisible()) return;
     if (keyBackEvents()) return;  // the event result, the roulette
     // One press closes one follow-up popup, the first open one in this order.
-    if (mIsLvUpPopOpen) {
+    if (mPop.lvUpOpen) {
         closeLevelUpPop();
         return;
     }
-    if (mIsKOItemPopOpen) {
+    if (mPop.koItemOpen) {
         closeObjKOItemPop();
         return;
     }
-    if (mIsTrophyPopOpen) {
+    if (mPop.trophyOpen) {
         closeTrophyPop();
         return;
     }
@@ -845,20 +845,20 @@ void SceneField::applyKeyUp(int key) {
         closeChallengePop();
         return;
     }
-    if (mIsFieldClearPopOpen) {
+    if (mPop.fieldClearOpen) {
         closeFieldClearPop();
         return;
     }
-    if (mIsReviewPopOpen) {
+    if (mPop.reviewOpen) {
         closeGameReviewPop();
         return;
     }
-    if (mIsHoleResultOpen) {
+    if (mPop.holeResultOpen) {
         // Without the close button the follow-up checks run: nothing to close.
-        if (mIsRsltCloseBtn) closeHoleResult();
+        if (mResult.closeBtn) closeHoleResult();
         return;
     }
-    if (mIsMissionResultOpen) {
+    if (mPop.missionResultOpen) {
         if (mMissionState == 1) closeMissionResult();
         return;
     }

@@ -24,7 +24,7 @@
 // ---------------------------------------------------------------- queued touches
 
 bool SceneField::onTouchEvent(int action, int touch, float x, float y) {
-    if (mIsPausePopOpen) return false;
+    if (mPop.pauseOpen) return false;
     return onTouchEventInField(action, touch, x, y);
 }
 
@@ -48,7 +48,7 @@ void SceneField::onTouchEvent(TOUCH_DATA& data) {
         [](SceneField& r, TOUCH_DATA& d) { return r.chkTouchRoulette(d); },
         [](SceneField& r, TOUCH_DATA& d) { return r.touchHudButtons(d); },
         // an open popup takes every touch its buttons did not
-        [](SceneField& r, TOUCH_DATA&) { return mIsPausePopOpen || r.isOpenFieldPopup(); },
+        [](SceneField& r, TOUCH_DATA&) { return r.mPop.pauseOpen || r.isOpenFieldPopup(); },
         [](SceneField& r, TOUCH_DATA& d) { return r.onTouchEventInField(d); },
     };
     for (Take take : kLayers)
@@ -147,7 +147,7 @@ void SceneField::touchUp(TOUCH_DATA& data) {
     const int mode = mTouchMode;
     if (const StateRow* row = getStateRow(mCurState->mState); row->touch != nullptr) row->touch(*this, TouchQueue::UP, data);
     if (mode == TOUCH_SPIN_LEFT || mode == TOUCH_SPIN_RIGHT) setSpinBall(mode == TOUCH_SPIN_LEFT);
-    if (mode == TOUCH_PINCH) mIsPinchCentre = false;
+    if (mode == TOUCH_PINCH) mPinch.centred = false;
     mTouchMode = TOUCH_NONE;
     setTouchXY(data, false);
 }
@@ -225,13 +225,13 @@ const SceneField::TouchLayer* SceneField::getTouchLayers(int& count) {
         {at<&mSpriteRectCurtain>, 0, 0, ROUTE_CONTROL,
          {nullptr, nullptr,
           [](R& r, const Hit& h) {
-              if (mIsMissionResultOpen && mMissionState == 1 && !r.mIsHoleResultOpen) r.closeMissionResult();
+              if (r.mPop.missionResultOpen && mMissionState == 1 && !r.mPop.holeResultOpen) r.closeMissionResult();
               return h.node;
           }}},
         {at<&mSpriteRectCurtainPop>, 0, 0, ROUTE_CONTROL,
          {nullptr, nullptr,
           [](R& r, const Hit& h) {
-              if (mIsFieldClearPopOpen && r.isTopPopupButton(mSpriteMissionFieldClearPop)) r.closeFieldClearPop();
+              if (r.mPop.fieldClearOpen && r.isTopPopupButton(mSpriteMissionFieldClearPop)) r.closeFieldClearPop();
               return h.node;
           }}},
     };
@@ -256,7 +256,7 @@ const SceneField::TouchLayer* SceneField::getTouchLayers(int& count) {
         {at<&mSpriteMissionFieldClearPop>, 0, 0, ROUTE_SHEET,
          {press, nullptr,
           [](R& r, const Hit& h) {
-              if (mIsFieldClearPopOpen && r.isTopPopupButton(h.node)) r.closeFieldClearPop();
+              if (r.mPop.fieldClearOpen && r.isTopPopupButton(h.node)) r.closeFieldClearPop();
               return h.node;
           }}},
     };
@@ -429,20 +429,20 @@ const SceneField::TouchLayer* SceneField::getTouchLayers(int& count) {
         {LAYER_SCREEN, nullptr, kCurtains, countOf(kCurtains), {}},
         // The popups in the order they lie over one another, the topmost first.
         {LAYER_POPUP, [](const R& r) { return r.isOpenChallengePop(); }, kChallenge, countOf(kChallenge), {}},
-        {LAYER_POPUP, [](const R&) { return mIsTrophyPopOpen; }, kTrophy, countOf(kTrophy), {}},
-        {LAYER_POPUP, [](const R&) { return mIsKOItemPopOpen; }, kKOItem, countOf(kKOItem), {}},
-        {LAYER_POPUP, [](const R&) { return mIsLvUpPopOpen; }, kLevelUp, countOf(kLevelUp), {}},
-        {LAYER_POPUP, [](const R&) { return mIsReviewPopOpen; }, kReview, countOf(kReview), {}},
-        {LAYER_POPUP, [](const R&) { return mIsFieldClearPopOpen; }, kFieldClear, countOf(kFieldClear), {}},
-        {LAYER_POPUP, [](const R& r) { return mIsMissionResultOpen && !r.mIsHoleResultOpen; }, kMissionResult,
+        {LAYER_POPUP, [](const R& r) { return r.mPop.trophyOpen; }, kTrophy, countOf(kTrophy), {}},
+        {LAYER_POPUP, [](const R& r) { return r.mPop.koItemOpen; }, kKOItem, countOf(kKOItem), {}},
+        {LAYER_POPUP, [](const R& r) { return r.mPop.lvUpOpen; }, kLevelUp, countOf(kLevelUp), {}},
+        {LAYER_POPUP, [](const R& r) { return r.mPop.reviewOpen; }, kReview, countOf(kReview), {}},
+        {LAYER_POPUP, [](const R& r) { return r.mPop.fieldClearOpen; }, kFieldClear, countOf(kFieldClear), {}},
+        {LAYER_POPUP, [](const R& r) { return r.mPop.missionResultOpen && !r.mPop.holeResultOpen; }, kMissionResult,
          countOf(kMissionResult), {}},
-        {LAYER_POPUP, [](const R& r) { return r.mIsHoleResultOpen; }, kHoleResult, countOf(kHoleResult), {}},
+        {LAYER_POPUP, [](const R& r) { return r.mPop.holeResultOpen; }, kHoleResult, countOf(kHoleResult), {}},
         {LAYER_POPUP, [](const R&) { return shown(mSpriteEventRsltPopup); }, kEventResult, countOf(kEventResult),
          {}},
         {LAYER_POPUP, [](const R&) { return shown(mSpriteEventPopup); }, kEvent, countOf(kEvent), {}},
         {LAYER_SCREEN, nullptr, kControls, countOf(kControls), {}},
         // Under the hole result the HUD's buttons only spring back.
-        {LAYER_SCREEN, [](const R& r) { return r.mIsHoleResultOpen; }, nullptr, 0, {nullptr, nullptr, releaseOnly}},
+        {LAYER_SCREEN, [](const R& r) { return r.mPop.holeResultOpen; }, nullptr, 0, {nullptr, nullptr, releaseOnly}},
         {LAYER_SCREEN,
          nullptr,
          kHud,

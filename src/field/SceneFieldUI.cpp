@@ -446,7 +446,7 @@ void SceneField::refreshHUD() {
     setGaugeUI();
     setHoleResultPopUI();
     refreshFlyDstOnBall();
-    setNumberOnChange(mSpriteHoleCntShot, mHudShotNum);
+    setNumberOnChange(mSpriteHoleCntShot, mResult.hudShotNum);
     if (HoleResult* hole = getHoleResult(); hole != nullptr && mSpriteTxtTime != nullptr) {
         const int seconds = static_cast<int>(hole->getTimes());
         if (seconds != mHudView.timeShown) {
@@ -458,7 +458,7 @@ void SceneField::refreshHUD() {
         // The round's score shows once a hole of it has been finished.
         const bool finished = (mFieldResult != nullptr && mFieldResult->getIndexHole() > mStartHole) ||
                               mCurState->mState >= STATE_HOLE_FINISH;
-        setNumberOnChange(mSpriteNumScore, mHudScore);
+        setNumberOnChange(mSpriteNumScore, mResult.hudScore);
         mSpriteNumScore->setVisible(finished);
     }
     if (mSpriteTxtCoin != nullptr && sGameData != nullptr && sGameData->getCoins() != mHudView.coinShown) {
@@ -470,8 +470,8 @@ void SceneField::refreshHUD() {
         mHudView.ticketShown = sGameData->getTickets();
         SpriteManager::changeText(mSpriteTxtTicket, mHudView.ticketShown, true, false);
     }
-    if (mSpriteNumLevel != nullptr && !mHudLevelTxt.isEmpty())
-        SpriteManager::changeText(mSpriteNumLevel, mHudLevelTxt.getChars());
+    if (mSpriteNumLevel != nullptr && !mResult.hudLevelText.isEmpty())
+        SpriteManager::changeText(mSpriteNumLevel, mResult.hudLevelText.getChars());
     const int cup = static_cast<int>(getHoleCupDst(false));
     setNumberOnChange(mSpriteTxtDstHole, cup);
     setNumberOnChange(mSpriteHoleDstHole, getPanelHoleDst(cup));

@@ -21,8 +21,7 @@ class StraightHoleRound : public SceneField {
     void createFieldGround(bool first) override;
     void unloadResources() override;
     using SceneField::linkPlaceActors;
-    using SceneField::mIsBoundGround;
-    using SceneField::mIsFlyZoomed;
+    using SceneField::mFlight;
     using SceneField::mSpriteOBBall;
     using SceneField::mTimeSubState;
 

@@ -266,7 +266,7 @@ TEST_F(CameraRound, ScaleThroughTheShotCycle) {
     EXPECT_NEAR(sx, 200.f, 0.5f);
     ASSERT_TRUE(stepUntil(SceneField::STATE_FLIGHT, 120));
     game->step(31);
-    ASSERT_FALSE(round->mIsBoundGround);  // a drive is still in the air after half a second
+    ASSERT_FALSE(round->mFlight.boundGround);  // a drive is still in the air after half a second
     EXPECT_FLOAT_EQ(round->getScaleFieldLayer(), 0.5f);
 }
 
@@ -286,7 +286,7 @@ TEST_F(CameraRound, FlightFollowKeepsTheBallOnScreenAndTheGolferWalksBack) {
         EXPECT_GE(sy, 0.f) << frames;
         EXPECT_LE(sy, SceneData::CAMERA_H) << frames;
         // The view never runs back against the flight until it centres the ball.
-        if (!SceneField::mIsBallLayerMidX && !round->mIsBoundGround) {
+        if (!SceneField::mIsBallLayerMidX && !round->mFlight.boundGround) {
             EXPECT_LE(layer()->getPositionX(), lastX + 1e-3f) << frames;
         }
         lastX = layer()->getPositionX();

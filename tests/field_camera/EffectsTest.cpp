@@ -103,19 +103,19 @@ TEST_F(CameraRound, NiceShotTimerFromTheStepThatStartsCentring) {
                          Case{0.8, false, false, 0.f, true}, Case{0.2, true, false, -100.f, false},
                          Case{0.9, false, true, 0.f, false}}) {
         round->setVisibleSpinTime(false);
-        round->mIsFlyZoomed = false;
-        round->mIsBoundGround = c.ground;
+        round->mFlight.flyZoomed = false;
+        round->mFlight.boundGround = c.ground;
         SceneField::sTimerNiceShot = SceneField::NICE_SHOT_WAIT;
         round->setStateTime(c.t);
         SceneField::mIsBallLayerMidX = true;
         round->actFlyBallEffects(c.latchBefore, false);
         EXPECT_NEAR(SceneField::sTimerNiceShot, c.timer, 1e-5f) << c.t;
-        EXPECT_EQ(round->mIsFlyZoomed, c.followUp) << c.t;
+        EXPECT_EQ(round->mFlight.flyZoomed, c.followUp) << c.t;
         EXPECT_EQ(round->isVisibleSpinTime(), c.followUp) << c.t;
     }
     // A positive timer runs down with the frames of the flight, then the follow-up comes.
     round->setVisibleSpinTime(false);
-    round->mIsFlyZoomed = round->mIsBoundGround = false;
+    round->mFlight.flyZoomed = round->mFlight.boundGround = false;
     SceneField::sTimerNiceShot = 0.3f;
     SceneData::DURATION = 1.f / 60.f;
     double t = 0.0;
@@ -125,7 +125,7 @@ TEST_F(CameraRound, NiceShotTimerFromTheStepThatStartsCentring) {
     for (int i = 0; i < 2; ++i) round->actBallFly(t);
     EXPECT_FLOAT_EQ(SceneField::sTimerNiceShot, 0.f);
     EXPECT_TRUE(round->isVisibleSpinTime());
-    EXPECT_TRUE(round->mIsFlyZoomed);
+    EXPECT_TRUE(round->mFlight.flyZoomed);
 }
 
 TEST_F(CameraRound, NiceShotFlightCarriesTheTrailAndBouncesBurst) {
@@ -140,13 +140,13 @@ TEST_F(CameraRound, NiceShotFlightCarriesTheTrailAndBouncesBurst) {
         game->step();
         armed = armed || SceneField::sTimerNiceShot > 0.f;
         eng::ParticleSystem* tail = particle(SceneField::TAG_PARTICLE_FLY);
-        if (!round->mIsBoundGround && tail != nullptr && tail->isActive()) {
+        if (!round->mFlight.boundGround && tail != nullptr && tail->isActive()) {
             trail = true;
             // Red with any caddie but caddie 1.
             EXPECT_FLOAT_EQ(tail->getStartColor().r, 1.f);
             EXPECT_FLOAT_EQ(tail->getStartColor().b, 0.f);
         }
-        if (round->mIsBoundGround) {
+        if (round->mFlight.boundGround) {
             burst = burst || particle(SceneField::TAG_PARTICLE_BOUND) != nullptr;
             trailStopped = tail == nullptr || !tail->isActive();
         }
@@ -209,7 +209,7 @@ TEST_F(CameraRound, NiceShotEffectsAreMadeOnceAndRunAgain) {
     eng::Action* zoomOut = nullptr;
     eng::Action* zoomBack = nullptr;
     for (int shot = 0; shot < 2; ++shot) {
-        round->mIsBoundGround = round->mIsFlyZoomed = false;
+        round->mFlight.boundGround = round->mFlight.flyZoomed = false;
         round->startNiceShotFollowUp();
         eng::ParticleSystem* t = particle(SceneField::TAG_PARTICLE_FLY);
         eng::Action* out = SceneField::mLayerField->getActionByTag(SceneField::TAG_CAMERA_SCALE);

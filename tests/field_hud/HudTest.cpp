@@ -365,15 +365,15 @@ TEST_F(Hud, BackKeyClosesOneThingAtATime) {
     r->openLevelUpPop(false);
     r->openTrophyPop(0, 0);
     game->step();
-    ASSERT_TRUE(SceneField::mIsLvUpPopOpen);
-    ASSERT_TRUE(SceneField::mIsTrophyPopOpen);
+    ASSERT_TRUE(game->round()->mPop.lvUpOpen);
+    ASSERT_TRUE(game->round()->mPop.trophyOpen);
     game->pressBack();
     game->step();
-    EXPECT_FALSE(SceneField::mIsLvUpPopOpen);
-    EXPECT_TRUE(SceneField::mIsTrophyPopOpen);
+    EXPECT_FALSE(game->round()->mPop.lvUpOpen);
+    EXPECT_TRUE(game->round()->mPop.trophyOpen);
     game->pressBack();
     game->step();
-    EXPECT_FALSE(SceneField::mIsTrophyPopOpen);
+    EXPECT_FALSE(game->round()->mPop.trophyOpen);
     EXPECT_FALSE(r->isPausePopOpen());
     game->pressBack();
     game->step();
@@ -422,7 +422,8 @@ TEST_F(Hud, HoleResultNextHoleButton) {
     EXPECT_EQ(SceneField::mSpriteRsltPopTitle->getCurrentFrameIndex(), 0);
     // The board shows the scoring's texts and its score icon.
     EXPECT_TRUE(SceneField::mSpriteRsltIcon->isVisible());
-    EXPECT_EQ(SceneField::mSpriteRsltIcon->getCurrentFrameIndex(), std::min(SceneField::mRsltIconFrame, 9));
+    EXPECT_EQ(SceneField::mSpriteRsltIcon->getCurrentFrameIndex(),
+              std::min(game->round()->mResult.iconFrame, 9));
     ASSERT_NE(SceneField::mSpriteRsltScoreCells[0], nullptr);
     EXPECT_EQ(text(SceneField::mSpriteRsltScoreCells[0]), r->getScoreBoardText(0, 0));
     tap(SceneField::mSpriteRsltBtnNext[1]);  // too early: the checks still run
@@ -461,7 +462,7 @@ TEST_F(Hud, CourseResultRetryAndMain) {
     EXPECT_FALSE(SceneField::mSpriteRsltBtns3->isVisible());
     // The level-up and trophy popups hold the checks until they are closed (the back key here).
     for (int i = 0; i < 600 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) {
-        if (SceneField::mIsLvUpPopOpen || SceneField::mIsTrophyPopOpen || PopupManager::isOpenAnyPopup())
+        if (game->round()->mPop.lvUpOpen || game->round()->mPop.trophyOpen || PopupManager::isOpenAnyPopup())
             game->pressBack();
         game->step();
     }
@@ -482,7 +483,7 @@ TEST_F(Hud, CourseResultRetryAndMain) {
     SceneField::mFieldResult->setIndexHole(17, true);
     r->openHoleResult(true);
     for (int i = 0; i < 600 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) {
-        if (SceneField::mIsLvUpPopOpen || SceneField::mIsTrophyPopOpen || PopupManager::isOpenAnyPopup())
+        if (game->round()->mPop.lvUpOpen || game->round()->mPop.trophyOpen || PopupManager::isOpenAnyPopup())
             game->pressBack();
         game->step();
     }

@@ -390,8 +390,8 @@ TEST_F(Items, ClearedMissionAddsATicketWithPlusOne) {
     ASSERT_NE(r, nullptr);
     const int tickets = data()->getTickets();
     r->testFinishMission(true);
-    for (int i = 0; i < 400 && !SceneField::mIsMissionResultOpen; ++i) game->step();
-    ASSERT_TRUE(SceneField::mIsMissionResultOpen);
+    for (int i = 0; i < 400 && !game->round()->mPop.missionResultOpen; ++i) game->step();
+    ASSERT_TRUE(game->round()->mPop.missionResultOpen);
     EXPECT_EQ(data()->getTickets(), tickets + 1);
     EXPECT_TRUE(r->isVisibleUseTicket());
     EXPECT_EQ(text(SceneField::mSpriteTxtUseTicket), "+1");
@@ -408,7 +408,7 @@ TEST_F(Items, ExperienceGaugeShowsTheRate) {
     data()->addExp(data()->getMaxExpOnLevel() / 2);
     r->setExpGauge(false);
     game->step();
-    const float rate = SceneField::mHudExpRate;
+    const float rate = game->round()->mResult.hudExpRate;
     ASSERT_GT(rate, 0.2f);
     ASSERT_NE(SceneField::mSpritePlayerGaugeExp, nullptr);
     EXPECT_NEAR(SceneField::mSpritePlayerGaugeExp->getClipRect().size.width,

@@ -424,8 +424,9 @@ TEST_F(MatchRound, AutoplayLeavesAMatchMissionFromItsResult) {
     AutoPlayer player(AutoPlayer::Options{});
     bool resultShown = false, levelUpOverIt = false;
     play(player, 60LL * 60 * 10, [&]() {
-        resultShown = resultShown || SceneField::mIsMissionResultOpen;
-        levelUpOverIt = levelUpOverIt || (SceneField::mIsMissionResultOpen && SceneField::mIsLvUpPopOpen);
+        resultShown = resultShown || game->round()->mPop.missionResultOpen;
+        levelUpOverIt =
+            levelUpOverIt || (game->round()->mPop.missionResultOpen && game->round()->mPop.lvUpOpen);
     });
     EXPECT_TRUE(resultShown);
     EXPECT_TRUE(levelUpOverIt) << "the case this test is for";

@@ -214,16 +214,16 @@ TEST_F(AutoPlayScenario, ClosesFollowUpPopupsWithTheirButtonOrTheBackKey) {
             SceneField::sHoleFinishChk != 0x1000000 && SceneField::mFieldResult->getIndexHole() == opened) {
             if (opened == 0) {
                 round->openLevelUpPop(false);
-                ASSERT_TRUE(SceneField::mIsLvUpPopOpen);
+                ASSERT_TRUE(game->round()->mPop.lvUpOpen);
                 ASSERT_TRUE(SpriteManager::isVisibleSprite(SceneField::mSpriteLvUpOkBtn));
             } else {
-                SceneField::mIsLvUpPopOpen = true;
+                game->round()->mPop.lvUpOpen = true;
             }
             open = true;
             touchesAtOpen = player.touchEvents();
         }
         player.update(game->scene());
-        if (open && !SceneField::mIsLvUpPopOpen) {
+        if (open && !game->round()->mPop.lvUpOpen) {
             touchesAtClose[opened++] = player.touchEvents() - touchesAtOpen;
             open = false;
         }

@@ -387,7 +387,7 @@ TEST_F(Objects, ChestStillInTheAirWhenTheMissionIsClearedGivesItsReward) {
     bool popup = false;
     for (int i = 0; i < 60 * 20 && !popup; ++i) {
         // The level-up popup of the mission's experience comes first.
-        if (SceneField::mIsLvUpPopOpen || PopupManager::isOpenAnyPopup()) game->pressBack();
+        if (r->mPop.lvUpOpen || PopupManager::isOpenAnyPopup()) game->pressBack();
         game->step();
         popup = r->isOpenObjKOItemPop();
     }

@@ -39,8 +39,8 @@ class Popups : public RoundTest {
     // Runs the follow-up checks to their end, closing each popup with its own button.
     void finishChecks() {
         for (int i = 0; i < 900 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) {
-            if (SceneField::mIsLvUpPopOpen) tap(SceneField::mSpriteLvUpOkBtn);
-            if (SceneField::mIsTrophyPopOpen) tap(SceneField::mSpriteTrophyOkBtn);
+            if (game->round()->mPop.lvUpOpen) tap(SceneField::mSpriteLvUpOkBtn);
+            if (game->round()->mPop.trophyOpen) tap(SceneField::mSpriteTrophyOkBtn);
             if (PopupManager::isOpenAnyPopup()) game->pressBack();  // a reward's get-item popup
             game->step();
         }
@@ -73,7 +73,7 @@ class Popups : public RoundTest {
         h->addShotData(shot(Player::CLUB_PUTTER, 0.f, Player::LIE_CUP));
         h->setShots(2);
         r->checkResult(true, false);
-        for (int i = 0; i < 300 && !SceneField::mIsMissionResultOpen; ++i) game->step();
+        for (int i = 0; i < 300 && !game->round()->mPop.missionResultOpen; ++i) game->step();
     }
 
 };
@@ -91,8 +91,8 @@ TEST_F(Popups, LevelUpAfterAHoleHoldsTheNextHoleUntilOK) {
     data->setExp(data->getMaxExpOnLevel() - 1);
     playedHole(r, 0, 4, 4);
     r->openHoleResult(true);
-    for (int i = 0; i < 600 && !SceneField::mIsLvUpPopOpen; ++i) game->step();
-    ASSERT_TRUE(SceneField::mIsLvUpPopOpen);
+    for (int i = 0; i < 600 && !game->round()->mPop.lvUpOpen; ++i) game->step();
+    ASSERT_TRUE(game->round()->mPop.lvUpOpen);
     EXPECT_EQ(data->getLevel(), 2);
     EXPECT_TRUE(shown(SceneField::mSpriteLvUpPop));
     EXPECT_TRUE(shown(SceneField::mSpriteRectCurtainPop));
@@ -101,12 +101,12 @@ TEST_F(Popups, LevelUpAfterAHoleHoldsTheNextHoleUntilOK) {
 
     tap(SceneField::mSpriteRsltBtnNext[1]);  // under the curtain
     game->step(60);
-    EXPECT_TRUE(SceneField::mIsLvUpPopOpen);
+    EXPECT_TRUE(game->round()->mPop.lvUpOpen);
     EXPECT_NE(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE);
     EXPECT_EQ(SceneField::mFieldResult->getIndexHole(), 0);
 
     tap(SceneField::mSpriteLvUpOkBtn);
-    EXPECT_FALSE(SceneField::mIsLvUpPopOpen);
+    EXPECT_FALSE(game->round()->mPop.lvUpOpen);
     EXPECT_FALSE(shown(SceneField::mSpriteLvUpPop));
     EXPECT_FALSE(shown(SceneField::mSpriteRectCurtainPop));
     // The level's reward comes by mail: its get-item popup holds the checks until answered.
@@ -131,9 +131,9 @@ TEST_F(Popups, TrophyPopupsReportChannel16AndCloseOnOK) {
     int shownTrophies = 0;
     int last = -1;  // index of the trophy whose popup was closed last
     for (int i = 0; i < 900 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) {
-        if (SceneField::mIsLvUpPopOpen) tap(SceneField::mSpriteLvUpOkBtn);
-        if (SceneField::mIsTrophyPopOpen) {
-            const int group = SceneField::mTrophyPopGroup, id = SceneField::mTrophyPopID;
+        if (game->round()->mPop.lvUpOpen) tap(SceneField::mSpriteLvUpOkBtn);
+        if (game->round()->mPop.trophyOpen) {
+            const int group = game->round()->mPop.trophyGroup, id = game->round()->mPop.trophyID;
             const int index = Trophy::getTrophyIndex(group, id);
             ASSERT_NE(index, last) << "the popup stayed open";
             SCOPED_TRACE(index);
@@ -148,7 +148,7 @@ TEST_F(Popups, TrophyPopupsReportChannel16AndCloseOnOK) {
             EXPECT_EQ(text(SceneField::mSpriteTxtTrophyRwd), Trophy::getTxtRWD(group, id));
             if (last < 0) {
                 game->pressBack();  // handled at once
-                EXPECT_FALSE(SceneField::mIsTrophyPopOpen);
+                EXPECT_FALSE(game->round()->mPop.trophyOpen);
                 EXPECT_FALSE(shown(SceneField::mSpriteTrophyPop));
             } else {
                 tap(SceneField::mSpriteTrophyOkBtn);
@@ -261,12 +261,12 @@ TEST_F(Popups, MissionClearPopsItsStarsInOrder) {
     EXPECT_EQ(text(SceneField::mSpriteTxtMissionTitle0), MissionData::getTitle(0, 0));
     EXPECT_EQ(text(SceneField::mSpriteTxtMissionCntnt0), MissionData::getContents(0, 0));
     tapAt(40.f, 40.f);
-    EXPECT_FALSE(SceneField::mIsMissionResultOpen);
+    EXPECT_FALSE(game->round()->mPop.missionResultOpen);
     EXPECT_FALSE(shown(SceneField::mSpriteMissionPop0));
 
     ASSERT_NE(SceneField::mMISSION_DATA, nullptr);
     playDriveMission(r, static_cast<float>(SceneField::mMISSION_DATA->star3) + 10.f);
-    ASSERT_TRUE(SceneField::mIsMissionResultOpen);
+    ASSERT_TRUE(game->round()->mPop.missionResultOpen);
     ASSERT_EQ(SceneField::mMissionStar, 3);
     EXPECT_TRUE(shown(SceneField::mSpriteMissionPop1));
     EXPECT_TRUE(shown(SceneField::mSpriteRectCurtain));
@@ -274,7 +274,7 @@ TEST_F(Popups, MissionClearPopsItsStarsInOrder) {
     EXPECT_TRUE(shown(SceneField::mSpriteMissionStarBGs));
     EXPECT_TRUE(shown(SceneField::mSpriteMissionReward));
     EXPECT_FALSE(shown(SceneField::mSpriteTxtMissionFailCntnt));
-    EXPECT_EQ(text(SceneField::mSpriteTxtMissionCntnt1), SceneField::mMissionRsltTxt.getChars());
+    EXPECT_EQ(text(SceneField::mSpriteTxtMissionCntnt1), game->round()->mResult.missionText.getChars());
     eng::Node* const* stars = SceneField::mSpriteMissionStars;
     game->step(6);  // 0.1 s: the first star grows, the others wait
     EXPECT_GT(stars[0]->getScale(), 0.f);
@@ -289,7 +289,7 @@ TEST_F(Popups, MissionClearPopsItsStarsInOrder) {
         EXPECT_FLOAT_EQ(stars[i]->getScale(), 1.f) << i;
     }
     // Button set 1 with the hole's score icon (a birdie here) at three quarters of its size.
-    EXPECT_EQ(SceneField::mMissionRsltBtnSet, 1);
+    EXPECT_EQ(game->round()->mResult.missionBtnSet, 1);
     EXPECT_TRUE(shown(SceneField::mSpriteMissionPop1Btns1));
     EXPECT_FALSE(shown(SceneField::mSpriteMissionPop1Btns2));
     EXPECT_TRUE(shown(SceneField::mSpriteMissionHoleScoreIcon));
@@ -304,7 +304,7 @@ TEST_F(Popups, FailedMissionShowsItsReasonAndRetries) {
     SceneField* r = enter(0, 0);
     ASSERT_NE(r, nullptr);
     playDriveMission(r, 50.f);
-    ASSERT_TRUE(SceneField::mIsMissionResultOpen);
+    ASSERT_TRUE(game->round()->mPop.missionResultOpen);
     ASSERT_EQ(SceneField::mMissionState, 2);
     EXPECT_EQ(SceneField::mSpriteMissionFlag1->getCurrentFrameIndex(), 1);
     EXPECT_TRUE(shown(SceneField::mSpriteTxtMissionFailCntnt));
@@ -336,11 +336,11 @@ TEST_F(Popups, ReviewGoOpensTheStorePageAndCourseClearClosesOnATap) {
     const int mails = data->getSizeMailBox();
     r->openGameReviewPop();
     game->step();
-    ASSERT_TRUE(SceneField::mIsReviewPopOpen);
+    ASSERT_TRUE(game->round()->mPop.reviewOpen);
     EXPECT_TRUE(shown(SceneField::mSpriteReviewPop));
     EXPECT_TRUE(shown(SceneField::mSpriteRectCurtainPop));
     tapAt(40.f, 40.f);  // outside: nothing
-    EXPECT_TRUE(SceneField::mIsReviewPopOpen);
+    EXPECT_TRUE(game->round()->mPop.reviewOpen);
     // Back from the background the popup stays on top: no pause popup over it.
     game->pause();
     game->resume();
@@ -350,17 +350,17 @@ TEST_F(Popups, ReviewGoOpensTheStorePageAndCourseClearClosesOnATap) {
     EXPECT_EQ(game->host().count("openWebView"), 1);
     EXPECT_EQ(game->host().described().back(),
               std::string("openWebView(Ljava/lang/String;)V \"") + SceneField::sStorePageURL + "\"");
-    EXPECT_FALSE(SceneField::mIsReviewPopOpen);
+    EXPECT_FALSE(game->round()->mPop.reviewOpen);
     EXPECT_FALSE(shown(SceneField::mSpriteRectCurtainPop));
     EXPECT_EQ(data->getSizeMailBox(), mails + 2);
 
     r->openFieldClearPop(0);
     game->step();
-    ASSERT_TRUE(SceneField::mIsFieldClearPopOpen);
+    ASSERT_TRUE(game->round()->mPop.fieldClearOpen);
     EXPECT_TRUE(shown(SceneField::mSpriteMissionFieldClearPop));
     const int state = r->getRoundState();
     tapAt(40.f, 40.f);
-    EXPECT_FALSE(SceneField::mIsFieldClearPopOpen);
+    EXPECT_FALSE(game->round()->mPop.fieldClearOpen);
     EXPECT_FALSE(shown(SceneField::mSpriteMissionFieldClearPop));
     EXPECT_EQ(r->getRoundState(), state);  // the tap went to no one else
 }

@@ -32,13 +32,13 @@ TEST_F(ResultRound, FinishedCourseUpdatesRecordsTrophiesAndLeaderboardAndIsSaved
     EXPECT_EQ(hostCalls("updateLeaderboards(II)V 1, 2"), 1);
     EXPECT_EQ(hostCalls("setAd(I)V 4352"), 1);
     EXPECT_EQ(SceneField::mFieldResult->getStateField(), 3);
-    EXPECT_TRUE(SceneField::mIsRsltFieldTitle);
-    EXPECT_EQ(SceneField::mRsltBtnSet, 2);  // retry and main: the course is over
-    EXPECT_TRUE(SceneField::mIsRsltRetryBtn);
-    EXPECT_FALSE(SceneField::mIsRsltCloseBtn);
+    EXPECT_TRUE(game->round()->mResult.fieldTitle);
+    EXPECT_EQ(game->round()->mResult.btnSet, 2);  // retry and main: the course is over
+    EXPECT_TRUE(game->round()->mResult.retryBtn);
+    EXPECT_FALSE(game->round()->mResult.closeBtn);
     EXPECT_STREQ(round->getScoreBoardText(0, SceneField::CELL_FRONT_NINE), "38(+2)");
     EXPECT_STREQ(round->getScoreBoardText(0, SceneField::CELL_BACK_NINE), "36(0)");
-    EXPECT_STREQ(SceneField::mRsltFieldTimeTxt.getChars(), "18:00");
+    EXPECT_STREQ(game->round()->mResult.fieldTimeText.getChars(), "18:00");
     ASSERT_NE(data->getLastFieldResult(0), nullptr);
     EXPECT_EQ(data->getLastFieldResult(0)->getScore(), 2);
     EXPECT_EQ(data->getFieldResultBest(0)->getCntPlay(), 1u);
@@ -46,13 +46,13 @@ TEST_F(ResultRound, FinishedCourseUpdatesRecordsTrophiesAndLeaderboardAndIsSaved
     // The follow-up checks: the level-up, then one trophy per frame, each reported to the host.
     // Each popup holds the checks until the player closes it (here with the back key).
     for (int i = 0; i < 400 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) {
-        if (SceneField::mIsLvUpPopOpen || SceneField::mIsTrophyPopOpen || PopupManager::isOpenAnyPopup())
+        if (game->round()->mPop.lvUpOpen || game->round()->mPop.trophyOpen || PopupManager::isOpenAnyPopup())
             game->pressBack();
         game->step();
     }
     ASSERT_EQ(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE);
     EXPECT_EQ(data->getLevel(), 2);
-    EXPECT_STREQ(SceneField::mHudLevelTxt.getChars(), "Lv 2");
+    EXPECT_STREQ(game->round()->mResult.hudLevelText.getChars(), "Lv 2");
     EXPECT_EQ(sounds(83), 1);
     EXPECT_EQ(hostCalls("updateTrophy(I)V 0"), 1);  // the course at 9 or better
     EXPECT_EQ(hostCalls("updateTrophy(I)V 1"), 1);  // a birdie
@@ -86,8 +86,8 @@ TEST_F(ResultRound, HoleResultsAdCueAndTheHudOpening) {
         playedHole(hole, 4, 5);
         round->openHoleResult(true);
         EXPECT_EQ(hostCalls("setAd(I)V 4352"), hole == 8 ? 1 : 0) << hole;
-        EXPECT_EQ(SceneField::mRsltBtnSet, 3) << hole;  // next hole and main
-        EXPECT_FALSE(SceneField::mIsRsltRetryBtn);
+        EXPECT_EQ(game->round()->mResult.btnSet, 3) << hole;  // next hole and main
+        EXPECT_FALSE(game->round()->mResult.retryBtn);
         EXPECT_EQ(SceneField::sHoleFinishChk, 4 | 1);
         round->closeHoleResult();
         EXPECT_FALSE(round->isOpenHoleResult());
@@ -97,8 +97,8 @@ TEST_F(ResultRound, HoleResultsAdCueAndTheHudOpening) {
     game->host().clear();
     round->openHoleResult(false);
     EXPECT_TRUE(round->isOpenHoleResult());
-    EXPECT_TRUE(SceneField::mIsRsltCloseBtn);
-    EXPECT_EQ(SceneField::mRsltBtnSet, 2);
+    EXPECT_TRUE(game->round()->mResult.closeBtn);
+    EXPECT_EQ(game->round()->mResult.btnSet, 2);
     EXPECT_EQ(SceneField::sHoleFinishChk, 0);
     EXPECT_EQ(round->getRoundState(), SceneField::STATE_AIM);
     EXPECT_EQ(game->host().calls().size(), 0u);
@@ -120,9 +120,9 @@ TEST_F(ResultRound, LevelUpPopupHoldsTheChecksUntilClosed) {
     playedHole(0, 4, 4);  // par: 10 experience
     round->openHoleResult(true);
     game->step(90);  // the score pops in, then the checks start
-    EXPECT_TRUE(SceneField::mIsLvUpPopOpen);
+    EXPECT_TRUE(game->round()->mPop.lvUpOpen);
     EXPECT_TRUE(picture->isVisible());
-    EXPECT_EQ(SceneField::mLvUpPopLevel, 2);
+    EXPECT_EQ(game->round()->mPop.lvUpLevel, 2);
     game->step(60);
     EXPECT_NE(SceneField::sHoleFinishChk, SceneField::FINISH_CHK_DONE);
     round->closeLevelUpPop();

@@ -49,9 +49,9 @@ TEST_F(ResultRound, FirstClearRewardsThenARepeatClearGivesAFifth) {
     EXPECT_EQ(round->getRoundState(), SceneField::STATE_MISSION_FINISH);
     // Cleared without a hole-in-one sign: the result opens after a second.
     game->step(50);
-    EXPECT_FALSE(SceneField::mIsMissionResultOpen);
+    EXPECT_FALSE(game->round()->mPop.missionResultOpen);
     game->step(20);
-    ASSERT_TRUE(SceneField::mIsMissionResultOpen);
+    ASSERT_TRUE(game->round()->mPop.missionResultOpen);
     EXPECT_EQ(SceneField::mMissionStar, 2);
     EXPECT_EQ(SceneField::mMissionValue, 1300);
     EXPECT_EQ(data->getMissionStar(0, 0), 2);
@@ -62,16 +62,16 @@ TEST_F(ResultRound, FirstClearRewardsThenARepeatClearGivesAFifth) {
     EXPECT_EQ(sounds(86), 1);
     // In the player's language, Korean here.
     ASSERT_EQ(TextTables::getLanguage(), 0);
-    EXPECT_STREQ(SceneField::mMissionRsltTxt.getChars(), "미션을 완료하여 아이템을 획득했습니다.");
-    EXPECT_EQ(SceneField::mMissionRsltBtnSet, 1);
-    EXPECT_TRUE(SceneField::mIsMissionHoleIcon);
+    EXPECT_STREQ(game->round()->mResult.missionText.getChars(), "미션을 완료하여 아이템을 획득했습니다.");
+    EXPECT_EQ(game->round()->mResult.missionBtnSet, 1);
+    EXPECT_TRUE(game->round()->mResult.missionHoleIcon);
     // Cleared before: a fifth of the experience and no second reward mail.
     round->closeMissionResult();
     const int exp = data->getExp();
     round->openMissionResult(false);
     EXPECT_EQ(data->getExp(), exp + 16);
     EXPECT_EQ(data->getSizeMailBox(), mails + 1);
-    EXPECT_STREQ(SceneField::mMissionRsltTxt.getChars(), "미션 완료");
+    EXPECT_STREQ(game->round()->mResult.missionText.getChars(), "미션 완료");
 }
 
 // One shot or one hole against a mission record made for the case.
@@ -154,8 +154,8 @@ TEST_F(ResultRound, MissionChecksByTypeScoreConditionAndSubCondition) {
     EXPECT_EQ(SceneField::mMissionState, 1);
     EXPECT_EQ(round->getRoundState(), SceneField::STATE_HOLE_FINISH);
     round->openHoleResult(true);
-    EXPECT_EQ(SceneField::mRsltBtnSet, 1);
-    EXPECT_TRUE(SceneField::mIsRsltRetryBtn);
+    EXPECT_EQ(game->round()->mResult.btnSet, 1);
+    EXPECT_TRUE(game->round()->mResult.retryBtn);
     EXPECT_EQ(SceneField::sHoleFinishChk, 0);  // no experience for mission holes
     EXPECT_EQ(SceneBase::sGameData->getExp(), exp);
     round->closeHoleResult();
@@ -186,7 +186,7 @@ TEST_F(ResultRound, SeventhMissionResultSendsTheAdCue) {
     round->openMissionResult(false);
     EXPECT_EQ(hostCalls("setAd(I)V 4352"), 0);
     EXPECT_EQ(sounds(85), 1);
-    EXPECT_STRNE(SceneField::mMissionRsltTxt.getChars(), "");
+    EXPECT_STRNE(game->round()->mResult.missionText.getChars(), "");
     round->closeMissionResult();
     round->openMissionResult(false);
     EXPECT_EQ(hostCalls("setAd(I)V 4352"), 1);
@@ -207,9 +207,9 @@ TEST_F(ResultRound, TimeLimitRunsOutWhileAiming) {
     EXPECT_EQ(SceneField::mMissionState, 2);
     EXPECT_EQ(round->getRoundState(), SceneField::STATE_MISSION_FINISH);
     game->step(120);
-    EXPECT_TRUE(SceneField::mIsMissionResultOpen);
-    EXPECT_EQ(SceneField::mMissionRsltBtnSet, 1);
-    EXPECT_FALSE(SceneField::mIsMissionHoleIcon);
+    EXPECT_TRUE(game->round()->mPop.missionResultOpen);
+    EXPECT_EQ(game->round()->mResult.missionBtnSet, 1);
+    EXPECT_FALSE(game->round()->mResult.missionHoleIcon);
     // The round stands still while the result is shown.
     const double t = round->getStateTime();
     game->step(30);
@@ -235,7 +235,7 @@ TEST_F(ResultRound, CourseZeroClearsRaiseTheReviewAndCourseClearFollowUps) {
         for (int i = 0; i < 60 && SceneField::sHoleFinishChk != SceneField::FINISH_CHK_DONE; ++i) {
             round->closeLevelUpPop();
             round->closeFieldClearPop();
-            if (SceneField::mIsReviewPopOpen) round->closeGameReviewPop();
+            if (game->round()->mPop.reviewOpen) round->closeGameReviewPop();
             if (PopupManager::isOpenAnyPopup()) game->pressBack();  // the reward's get-item popup
             game->step();
         }

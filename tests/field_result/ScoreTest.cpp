@@ -40,7 +40,7 @@ TEST_F(ResultRound, ScoreNamesFramesAndSounds) {
         EXPECT_EQ(sounds(33), c.frame == 10 ? 1 : 0);  // the double-par sound
         EXPECT_EQ(sounds(32), c.score <= 0 ? 1 : 0);   // par or better
         round->setIconHoleScore(nullptr, h->getScore(), 1.f);
-        EXPECT_EQ(SceneField::mRsltIconFrame, c.frame);
+        EXPECT_EQ(game->round()->mResult.iconFrame, c.frame);
         EXPECT_EQ(sounds(c.sound), 1);
     }
 }
@@ -90,5 +90,5 @@ TEST_F(ResultRound, ScoreBoardRows) {
     // The HUD's score sums the played holes up to the current one.
     SceneField::mFieldResult->setIndexHole(9, true);
     round->setPlayerScore();
-    EXPECT_EQ(SceneField::mHudScore, 1);
+    EXPECT_EQ(game->round()->mResult.hudScore, 1);
 }

@@ -107,7 +107,7 @@ class Events : public RoundTest {
     SceneField* enterPar(int par) {
         if (enter(0) == nullptr) return nullptr;
         for (int i = 0; i < SceneField::CNT_HOLE; ++i) {
-            if (SceneField::mHolePars[i] != par) continue;
+            if (game->round()->mPlan.pars[i] != par) continue;
             SceneField* r = i == 0 ? dynamic_cast<SceneField*>(game->scene()) : enter(i);
             if (r == nullptr) return nullptr;
             // Past the first second, in which touches do not count.

@@ -18,7 +18,7 @@ TEST(CourseTee, BallDroppedAtTheTeeRestsThereOnEveryHole) {
     round.createWorldBox();
     round.createPlayer();
     SceneField::mCurPlayer->gameData = &data;
-    SceneField::mFieldB2DSpeed = 1.f;
+    round.mFlight.speed = 1.f;
     for (int course = 0; course < 5; ++course) {
         round.setFieldID(course);
         ASSERT_NE(SceneField::mField, nullptr);

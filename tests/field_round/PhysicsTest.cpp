@@ -16,7 +16,7 @@ TEST_F(BallWorld, SpeedFactorSplitsEveryFrameIntoSubSteps) {
     };
     const Case cases[] = {{2.4f, {1.f, 1.f, 0.4f}}, {1.5f, {1.f, 0.5f}}, {1.0f, {1.f}}, {2.0f, {1.f, 1.f}}};
     for (const Case& c : cases) {
-        SceneField::mFieldB2DSpeed = c.factor;
+        round->mFlight.speed = c.factor;
         round->steps.clear();
         round->recordSteps = true;
         round->actionB2DWorld();
@@ -319,7 +319,7 @@ TEST_F(BallWorld, WaterLandingSinksOrFloatsThenRelief) {
         player()->groundState = Player::LIE_FAIRWAY;
         player()->prevGroundState = Player::LIE_FAIRWAY;
         round->setBallState(SceneField::STATE_FLIGHT, false);
-        TestRound::mIsHazardEntered = false;  // as every hit does
+        round->mFlight.hazardEntered = false;  // as every hit does
         launch(b2Vec2(0.f, -2.f));
         float lowest = 1e9f;
         int frames = 0;

@@ -31,7 +31,7 @@ void BallWorld::SetUp() {
     SceneField::mHoleInfo.holeLength = 4000.f;
     SceneField::mHoleInfo.cupX = 3000.f;
     SceneField::mHoleInfo.cupY = 151.f;
-    SceneField::mFieldB2DSpeed = 1.f;
+    round->mFlight.speed = 1.f;
     round->createWorldBox();
     round->createPlayer();
     data = new GameData();

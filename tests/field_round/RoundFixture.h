@@ -15,7 +15,7 @@ class GameData;
 // Opens the round's internals to the tests.
 class TestRound : public SceneField {
   public:
-    using SceneField::mIsHazardEntered;
+    using SceneField::mFlight;
     using SceneField::resetRolling;
     std::vector<float> steps;  // k of every stepB2DWorld call, when recording
     bool recordSteps = false;

@@ -11,6 +11,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
 #include "engine/render/NullRenderer.h"
+#include "field/SceneField.h"
 #include "front/PopupManager.h"
 #include "scene/SceneBase.h"
 #include "scene/SceneData.h"
@@ -139,6 +140,10 @@ SceneManager* HeadlessGame::manager() const {
 SceneBase* HeadlessGame::scene() const {
     SceneManager* m = manager();
     return m != nullptr ? m->getCurrentScene() : nullptr;
+}
+
+SceneField* HeadlessGame::round() const {
+    return dynamic_cast<SceneField*>(scene());
 }
 
 int HeadlessGame::sceneID() const {

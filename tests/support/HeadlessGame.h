@@ -8,6 +8,7 @@
 #include "support/RecordingHost.h"
 
 class SceneBase;
+class SceneField;
 class SceneManager;
 
 namespace eng {
@@ -64,6 +65,7 @@ class HeadlessGame {
 
     SceneManager* manager() const;
     SceneBase* scene() const;  // the current scene, or null
+    SceneField* round() const;  // the current scene when it is a round, else null
     int sceneID() const;       // -1 without a current scene
 
     RecordingHost& host() { return mHost; }

@@ -394,11 +394,11 @@ void AutoPlayer::recordHole(SceneField* round) {
 }
 
 void AutoPlayer::missionResult(SceneField* round) {
-    if (!SceneField::mIsMissionResultOpen) return;
+    if (!round->mPop.missionResultOpen) return;
     if (!mHoleRecorded) recordHole(round);
     // A level-up, chest-item or trophy popup of the last hole opens above the mission result.
-    if (round->isOpenChallengePop() || SceneField::mIsTrophyPopOpen || SceneField::mIsLvUpPopOpen ||
-        round->isOpenObjKOItemPop() || SceneField::mIsReviewPopOpen || SceneField::mIsFieldClearPopOpen) {
+    if (round->isOpenChallengePop() || round->mPop.trophyOpen || round->mPop.lvUpOpen ||
+        round->isOpenObjKOItemPop() || round->mPop.reviewOpen || round->mPop.fieldClearOpen) {
         followUpPopup(round);
         return;
     }
@@ -450,15 +450,15 @@ void AutoPlayer::followUpPopup(SceneField* round) {
     eng::Node* button = nullptr;
     if (round->isOpenChallengePop())
         button = SceneField::mSpriteRsltChllngBtnNo;
-    else if (SceneField::mIsTrophyPopOpen)
+    else if (round->mPop.trophyOpen)
         button = SceneField::mSpriteTrophyOkBtn;
-    else if (SceneField::mIsLvUpPopOpen)
+    else if (round->mPop.lvUpOpen)
         button = SceneField::mSpriteLvUpOkBtn;
     else if (round->isOpenObjKOItemPop())
         button = SceneField::mSpriteKOItemOkBtn;
-    else if (SceneField::mIsReviewPopOpen)
+    else if (round->mPop.reviewOpen)
         button = nullptr;
-    else if (SceneField::mIsFieldClearPopOpen)
+    else if (round->mPop.fieldClearOpen)
         button = SceneField::mSpriteMissionFieldClearPop;
     if (button == nullptr || !tap(button)) pressBack();
 }

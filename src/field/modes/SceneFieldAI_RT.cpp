@@ -838,7 +838,7 @@ void SceneFieldAI_RT::setPlayerScore() {
     int won = 0;
     for (int i = 0; r != nullptr && i < current && i < CNT_HOLE; ++i)
         if (r->getHoleResult(i)->getScore() == 0) ++won;
-    mHudScore = won;
+    mResult.hudScore = won;
 }
 
 void SceneFieldAI_RT::setIconHoleScore(JSprite* icon, int score, float scale) {
@@ -878,10 +878,10 @@ void SceneFieldAI_RT::setScoreBoardMatch(int hole, int index) {
     for (int i = 0; i <= hole; ++i) {
         const HoleResult* h = r->getHoleResult(i);
         seconds += h->getTimes();
-        if (mScoreBoardShown[index][i] && i != hole) continue;
+        if (mResult.scoreShown[index][i] && i != hole) continue;
         const int s = std::max(0, std::min(2, h->getScore()));
-        mScoreBoardTxt[index][i].setString(kText[s]);
-        mScoreBoardShown[index][i] = true;
+        mResult.scoreText[index][i].setString(kText[s]);
+        mResult.scoreShown[index][i] = true;
         if (eng::Node* cell = mSpriteRsltScoreRowCells[index][i]) {
             SpriteManager::changeText(cell, kText[s]);
             cell->setColor(
@@ -894,23 +894,23 @@ void SceneFieldAI_RT::setScoreBoardMatch(int hole, int index) {
             const int s = r->getHoleResult(i)->getScore();
             if (s >= 0 && s <= 2) ++n[s];
         }
-        JString& txt = mScoreBoardTxt[index][cell];
+        JString& txt = mResult.scoreText[index][cell];
         txt.setString("");
         txt.addString(n[0], false);
         txt.addString("-");
         txt.addString(n[1], false);
         txt.addString("-");
         txt.addString(n[2], false);
-        mScoreBoardShown[index][cell] = true;
+        mResult.scoreShown[index][cell] = true;
     };
-    if (hole >= 0 && (hole <= 8 || !mScoreBoardShown[index][CELL_FRONT_NINE]))
+    if (hole >= 0 && (hole <= 8 || !mResult.scoreShown[index][CELL_FRONT_NINE]))
         total(CELL_FRONT_NINE, 0, std::min(hole, 8));
     if (hole >= 9) total(CELL_BACK_NINE, 9, hole);
     if (index == 0) {
         const int secs = static_cast<int>(seconds);
         char buf[16];
         std::snprintf(buf, sizeof buf, "%02d:%02d", std::min(secs / 60, 99), secs % 60);
-        mRsltFieldTimeTxt.setString(buf);
+        mResult.fieldTimeText.setString(buf);
     }
 }
 
