@@ -32,7 +32,7 @@ const char* const kTexts[4][FieldTexts::CNT_TEXT] = {
         "미션 완료",
         "떨어진 보물상자에서 아이템을 획득했습니다.",
         "##님이\n##번째 샷을 칠 차례입니다.",
-        "홀", "거리", "파", "샷", "m", "합계", "라운드", "이븐", "플레이어",
+        "합계", "라운드", "이븐", "플레이어",
     },
     {
         "Distance",
@@ -57,7 +57,7 @@ const char* const kTexts[4][FieldTexts::CNT_TEXT] = {
         "Mission Complete",
         "You've earned an item from the dropped treasure chest.",
         "##\n is going to play shot ##.",
-        "HOLE", "DIST.", "PAR", "SHOT", "m", "TOTAL", "ROUND", "EVEN", "Player",
+        "TOTAL", "ROUND", "EVEN", "Player",
     },
     {
         "飛距離",
@@ -80,7 +80,7 @@ const char* const kTexts[4][FieldTexts::CNT_TEXT] = {
         "ミッション達成",
         "落ちた宝箱からアイテムを獲得しました。",
         "##さんが\n##打目を打ちます。",
-        "ホール", "距離", "パー", "打目", "m", "合計", "ラウンド", "イーブン", "プレイヤー",
+        "合計", "ラウンド", "イーブン", "プレイヤー",
     },
     {
         "距離",
@@ -103,7 +103,7 @@ const char* const kTexts[4][FieldTexts::CNT_TEXT] = {
         "任務完成",
         "從掉落的寶箱中獲得了道具。",
         "##\n準備打第##桿。",
-        "球洞", "距離", "標準桿", "桿數", "m", "總計", "本輪", "平標準桿", "玩家",
+        "總計", "本輪", "平標準桿", "玩家",
     },
 };
 
@@ -137,9 +137,8 @@ const char* const kNoticeLines[4][FieldTexts::CNT_NOTICE_LINE] = {
 };
 
 constexpr uint8_t N = TEXT_TABLE_::NAME;
-// The metre's sign reads the same everywhere.
 constexpr uint8_t kTextMarks[FieldTexts::CNT_TEXT] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, TEXT_TABLE_::NO_ENGLISH,
-                                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, N, 0, 0, 0, 0};
+                                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 // The wedges' letters read the same everywhere.
 constexpr uint8_t kClubMarks[FieldTexts::CNT_CLUB] = {0, 0, 0, 0, 0, 0, 0, 0, 0, N, N, 0};
 

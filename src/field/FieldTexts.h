@@ -27,11 +27,6 @@ enum Text : int {
     TXT_MISSION_COMPLETE,  // a repeat clear
     TXT_CHEST_ITEM,        // a knocked-out object's reward
     TXT_NOTICE_SHOT,       // match play: ## = name, ## = the shot about to be played
-    TXT_PANEL_HOLE,        // the top panel's words over its numbers
-    TXT_PANEL_LENGTH,
-    TXT_PANEL_PAR,
-    TXT_PANEL_SHOT,
-    TXT_UNIT_METRE,    // after a distance in metres
     TXT_ROUND_TOTAL,   // the round result's whole-round row
     TXT_ROUND_BADGE,   // the round result's badge, over the round's score
     TXT_EVEN_PAR,      // a score of 0 against par

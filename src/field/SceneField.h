@@ -596,6 +596,8 @@ class SceneField : public SceneBase, public b2ContactListener {
     static constexpr int TAG_TOUCH_COIN = 0x40000;
     static constexpr int TAG_TOUCH_TICKET = 0x80000;
     static constexpr int TAG_TOUCH_EQUIP = 0x1000000;  // + equipment box 0..4
+    static constexpr int TAG_PANEL_WORD = 0x7100;      // + 0..3: the top panel's hole, distance, par, shot
+    static constexpr int TAG_PANEL_UNIT = 0x7104;      // the "m" after a distance
     static constexpr int CNT_EQUIP_BOX = 5;
     static constexpr int CNT_CLUB = 12;
     static eng::Node* mLayerTop;

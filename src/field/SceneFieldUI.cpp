@@ -105,8 +105,8 @@ class HudRefresher : public eng::Node {
     SceneField* mRound = nullptr;
 };
 
-constexpr uint32_t kCaption = 0xffffd21e;  // the panel's gold captions
-constexpr float kCaptionSize = 13.f;
+constexpr float kWordBox = 80.f;  // the panel words' pictures
+constexpr float kUnitBox = 24.f;  // the "m" after a distance
 
 // A number of the HUD, anchored at its centre: white digits of sheet 1 unless told otherwise.
 // `box` is the width its digits align in (a right-aligned number ends at x + box / 2).
@@ -117,13 +117,14 @@ NumberSprite* hudNumber(eng::Node* parent, float x, float y, int digits, int ali
                                              sign, false, 0, -1);
 }
 
-// A word of the panel: `align` 0 starts it at x, 1 centres it on x, 2 ends it at x.
-eng::Node* hudWord(eng::Node* parent, int text, float x, float y, int align, float size = kCaptionSize,
-                   uint32_t color = kCaption) {
-    constexpr float kBox = 80.f;
-    const float centre = align == 0 ? x + kBox / 2.f : align == 2 ? x - kBox / 2.f : x;
-    return SpriteManager::createTextSprite(parent, FieldTexts::get(text, GameBaseData::sLANGUAGE), centre, y,
-                                           kBox, 0.f, size, color, align, true, false);
+// A word of the panel, a picture of the language's text sheet (so it joins the sheet's draw call):
+// `align` 0 starts it at x, 1 centres it on x, 2 ends it at x; the picture is `box` wide with its
+// text set against the side it is aligned to.
+eng::Node* hudWord(eng::Node* parent, const char* picture, float x, float y, int align, float box, int tag) {
+    const float centre = align == 0 ? x + box / 2.f : align == 2 ? x - box / 2.f : x;
+    eng::Node* word = SpriteManager::createEgSprite(parent, picture, centre, y, true);
+    if (word != nullptr) word->setTag(tag);
+    return word;
 }
 
 // A number of the HUD (the sprite lays out its digits only when the value changes).
@@ -204,16 +205,16 @@ void SceneField::createUIUser() {
     mSpriteHoleDstHole = hudNumber(panel, 197.f, 17.f, 4, 2, kWhite, 22, false, 64.f);
     mSpriteHoleCntShot = hudNumber(panel, 269.f, 77.f, 2, 1, kWhite, 22, true, 32.f);
     constexpr float kCaptionY = 97.f;
-    hudWord(panel, FieldTexts::TXT_PANEL_HOLE, 142.f, kCaptionY, 1);
-    hudWord(panel, FieldTexts::TXT_PANEL_LENGTH, 178.f, kCaptionY, 1);
-    hudWord(panel, FieldTexts::TXT_PANEL_PAR, 257.f, kCaptionY, 2);
-    hudWord(panel, FieldTexts::TXT_PANEL_SHOT, 262.f, kCaptionY, 0);
-    hudWord(panel, FieldTexts::TXT_UNIT_METRE, 197.f, 75.f, 0, 16.f, kWhite);
+    hudWord(panel, "ui_txt_panel_hole.png", 142.f, kCaptionY, 1, kWordBox, TAG_PANEL_WORD + 0);
+    hudWord(panel, "ui_txt_panel_dist.png", 178.f, kCaptionY, 1, kWordBox, TAG_PANEL_WORD + 1);
+    hudWord(panel, "ui_txt_panel_par.png", 257.f, kCaptionY, 2, kWordBox, TAG_PANEL_WORD + 2);
+    hudWord(panel, "ui_txt_panel_shot.png", 262.f, kCaptionY, 0, kWordBox, TAG_PANEL_WORD + 3);
+    hudWord(panel, "ui_txt_unit_m16.png", 197.f, 75.f, 0, kUnitBox, TAG_PANEL_UNIT);
     if (mSpriteHoleDstHole != nullptr) {
         // The match's distance of the viewed ball to the cup: its unit shows and hides with it.
         const eng::Size box = mSpriteHoleDstHole->getContentSize();
-        hudWord(mSpriteHoleDstHole, FieldTexts::TXT_UNIT_METRE, box.width + 2.f, box.height / 2.f - 2.f, 0, 16.f,
-                kWhite);
+        hudWord(mSpriteHoleDstHole, "ui_txt_unit_m16.png", box.width + 2.f, box.height / 2.f - 2.f, 0, kUnitBox,
+                TAG_PANEL_UNIT);
     }
     SpriteManager::createEgSprite(panel, "game_ui_time_bg.png", 400.f, 78.f, true);
     mSpriteTxtTime =
@@ -273,7 +274,7 @@ void SceneField::createUIBottom() {
                 SpriteManager::createEgSprite(mSpriteDstHole, "ui_holecup_dst_plate.png", 52.f, -13.f, true))
             plate->setLocalZOrder(-1);
         mSpriteTxtDstHole = hudNumber(mSpriteDstHole, 70.f, -13.f, 3, 2, kWhite, 30, true, 40.f);
-        hudWord(mSpriteDstHole, FieldTexts::TXT_UNIT_METRE, 91.f, -15.f, 0, 18.f, kWhite);
+        hudWord(mSpriteDstHole, "ui_txt_unit_m18.png", 91.f, -15.f, 0, kUnitBox, TAG_PANEL_UNIT);
         const char* arrow[] = {"game_ui_dst_hole_arrow0.png", "game_ui_dst_hole_arrow1.png",
                                "game_ui_dst_hole_arrow2.png"};
         mSpriteDstHoleArrow =
@@ -350,14 +351,16 @@ void SceneField::createUIGaugeNShotBtn() {
     mSpriteGaugePowerPoint = SpriteManager::createSprite(panel, "ui_pgauge20.png", kGaugeZero, 21.f, true);
     mSpriteGaugeAccuracyPoint = SpriteManager::createSprite(panel, "ui_pgauge20.png", kGaugeZero, 21.f, true);
     mSpriteGaugeDstPoint = SpriteManager::createSprite(panel, "ui_pgauge21.png", kGaugeZero, 21.f, false);
+    // Digits and their unit come from the bitmap font: they join its draw call, and a change of
+    // value lays out glyphs instead of drawing a new texture.
     mSpriteTxtGaugeMaxDst =
-        SpriteManager::createTextSprite(panel, "0m", 265.f, -2.f, 80.f, 0.f, 20.f, kWhite, 1, true, false);
+        SpriteManager::createTextSpriteBMPFont(panel, "0m", 265.f, -2.f, 80.f, 0.f, 20.f, kWhite, 1, true);
     mSpriteTxtGaugeMidDst =
-        SpriteManager::createTextSprite(panel, "0m", 160.f, -2.f, 80.f, 0.f, 20.f, kWhite, 1, true, false);
+        SpriteManager::createTextSpriteBMPFont(panel, "0m", 160.f, -2.f, 80.f, 0.f, 20.f, kWhite, 1, true);
     mSpriteTxtPerPower =
-        SpriteManager::createTextSprite(panel, "0%", 27.f, 20.f, 60.f, 0.f, 20.f, kWhite, 1, false, false);
+        SpriteManager::createTextSpriteBMPFont(panel, "0%", 27.f, 20.f, 60.f, 0.f, 20.f, kWhite, 1, false);
     mSpriteTxtPerAccuracy =
-        SpriteManager::createTextSprite(panel, " ", 27.f, 20.f, 60.f, 0.f, 20.f, kWhite, 1, true, false);
+        SpriteManager::createTextSpriteBMPFont(panel, " ", 27.f, 20.f, 60.f, 0.f, 20.f, kWhite, 1, true);
     mSpriteGaugeHolecup = SpriteManager::createEgSprite(panel, "ui_gauge_target.png", 0.f, 32.f, false);
     if (mSpriteGaugeHolecup != nullptr) mSpriteGaugeHolecup->setAnchorPoint(eng::Vec2(0.5f, 0.125f));
     // The shot button is registered last so that it wins over the gauge area it overlaps.

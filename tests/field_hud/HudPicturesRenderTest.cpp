@@ -89,14 +89,6 @@ class HudPictures : public OffscreenRoundTest, public ::testing::WithParamInterf
         return count(r.origin.x, r.origin.y, r.origin.x + r.size.width, r.origin.y + r.size.height, test);
     }
     // The panel's label whose text is `text` (its words are made once, from the round's texts).
-    static eng::Node* labelWith(eng::Node* parent, const std::string& text) {
-        for (eng::Node* child : parent->getChildren()) {
-            auto* label = dynamic_cast<eng::Label*>(child);
-            if (label != nullptr && label->getString() == text) return label;
-            if (eng::Node* deeper = labelWith(child, text)) return deeper;
-        }
-        return nullptr;
-    }
     std::vector<uint8_t> pixels;
 };
 
@@ -109,12 +101,10 @@ TEST_P(HudPictures, TopPanelWordsAndCupDistance) {
     drawAndSave("tee");
     eng::Node* panel = SceneField::mSpriteUserBG;
     ASSERT_NE(panel, nullptr);
-    const int lang = GetParam().index;
-    for (int word : {FieldTexts::TXT_PANEL_HOLE, FieldTexts::TXT_PANEL_LENGTH, FieldTexts::TXT_PANEL_PAR,
-                     FieldTexts::TXT_PANEL_SHOT}) {
-        eng::Node* label = labelWith(panel, FieldTexts::get(word, lang));
-        ASSERT_NE(label, nullptr) << FieldTexts::get(word, lang);
-        EXPECT_GT(count(label, gold), 12) << FieldTexts::get(word, lang);
+    for (int word = 0; word < 4; ++word) {
+        eng::Node* label = panel->getChildByTag(SceneField::TAG_PANEL_WORD + word);
+        ASSERT_NE(label, nullptr) << word;
+        EXPECT_GT(count(label, gold), 12) << word;
         // Above the numbers' row, not on it.
         EXPECT_GT(SpriteManager::getSpriteAbsBottom(label), SpriteManager::getSpriteAbsTop(SceneField::mSpriteTxtHoleNum) - 4.f);
     }

@@ -176,7 +176,7 @@ void releaseTextFont() {
 }
 
 void drawText(cairo_t* cr, const std::string& utf8, double cx, double cy, double size, const Rgba& fill,
-              double maxWidth, const Rgba* outline, double outlineWidth) {
+              double maxWidth, const Rgba* outline, double outlineWidth, int align) {
     if (!sCairoFace || utf8.empty()) return;
     cairo_save(cr);
     cairo_set_font_face(cr, sCairoFace);
@@ -195,7 +195,7 @@ void drawText(cairo_t* cr, const std::string& utf8, double cx, double cy, double
     cairo_scale(cr, scale, scale);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
-    double x = -ext.x_advance / 2;
+    double x = align < 0 ? 0 : align > 0 ? -ext.x_advance : -ext.x_advance / 2;
     double y = (fe.ascent - fe.descent) / 2;
     cairo_move_to(cr, x, y);
     cairo_text_path(cr, utf8.c_str());

@@ -51,11 +51,12 @@ void fillRounded(cairo_t* cr, double x, double y, double w, double h, double r, 
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points);
 
 // Text through the one FreeType face (the game's own font file). `loadTextFont` must succeed
-// before any text is drawn; text is centred on (cx, cy) and shrunk to fit `maxWidth`.
+// before any text is drawn; text is centred on (cx, cy) (or, with `align` -1 or 1, starts or
+// ends at cx) and shrunk to fit `maxWidth`.
 bool loadTextFont(const std::string& fontPath);
 void releaseTextFont();
 void drawText(cairo_t* cr, const std::string& utf8, double cx, double cy, double size, const Rgba& fill,
-              double maxWidth = 0, const Rgba* outline = nullptr, double outlineWidth = 0);
+              double maxWidth = 0, const Rgba* outline = nullptr, double outlineWidth = 0, int align = 0);
 
 bool encodePng(const uint8_t* rgba, int w, int h, std::vector<uint8_t>& out);
 

@@ -1065,9 +1065,13 @@ std::unique_ptr<Canvas> Painter::paint(const FrameSpec& spec, const std::string&
         }
         bool outline = spec.number("outline", fill.r + fill.g + fill.b > 1.5 ? 1 : 0) != 0;
         // left keeps the text that far from the left edge: a picture centred off its parent's middle.
+        // align=left|right sets the text against that edge (a word that starts or ends at a place).
         const double left = spec.number("left", 0);
-        drawText(cr, cap, (left + w) / 2, h / 2, textSize, fill, w - left - 6,
-                 outline ? &outlineInk : nullptr, std::max(2.0, textSize / 7));
+        const std::string align = spec.option("align", "centre");
+        const int side = align == "left" ? -1 : align == "right" ? 1 : 0;
+        const double x = side < 0 ? left + 1 : side > 0 ? w - 1 : (left + w) / 2;
+        drawText(cr, cap, x, h / 2, textSize, fill, w - left - 6, outline ? &outlineInk : nullptr,
+                 std::max(2.0, textSize / 7), side);
     } else if (st == "digit") {
         static const char* chars[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8",
                                       "9", "-", "+", ",", ".", "m", "x", "%"};
