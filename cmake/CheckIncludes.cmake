@@ -1,18 +1,16 @@
 # Fails when a file of engine/ or src/ includes a layer above its own. The layers, lowest first:
-# engine, core, data, the scene's plain records (SceneData.h, TouchQueue.h, SpriteCallback.h: the
-# design screen, frame time and touch records every layer reads), sprite, scene, front, field, app.
+# engine, core, data, screen (the design screen, frame time and touch records every layer reads),
+# sprite, scene, front, field, app.
 # Run: cmake -DROOT=<source dir> -P cmake/CheckIncludes.cmake (the test `includes_point_down`).
 if(NOT ROOT)
   message(FATAL_ERROR "CheckIncludes: pass -DROOT=<source dir>")
 endif()
-set(layers engine core data scene_records sprite scene front field app)
+set(layers engine core data screen sprite scene front field app)
 
 function(layer_of path out)
   set(rank -1)
   if(path MATCHES "^engine/")
     set(rank 0)
-  elseif(path MATCHES "^(src/)?scene/(SceneData|TouchQueue|SpriteCallback)\\.(h|cpp)$")
-    list(FIND layers scene_records rank)
   elseif(path MATCHES "^src/([a-z]+)/")
     list(FIND layers "${CMAKE_MATCH_1}" rank)
   elseif(path MATCHES "^([a-z]+)/")

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HostBridge.h"
+#include "scene/HostBridge.h"
 
 // The desktop's host services, performed in-process and honestly: vibration and the loading
 // indicator are logged, web addresses printed (never opened), leaderboards and trophies kept in

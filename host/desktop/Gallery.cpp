@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/HostBridge.h"
+#include "scene/HostBridge.h"
 #include "app/JourneyPlayer.h"
 #include "app/NativeEntries.h"
 #include "core/GameUtil.h"

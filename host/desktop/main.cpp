@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "app/HostBridge.h"
+#include "scene/HostBridge.h"
 #include "app/JourneyPlayer.h"
 #include "app/NativeEntries.h"
 #include "core/GameUtil.h"

@@ -16,7 +16,7 @@
 #include "scene/SceneFactory.h"
 #include "scene/SceneManager.h"
 #include "scene/ScenePopups.h"
-#include "scene/TouchQueue.h"
+#include "screen/TouchQueue.h"
 #include "sprite/SpriteManager.h"
 
 namespace {

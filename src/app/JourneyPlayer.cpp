@@ -11,7 +11,7 @@
 #include "front/title/SceneLogo.h"
 #include "front/worldmap/SceneWorldMap.h"
 #include "scene/SceneBase.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "scene/SceneManager.h"
 #include "sprite/SpriteManager.h"
 

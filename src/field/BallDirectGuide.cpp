@@ -8,7 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "field/BallFlyTail.h"
 #include "field/Box2DManager.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/SpriteManager.h"
 
 RayCast BallDirectGuide::mRayCast;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 
 BallFlyTail::BallFlyTail() {
     Node::init();

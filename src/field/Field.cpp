@@ -19,7 +19,7 @@
 #include "field/FieldForest.h"
 #include "field/FieldIce.h"
 #include "field/FieldThemePark.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/GameUtil.h"
 #include "engine/scene/Sprite.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/SpriteManager.h"
 
 const char* const FieldCemetery::SHEETS[5] = {"dummy", "field01_bg0", "field01_00", "field01_01",

@@ -2,7 +2,7 @@
 
 #include "core/GameUtil.h"
 #include "engine/scene/Sprite.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/SpriteManager.h"
 
 const char* const FieldCity::SHEETS[5] = {"dummy", "field03_bg0", "field03_00", "field03_01", "field03_02"};

@@ -4,7 +4,7 @@
 
 #include "core/GameUtil.h"
 #include "engine/scene/Sprite.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/SpriteManager.h"
 
 const char* const FieldForest::SHEETS[6] = {"dummy",      "field00_bg", "field00_bg1",

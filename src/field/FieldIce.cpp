@@ -2,7 +2,7 @@
 
 #include "core/GameUtil.h"
 #include "engine/scene/Sprite.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/SpriteManager.h"
 
 const char* const FieldIce::SHEETS[6] = {"dummy",      "field04_bg", "field04_00",

@@ -7,7 +7,7 @@
 #include "engine/action/RepeatForever.h"
 #include "engine/action/RotateBy.h"
 #include "engine/scene/Sprite.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
 

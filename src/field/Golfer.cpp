@@ -14,7 +14,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
 #include "sprite/SpriteTouchManager.h"

@@ -2,7 +2,7 @@
 #include "field/CollisionCategory.h"
 
 #include "field/Box2DManager.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 
 void RayCast::initData() {
     hit = false;

@@ -11,7 +11,7 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
 #include "field/FieldTexts.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/JSprite.h"
 #include "sprite/RectSprite.h"
 #include "sprite/SpriteAnimater.h"

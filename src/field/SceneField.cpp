@@ -25,7 +25,7 @@
 #include "field/Golfer.h"
 #include "field/Player.h"
 #include "scene/BaseLayer.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "scene/SceneManager.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"

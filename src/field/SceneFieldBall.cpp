@@ -25,7 +25,7 @@
 #include "field/RayCast.h"
 #include "field/SceneField.h"
 #include "scene/BaseLayer.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/JSprite.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "field/Player.h"
 #include "field/SceneField.h"
 #include "scene/BaseLayer.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/JSprite.h"
 
 bool SceneField::mIsBallLayerMidX = false;

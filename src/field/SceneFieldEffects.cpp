@@ -15,7 +15,7 @@
 #include "field/Player.h"
 #include "field/RayCast.h"
 #include "field/SceneField.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
 

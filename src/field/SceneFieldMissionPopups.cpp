@@ -9,7 +9,7 @@
 #include "engine/scene/Node.h"
 #include "field/SceneField.h"
 #include "scene/BaseLayer.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/DataSprites.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteAnimater.h"

@@ -23,7 +23,7 @@
 #include "field/SceneField.h"
 #include "field/objects/FieldObject.h"
 #include "scene/BaseLayer.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"
 #include "sprite/SpriteAnimater.h"

@@ -25,7 +25,7 @@
 #include "front/Popup.h"
 #include "front/PopupManager.h"
 #include "scene/BaseLayer.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/DataSprites.h"
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"

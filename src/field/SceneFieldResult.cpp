@@ -22,7 +22,7 @@
 #include "field/FieldTexts.h"
 #include "field/Player.h"
 #include "field/SceneField.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"
 

@@ -29,9 +29,9 @@
 #include "field/Player.h"
 #include "field/SceneField.h"
 #include "front/PopupManager.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "scene/SceneManager.h"
-#include "scene/TouchQueue.h"
+#include "screen/TouchQueue.h"
 #include "sprite/JSprite.h"
 
 // ---------------------------------------------------------------- the state table and the per-frame dispatch

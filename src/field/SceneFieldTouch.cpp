@@ -16,8 +16,8 @@
 #include "field/SceneField.h"
 #include "front/BasePopup.h"
 #include "front/PopupManager.h"
-#include "scene/SceneData.h"
-#include "scene/TouchQueue.h"
+#include "screen/SceneData.h"
+#include "screen/TouchQueue.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
 

@@ -24,7 +24,7 @@
 #include "field/Player.h"
 #include "field/SceneField.h"
 #include "scene/BaseLayer.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/DataSprites.h"
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Node.h"
 #include "front/Popup.h"
 #include "front/PopupManager.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/JSprite.h"
 #include "sprite/RectSprite.h"
 #include "sprite/SpriteAnimater.h"

@@ -4,8 +4,8 @@
 
 #include "engine/scene/Scene.h"
 #include "scene/Scene.h"
-#include "scene/SceneData.h"
-#include "scene/SpriteCallback.h"
+#include "screen/SceneData.h"
+#include "screen/SpriteCallback.h"
 
 BaseLayer* BaseLayer::layerWithScene(int argb) {
     auto* layer = new (std::nothrow) BaseLayer();

@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "scene/SceneData.h"
-#include "scene/SpriteCallback.h"
+#include "screen/SceneData.h"
+#include "screen/SpriteCallback.h"
 
 Layer* Layer::node(eng::Node* parent) {
     auto* layer = new (std::nothrow) Layer();

@@ -5,7 +5,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "scene/BaseLayer.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "scene/SceneManager.h"
 #include "scene/ScenePopups.h"
 

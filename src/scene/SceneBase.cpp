@@ -18,7 +18,7 @@
 #include "scene/BaseLayer.h"
 #include "scene/Callback.h"
 #include "scene/SceneBaseTexts.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "scene/ScenePopups.h"
 #include "sprite/SpriteManager.h"
 

@@ -7,8 +7,8 @@
 #include "data/NetworkManager.h"
 #include "scene/PopupOwner.h"
 #include "scene/Scene.h"
-#include "scene/SpriteCallback.h"
-#include "scene/TouchQueue.h"
+#include "screen/SpriteCallback.h"
+#include "screen/TouchQueue.h"
 #include "sprite/CallbackSpriteTouch.h"
 #include "sprite/SpriteTouchManager.h"
 

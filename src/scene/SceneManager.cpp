@@ -15,7 +15,7 @@
 #include "scene/HostBridge.h"
 #include "scene/HostChannels.h"
 #include "scene/SceneBase.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "scene/SceneFactory.h"
 
 int SceneManager::sVideoADMode = -1;

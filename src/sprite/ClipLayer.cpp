@@ -2,8 +2,8 @@
 
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
-#include "scene/SceneData.h"
-#include "scene/SpriteCallback.h"
+#include "screen/SceneData.h"
+#include "screen/SpriteCallback.h"
 #include "sprite/SpriteManager.h"
 
 namespace {

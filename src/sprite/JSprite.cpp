@@ -6,7 +6,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Texture2D.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/ActCallbackHandler.h"
 #include "sprite/JSpriteSetCallback.h"
 #include "sprite/SpriteManager.h"

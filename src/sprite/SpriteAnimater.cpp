@@ -5,7 +5,7 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/ActionVisible.h"
 
 RSRC_DATA SpriteAnimater::mAniCenter = {nullptr, 400, 240, 800, 480, 0, 0, 0};

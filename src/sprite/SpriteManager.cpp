@@ -26,7 +26,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Texture2D.h"
 #include "engine/scene/TextureCache.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/CoordinateUtil.h"
 #include "sprite/GraySprite.h"
 #include "sprite/JSprite.h"

@@ -4,8 +4,8 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
-#include "scene/SceneData.h"
-#include "scene/TouchQueue.h"
+#include "screen/SceneData.h"
+#include "screen/TouchQueue.h"
 #include "sprite/SpriteManager.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HostChannels.h"
+#include "scene/HostChannels.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "app/GameBaseData.h"
+#include "data/GameBaseData.h"
 #include "app/NativeEntries.h"
 #include "core/GameUtil.h"
 #include "data/GameData.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/Node.h"
 #include "field/Box2DManager.h"
 #include "field/Field.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "scene/SceneFactory.h"
 #include "scene/SceneManager.h"
 #include "support/HeadlessGame.h"

@@ -19,7 +19,7 @@
 #include "field/Player.h"
 #include "field/SceneField.h"
 #include "render/OffscreenRound.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/JSprite.h"
 
 namespace {

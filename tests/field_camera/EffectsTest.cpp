@@ -8,7 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
 #include "field/Box2DManager.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "support/HeadlessGame.h"
 
 namespace {

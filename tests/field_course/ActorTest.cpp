@@ -10,7 +10,7 @@
 #include "engine/scene/Node.h"
 #include "field/Caddie.h"
 #include "field/Golfer.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/ActCallbackHandler.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"

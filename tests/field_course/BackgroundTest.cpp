@@ -8,7 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "field/FieldForest.h"
 #include "field/FieldThemePark.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 
 namespace {
 

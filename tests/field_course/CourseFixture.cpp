@@ -10,7 +10,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "field/Box2DManager.h"
 #include "field/Field.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 
 std::string courseAssetDir() {
     const char* build = std::getenv("GOLF_BUILD_DIR");

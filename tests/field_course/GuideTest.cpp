@@ -10,7 +10,7 @@
 #include "field/BallDirectGuide.h"
 #include "field/BallFlyTail.h"
 #include "field/Box2DManager.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/SpriteManager.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "CourseFixture.h"
-#include "app/GameBaseData.h"
+#include "data/GameBaseData.h"
 #include "core/GameUtil.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/GameBaseData.h"
+#include "data/GameBaseData.h"
 #include "core/GameUtil.h"
 #include "data/FieldResult.h"
 #include "data/GameData.h"
@@ -22,7 +22,7 @@
 #include "field/Player.h"
 #include "field/SceneField.h"
 #include "front/PopupManager.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "scene/SceneManager.h"
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"

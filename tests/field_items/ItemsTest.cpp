@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/GameBaseData.h"
+#include "data/GameBaseData.h"
 #include "core/GameUtil.h"
 #include "data/FieldResult.h"
 #include "data/GameData.h"

@@ -21,7 +21,7 @@
 #include "field/Player.h"
 #include "field/modes/AutoPlayer.h"
 #include "field/modes/SceneFieldAI_RT.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "scene/SceneManager.h"
 #include "sprite/NumberSprite.h"
 #include "sprite/SpriteManager.h"

@@ -21,7 +21,7 @@
 #include "host/desktop/CommandLine.h"
 #include "scene/BaseLayer.h"
 #include "scene/SceneBase.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "scene/SceneManager.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"

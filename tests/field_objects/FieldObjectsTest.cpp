@@ -23,7 +23,7 @@
 #include "field/objects/FieldObject.h"
 #include "field/objects/FieldObject_jelly.h"
 #include "front/PopupManager.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "scene/SceneManager.h"
 #include "sprite/JSprite.h"
 #include "sprite/SkeletonSprite.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/GameBaseData.h"
+#include "data/GameBaseData.h"
 #include "core/GameUtil.h"
 #include "data/FieldResult.h"
 #include "data/HoleResult.h"

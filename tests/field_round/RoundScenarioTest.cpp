@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "RoundFixture.h"
-#include "app/GameBaseData.h"
+#include "data/GameBaseData.h"
 #include "core/GameUtil.h"
 #include "data/FieldResult.h"
 #include "data/GameData.h"
@@ -15,7 +15,7 @@
 #include "field/Box2DManager.h"
 #include "field/Field.h"
 #include "field/Golfer.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "scene/SceneFactory.h"
 #include "scene/SceneManager.h"
 #include "support/HeadlessGame.h"

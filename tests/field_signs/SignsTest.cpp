@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/GameBaseData.h"
+#include "data/GameBaseData.h"
 #include "core/GameUtil.h"
 #include "data/GameData.h"
 #include "data/GolferData.h"
@@ -21,7 +21,7 @@
 #include "field/Field.h"
 #include "field/Player.h"
 #include "field/SceneField.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "scene/SceneManager.h"
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"

@@ -14,7 +14,7 @@
 #include "front/PopupManager.h"
 #include "front/PopupOwner.h"
 #include "render/GlTestSupport.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/SpriteManager.h"
 #include "sprite/TestFrames.h"
 

@@ -15,7 +15,7 @@
 #include "front/Popup.h"
 #include "front/PopupManager.h"
 #include "front/PopupMini.h"
-#include "scene/TouchQueue.h"
+#include "screen/TouchQueue.h"
 #include "sprite/JSprite.h"
 #include "sprite/RectSprite.h"
 #include "sprite/SpriteManager.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/HostBridge.h"
+#include "scene/HostBridge.h"
 #include "core/GameUtil.h"
 #include "core/IOUtilBinary.h"
 #include "data/GameData.h"

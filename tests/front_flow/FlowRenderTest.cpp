@@ -13,7 +13,7 @@
 #include "front/title/SceneLogo.h"
 #include "front/worldmap/SceneWorldMap.h"
 #include "render/OffscreenRound.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "scene/SceneManager.h"
 #include "sprite/SpriteManager.h"
 

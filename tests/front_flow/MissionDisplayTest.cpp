@@ -10,7 +10,7 @@
 #include "front/shop/ItemShopPopup.h"
 #include "front/worldmap/SceneWorldMap.h"
 #include "front_flow/FlowFixture.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/GraySprite.h"
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"

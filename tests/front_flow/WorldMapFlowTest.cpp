@@ -19,7 +19,7 @@
 #include "front/worldmap/SceneWorldMap.h"
 #include "front/worldmap/WorldMapTables.h"
 #include "front_flow/FlowFixture.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "scene/SceneManager.h"
 #include "sprite/SpriteAnimater.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameBaseData.h"
+#include "data/GameBaseData.h"
 #include "core/GameUtil.h"
 #include "data/GameData.h"
 #include "data/Item.h"

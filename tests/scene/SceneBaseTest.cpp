@@ -5,14 +5,14 @@
 #include <string>
 
 #include "RecordingScene.h"
-#include "app/GameBaseData.h"
+#include "data/GameBaseData.h"
 #include "app/NativeEntries.h"
 #include "core/IOUtilBinary.h"
 #include "data/GameData.h"
 #include "engine/scene/Sprite.h"
 #include "front/Popup.h"
 #include "front/PopupManager.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "support/HeadlessGame.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/render/NullRenderer.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "scene/HostBridge.h"
 #include "scene/HostChannels.h"
 #include "scene/PlaceholderScene.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "support/HeadlessGame.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "scene/TouchQueue.h"
+#include "screen/TouchQueue.h"
 
 namespace {
 

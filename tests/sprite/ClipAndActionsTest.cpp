@@ -6,7 +6,7 @@
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "scene/SpriteCallback.h"
+#include "screen/SpriteCallback.h"
 #include "sprite/ActCallbackHandler.h"
 #include "sprite/ActCallbackSprite.h"
 #include "sprite/ActionFade.h"

@@ -14,7 +14,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Texture2D.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 
 namespace testart {
 

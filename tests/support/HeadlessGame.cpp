@@ -14,7 +14,7 @@
 #include "field/SceneField.h"
 #include "front/PopupManager.h"
 #include "scene/SceneBase.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "scene/SceneManager.h"
 
 namespace {

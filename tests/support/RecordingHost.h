@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HostBridge.h"
+#include "scene/HostBridge.h"
 
 // A HostBridge that keeps every host call in order, for assertions.
 class RecordingHost : public HostBridge {

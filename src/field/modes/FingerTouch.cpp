@@ -1,7 +1,7 @@
 #include "field/modes/FingerTouch.h"
 
 #include "engine/core/Director.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/SpriteManager.h"
 
 namespace FingerTouch {

@@ -21,7 +21,7 @@
 #include "field/Player.h"
 #include "field/modes/ShotPlanner.h"
 #include "scene/BaseLayer.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "scene/SceneManager.h"
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"

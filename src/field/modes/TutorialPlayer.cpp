@@ -13,7 +13,7 @@
 #include "field/modes/SceneFieldTutorial.h"
 #include "front/GetItemPopup.h"
 #include "front/PopupManager.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "scene/SceneManager.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"

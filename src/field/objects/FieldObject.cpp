@@ -26,7 +26,7 @@
 #include "field/objects/FieldObject_samurai.h"
 #include "field/objects/FieldObject_treasureBox.h"
 #include "field/objects/FieldObject_vamp.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/JSprite.h"
 #include "sprite/SkeletonSprite.h"
 #include "sprite/SpriteManager.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "field/Box2DManager.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/SkeletonSprite.h"
 #include "sprite/SpriteManager.h"
 

@@ -4,7 +4,7 @@
 #include "front/PopupManager.h"
 #include "front/mail/AttendancePopup.h"
 #include "front/mail/MailBoxPopup.h"
-#include "scene/TouchQueue.h"
+#include "screen/TouchQueue.h"
 #include "sprite/SpriteManager.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "front/PopupMini.h"
 #include "front/shop/ShopCommon.h"
 #include "front/shop/ShopTables.h"
-#include "scene/TouchQueue.h"
+#include "screen/TouchQueue.h"
 #include "sprite/ClipSprite.h"
 #include "sprite/JSprite.h"
 #include "sprite/RectSprite.h"

@@ -9,7 +9,7 @@
 #include "front/PopupMini.h"
 #include "front/shop/ShopCommon.h"
 #include "front/shop/ShopTables.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/DataSprites.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"

@@ -7,7 +7,7 @@
 #include "front/PopupMini.h"
 #include "front/shop/ShopCommon.h"
 #include "front/shop/ShopTables.h"
-#include "scene/TouchQueue.h"
+#include "screen/TouchQueue.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
 

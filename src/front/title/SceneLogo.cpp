@@ -12,7 +12,7 @@
 #include "front/PopupManager.h"
 #include "front/title/SceneLogoTexts.h"
 #include "scene/BaseLayer.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "scene/SceneManager.h"
 #include "sprite/ActionFade.h"
 #include "sprite/JSprite.h"

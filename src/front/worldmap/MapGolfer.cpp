@@ -5,7 +5,7 @@
 
 #include "core/GameUtil.h"
 #include "engine/scene/Node.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
 

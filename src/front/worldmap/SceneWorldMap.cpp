@@ -22,7 +22,7 @@
 #include "front/worldmap/WorldMapTables.h"
 #include "scene/BaseLayer.h"
 #include "scene/ScenePopups.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "scene/SceneManager.h"
 #include "sprite/SpriteAnimater.h"
 #include "sprite/SpriteManager.h"

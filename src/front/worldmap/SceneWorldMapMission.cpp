@@ -22,7 +22,7 @@
 #include "front/worldmap/SceneWorldMap.h"
 #include "front/worldmap/WorldMapTables.h"
 #include "scene/BaseLayer.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/ClipSprite.h"
 #include "sprite/DataSprites.h"
 #include "sprite/JSprite.h"

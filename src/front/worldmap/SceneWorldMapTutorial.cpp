@@ -12,7 +12,7 @@
 #include "front/mission/SpriteMissionInfo.h"
 #include "front/worldmap/SceneWorldMap.h"
 #include "scene/BaseLayer.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteAnimater.h"
 #include "sprite/SpriteManager.h"

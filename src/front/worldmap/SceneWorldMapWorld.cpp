@@ -20,7 +20,7 @@
 #include "front/worldmap/WorldMapTables.h"
 #include "scene/BaseLayer.h"
 #include "scene/SceneBase.h"
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 #include "sprite/ActionFade.h"
 #include "sprite/DataSprites.h"
 #include "sprite/JSprite.h"

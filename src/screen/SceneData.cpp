@@ -1,4 +1,4 @@
-#include "scene/SceneData.h"
+#include "screen/SceneData.h"
 
 #include <algorithm>
 

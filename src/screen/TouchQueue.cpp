@@ -1,4 +1,4 @@
-#include "scene/TouchQueue.h"
+#include "screen/TouchQueue.h"
 
 #include <cmath>
 
