@@ -883,7 +883,6 @@ void background(cairo_t* cr, const std::string& kind, double w, double h, int ph
 }
 
 void worldMap(cairo_t* cr, const std::string& kind, double w, double h) {
-    static const char* names[] = {"KOREA", "CHINA", "JAPAN", "USA", "ICE KINGDOM"};
     static const Rgba lands[] = {{0.45, 0.75, 0.35, 1},
                                  {0.5, 0.45, 0.6, 1},
                                  {0.95, 0.6, 0.75, 1},
@@ -911,8 +910,7 @@ void worldMap(cairo_t* cr, const std::string& kind, double w, double h) {
     setColor(cr, {0.95, 0.9, 0.75, 1});
     cairo_set_line_width(cr, 14);
     cairo_stroke(cr);
-    std::string title = kind == "tutorial" ? "PRACTICE" : names[k % 5];
-    drawText(cr, title, w / 2, h * 0.1, 64, kWhite, w * 0.8, &kInk, 8);
+    // No words on the page itself: the page's sign and status plate name it in the player's language.
 }
 
 }  // namespace
