@@ -426,13 +426,18 @@ bool pausePopup(GalleryRun& run) {
 }
 
 // Round hole `hole` of `course` (mission `mission`, scene `scene`) played by the round's autoplay.
-bool playRound(GalleryRun& run, int scene, int course, int mission, int hole, int lastHole) {
-    if (!run.enter(scene, {course, mission, 0, hole})) return false;
+// The round's autoplay takes over the frames from here, for holes first to last.
+void startAutoplay(GalleryRun& run, int firstHole, int lastHole) {
     AutoPlayer::Options o;
-    o.firstHole = hole;
+    o.firstHole = firstHole;
     o.lastHole = lastHole;
     run.player = std::make_unique<AutoPlayer>(o);
     run.drive([&run](SceneBase* s) { run.player->update(s); });
+}
+
+bool playRound(GalleryRun& run, int scene, int course, int mission, int hole, int lastHole) {
+    if (!run.enter(scene, {course, mission, 0, hole})) return false;
+    startAutoplay(run, hole, lastHole);
     return true;
 }
 
@@ -552,11 +557,7 @@ bool betResult(GalleryRun& run) {
                    kSceneLimit) ||
         !run.tap(SceneField::mSpriteEventPopBtnTry) || run.round()->isOpenEventPopup())
         return false;
-    AutoPlayer::Options o;
-    o.firstHole = 0;
-    o.lastHole = 0;
-    run.player = std::make_unique<AutoPlayer>(o);
-    run.drive([&run](SceneBase* s) { run.player->update(s); });
+    startAutoplay(run, 0, 0);
     const bool seen = run.until([&run] { return run.round()->isOpenEventRsltPopup(); }, kPlayLimit);
     if (seen) run.settle(kOpening);
     return seen;
@@ -571,11 +572,7 @@ bool clearMission(GalleryRun& run, int mission, const std::function<bool()>& see
     SceneBase::DEBUG_MODE = 0;
     if (!entered || !roundIn(run, SceneField::STATE_AIM) || !run.tap(SceneField::mSpriteTestMissionOK))
         return false;
-    AutoPlayer::Options o;
-    o.firstHole = 0;
-    o.lastHole = 0;
-    run.player = std::make_unique<AutoPlayer>(o);
-    run.drive([&run](SceneBase* s) { run.player->update(s); });
+    startAutoplay(run, 0, 0);
     // The mission's mail popup comes over the popup first; it is pictured once that is closed.
     const bool shown = run.until([&seen] { return seen() && !PopupManager::isOpenAnyPopup(); }, kPlayLimit);
     if (shown) run.settle(kOpening);
