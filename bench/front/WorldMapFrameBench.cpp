@@ -4,9 +4,7 @@
 // Reports heap allocations per frame (target: none), counted as the engine benchmark does.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <string>
 
 #include "data/GameData.h"
@@ -29,6 +27,18 @@ SceneWorldMap* enterMap(HeadlessGame& game) {
     return dynamic_cast<SceneWorldMap*>(game.scene());
 }
 
+// The measured frames of an idle map, with their heap allocations per frame.
+void runIdleFrames(benchmark::State& state, HeadlessGame& game) {
+    long frames = 0;
+    const long before = eng::allocationCount();
+    for (auto _ : state) {
+        game.step();
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(eng::allocationCount() - before) / static_cast<double>(frames);
+}
+
 HeadlessGame::Options options() {
     const char* build = std::getenv("GOLF_BUILD_DIR");
     HeadlessGame::Options o;
@@ -43,14 +53,7 @@ void BM_WorldMapIdleFrame(benchmark::State& state) {
         return;
     }
     game.step(120);  // every appearance has played
-    long frames = 0;
-    const long before = eng::allocationCount();
-    for (auto _ : state) {
-        game.step();
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(eng::allocationCount() - before) / static_cast<double>(frames);
+    runIdleFrames(state, game);
 }
 BENCHMARK(BM_WorldMapIdleFrame)->Unit(benchmark::kMicrosecond);
 
@@ -66,14 +69,7 @@ void BM_WorldMapIdleTimerFrame(benchmark::State& state) {
     SceneBase::sGameData->chkUseTicketTime(3);
     map->setTicketUI();
     game.step(120);
-    long frames = 0;
-    const long before = eng::allocationCount();
-    for (auto _ : state) {
-        game.step();
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(eng::allocationCount() - before) / static_cast<double>(frames);
+    runIdleFrames(state, game);
 }
 BENCHMARK(BM_WorldMapIdleTimerFrame)->Unit(benchmark::kMicrosecond);
 
