@@ -42,6 +42,7 @@
 #include "host/desktop/DesktopHost.h"
 #include "scene/SceneBase.h"
 #include "scene/SceneManager.h"
+#include "sprite/SpriteManager.h"
 
 extern char** environ;
 
@@ -122,7 +123,7 @@ class GalleryRun {
     bool tap(eng::Node* node) {
         if (!FingerTouch::isShown(node)) return false;
         float x = 0.f, y = 0.f;
-        FingerTouch::centre(node, x, y);
+        SpriteManager::getSpriteAbsCentre(node, x, y);
         FingerTouch::deliver(0, kFinger, x, y);
         settle(1);
         FingerTouch::deliver(2, kFinger, x, y);

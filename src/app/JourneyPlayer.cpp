@@ -216,7 +216,7 @@ bool JourneyPlayer::actDrag() {
 bool JourneyPlayer::tap(eng::Node* node) {
     if (!isShown(node)) return false;
     float x = 0.f, y = 0.f;
-    FingerTouch::centre(node, x, y);
+    SpriteManager::getSpriteAbsCentre(node, x, y);
     return tapAt(x, y);
 }
 

@@ -89,12 +89,6 @@ void setButtonEnabled(eng::Node* node, bool on) {
     if (node != nullptr) SpriteManager::setSpriteColor(node, on ? kWhite : kDisabled);
 }
 
-// The centre of a node on the design screen.
-void centreOf(eng::Node* node, float& x, float& y) {
-    x = (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
-    y = (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
-}
-
 // The equipment list's picture of the item `id` (255: nothing equipped, hidden).
 void showEquipPicture(int id, eng::Node* slot) {
     auto* pic = dynamic_cast<JSprite*>(slot);
@@ -841,7 +835,7 @@ bool SceneField::useTicket(eng::Node* node, int state, bool spend) {
     const bool gain = !spend;
     float x = SceneData::CAMERA_W / 2.f, y = SceneData::CAMERA_H / 2.f;
     if (node != nullptr) {
-        centreOf(node, x, y);
+        SpriteManager::getSpriteAbsCentre(node, x, y);
         if (gain) x -= 260.f;
     }
     pic->stopAllActions();

@@ -671,6 +671,11 @@ float SpriteManager::getSpriteAbsTop(eng::Node* node) {
     return getSpriteAbsBottom(node) + getSpriteHeight(node);
 }
 
+void SpriteManager::getSpriteAbsCentre(eng::Node* node, float& x, float& y) {
+    x = (getSpriteAbsLeft(node) + getSpriteAbsRight(node)) / 2.f;
+    y = (getSpriteAbsBottom(node) + getSpriteAbsTop(node)) / 2.f;
+}
+
 float SpriteManager::getSpriteAbsPosX(eng::Node* node) {
     if (!node) return 0.f;
     return getSpriteAbsLeft(node->getParent()) + node->getPositionX();

@@ -214,6 +214,8 @@ class SpriteManager {
     static float getSpriteAbsBottom(eng::Node* node);
     static float getSpriteAbsRight(eng::Node* node);
     static float getSpriteAbsTop(eng::Node* node);
+    // The centre of the node's rectangle on the design screen.
+    static void getSpriteAbsCentre(eng::Node* node, float& x, float& y);
     static float getSpriteAbsPosX(eng::Node* node);
     static float getSpriteAbsPosY(eng::Node* node);
     static eng::Vec2 getSpriteAbsPos(eng::Node* node);

@@ -106,10 +106,8 @@ class FlowTest : public ::testing::Test {
     // A tap at the centre of the node on the screen; false when it is not shown.
     bool tap(eng::Node* node) {
         if (!shown(node)) return false;
-        const float x =
-            (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
-        const float y =
-            (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
+        float x = 0.f, y = 0.f;
+        SpriteManager::getSpriteAbsCentre(node, x, y);
         game->touchDown(x, y);
         step();
         game->touchUp(x, y);

@@ -23,10 +23,8 @@ class FlowRender : public OffscreenRoundTest {
   protected:
     void tapNode(eng::Node* node) {
         ASSERT_NE(node, nullptr);
-        const float x =
-            (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
-        const float y =
-            (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
+        float x = 0.f, y = 0.f;
+        SpriteManager::getSpriteAbsCentre(node, x, y);
         float vx = 0.f, vy = 0.f;
         SceneData::designToView(x, y, vx, vy);
         eng::Director::getInstance()->handleTouch(0, 0, vx, vy);

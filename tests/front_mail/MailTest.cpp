@@ -70,10 +70,8 @@ class MailTest : public ::testing::Test {
     }
     bool tap(eng::Node* node) {
         if (node == nullptr || !SpriteManager::isVisibleSprite(node)) return false;
-        const float x =
-            (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
-        const float y =
-            (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
+        float x = 0.f, y = 0.f;
+        SpriteManager::getSpriteAbsCentre(node, x, y);
         touch(0, x, y);
         frames(1);
         touch(2, x, y);

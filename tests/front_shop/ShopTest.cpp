@@ -81,10 +81,8 @@ class ShopTest : public ::testing::Test {
     // A finger on the node's centre, lifted a frame later; false when the node is not shown.
     bool tap(eng::Node* node) {
         if (node == nullptr || !SpriteManager::isVisibleSprite(node)) return false;
-        const float x =
-            (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
-        const float y =
-            (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
+        float x = 0.f, y = 0.f;
+        SpriteManager::getSpriteAbsCentre(node, x, y);
         game->touchDown(x, y);
         frames(1);
         game->touchUp(x, y);

@@ -55,21 +55,16 @@ bool RoundScreen::stepUntil(SceneField* round, int state, int limit) {
     return round->getRoundState() == state;
 }
 
-void RoundScreen::centre(eng::Node* node, float& x, float& y) {
-    x = (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
-    y = (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
-}
-
 void RoundScreen::press(eng::Node* node) {
     float x = 0.f, y = 0.f;
-    centre(node, x, y);
+    SpriteManager::getSpriteAbsCentre(node, x, y);
     mGame->touchDown(x, y);
     mGame->step();
 }
 
 void RoundScreen::release(eng::Node* node) {
     float x = 0.f, y = 0.f;
-    centre(node, x, y);
+    SpriteManager::getSpriteAbsCentre(node, x, y);
     mGame->touchUp(x, y);
     mGame->step();
 }

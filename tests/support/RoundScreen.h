@@ -33,8 +33,6 @@ class RoundScreen {
     // Steps until the round is in `state`, at most `limit` frames; true when it got there.
     bool stepUntil(SceneField* round, int state, int limit);
 
-    // The centre of a node's rectangle on the screen.
-    static void centre(eng::Node* node, float& x, float& y);
     void press(eng::Node* node);    // finger down on it, one frame
     void release(eng::Node* node);  // finger up on it, one frame
     // Press and release; false (no touch) when the node is null or not visible.

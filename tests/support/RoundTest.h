@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "sprite/SpriteManager.h"
 #include "support/RoundScreen.h"
 
 class RoundTest : public ::testing::Test {
@@ -23,7 +24,7 @@ class RoundTest : public ::testing::Test {
 
     SceneField* enter(int course, int mission, int hole = 0) { return screen->enter(course, mission, hole); }
     bool stepUntil(SceneField* round, int state, int limit) { return screen->stepUntil(round, state, limit); }
-    static void centre(eng::Node* node, float& x, float& y) { RoundScreen::centre(node, x, y); }
+    static void centre(eng::Node* node, float& x, float& y) { SpriteManager::getSpriteAbsCentre(node, x, y); }
     void press(eng::Node* node) { screen->press(node); }
     void release(eng::Node* node) { screen->release(node); }
     void tap(eng::Node* node) {

@@ -44,7 +44,6 @@ constexpr float kClubStepPoints = 32.f;
 constexpr int kFingerId = 30;
 
 using FingerTouch::isShown;
-const auto centreOf = FingerTouch::centre;
 
 eng::Node* firstShown(eng::Node* const* nodes, int count) {
     for (int i = 0; i < count; ++i)
@@ -558,7 +557,7 @@ bool AutoPlayer::tap(eng::Node* node) {
 bool AutoPlayer::touchDown(eng::Node* node, bool hold) {
     if (mFinger.down || !isShown(node)) return false;
     float x = 0.f, y = 0.f;
-    centreOf(node, x, y);
+    SpriteManager::getSpriteAbsCentre(node, x, y);
     return touchDownAt(x, y, hold);
 }
 

@@ -10,11 +10,6 @@ bool isShown(eng::Node* node) {
     return node != nullptr && SpriteManager::isVisibleSprite(node);
 }
 
-void centre(eng::Node* node, float& x, float& y) {
-    x = (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
-    y = (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
-}
-
 bool deliver(int phase, int finger, float x, float y) {
     eng::Director* d = eng::Director::getInstance();
     if (d == nullptr) return false;

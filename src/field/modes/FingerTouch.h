@@ -10,8 +10,6 @@ class Node;
 namespace FingerTouch {
 // Whether the node shows on the screen (it and all its ancestors visible).
 bool isShown(eng::Node* node);
-// The centre of the node's rectangle on the screen, design points.
-void centre(eng::Node* node, float& x, float& y);
 // One touch: phase 0 down, 1 move, 2 up, at (x, y) in design points. False without a Director.
 bool deliver(int phase, int finger, float x, float y);
 }  // namespace FingerTouch

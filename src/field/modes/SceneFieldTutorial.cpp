@@ -550,8 +550,8 @@ void SceneFieldTutorial::setHandTouchSprite(eng::Node* node, bool show, float se
         mHand->setVisible(false);
         return;
     }
-    const float x = (SpriteManager::getSpriteAbsLeft(node) + SpriteManager::getSpriteAbsRight(node)) / 2.f;
-    const float y = (SpriteManager::getSpriteAbsBottom(node) + SpriteManager::getSpriteAbsTop(node)) / 2.f;
+    float x = 0.f, y = 0.f;
+    SpriteManager::getSpriteAbsCentre(node, x, y);
     setHandTouchDown(x, y, seconds, false);
 }
 

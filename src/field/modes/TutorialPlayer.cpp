@@ -198,7 +198,7 @@ bool TutorialPlayer::tapFree(SceneFieldTutorial* t) {
 bool TutorialPlayer::tap(eng::Node* node, bool hold) {
     if (!isShown(node)) return false;
     float x = 0.f, y = 0.f;
-    FingerTouch::centre(node, x, y);
+    SpriteManager::getSpriteAbsCentre(node, x, y);
     return touchDownAt(x, y, hold);
 }
 
