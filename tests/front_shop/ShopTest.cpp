@@ -479,7 +479,7 @@ TEST_F(ShopTest, CaddieBoughtWithDiaIsSelectedAndTheDiaChangeTold) {
     // Too few dia: the message opens, no shop is offered, nothing changes.
     ASSERT_TRUE(tap(caddies->getCardButton(3, CharBasePopup::BTN_BUY)));
     ASSERT_TRUE(yes());
-    EXPECT_TRUE(PopupManager::mPopup->isOpenPopup(caddies, 11));
+    EXPECT_TRUE(PopupManager::mPopup->isOpenPopup(caddies, 13));
     EXPECT_EQ(data->getDias(), 5);
     EXPECT_EQ(data->getStateCaddie(3), 0);
 }

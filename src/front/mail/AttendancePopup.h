@@ -1,6 +1,7 @@
 #pragma once
 
 #include "front/BasePopup.h"
+#include "sprite/SpriteAnimater.h"
 
 class GameData;
 
@@ -12,7 +13,8 @@ class AttendancePopup : public BasePopup {
     static constexpr int KIND = 19;
     static constexpr int CNT_DAY = 7;
     static constexpr int CNT_WEEK = 4;
-    static constexpr int TAG_STAMP = 99;
+    // The stamp's zoom runs as the animater's tagged action; the card waits for it to end.
+    static constexpr int TAG_STAMP = SpriteAnimater::TAG_ACTION;
 
     AttendancePopup();
     static bool chkOpen() { return !sOpened; }

@@ -222,7 +222,6 @@ void CharBasePopup::scrollItemList(float dx) {
 
 void CharBasePopup::endScrollscrollItemList() {
     moveRow(kFirstX - GAP * mFirst, true);
-    mRowX = kFirstX - GAP * mFirst;
 }
 
 void CharBasePopup::setSelectItem(int id) {

@@ -17,7 +17,7 @@ namespace {
 GameData* sData = nullptr;  // borrowed; the one profile of the run
 constexpr int kChannelAnalytics = 30;
 constexpr int kTypeNoGold = 14;
-constexpr int kTypeNoDia = 11;
+constexpr int kTypeNoDia = 13;  // "Insufficient Dia.", as every dia check says it
 constexpr int kTypeTooMany = 4;
 }  // namespace
 

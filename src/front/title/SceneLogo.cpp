@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "front/Popup.h"
 #include "front/PopupManager.h"
+#include "front/shop/OptionPopup.h"
 #include "front/title/SceneLogoTexts.h"
 #include "scene/BaseLayer.h"
 #include "screen/SceneData.h"
@@ -192,29 +193,19 @@ int SceneLogo::getLangFlagFrame() const {
     return mSpriteLangFlag != nullptr ? SpriteManager::getTileIndex(mSpriteLangFlag) : -1;
 }
 
-namespace {
-void saveOptions() {
-    if (GameUtil::mOption == nullptr) return;
-    char buffer[128];
-    int size = 0;
-    GameUtil::mOption->getSaveData(buffer, size);
-    IOUtilBinary::saveData(OptionDatas::SAVE_FILE, buffer, size);
-}
-}  // namespace
-
 void SceneLogo::setLanguage() {
     const int chosen = sLangChosen;
     const int current = TextTables::normalize(TextTables::getLanguage());
     if (chosen < 0 || chosen == current) {
         // The same language: only a choice never saved is written.
-        if (GameUtil::mOption == nullptr || GameUtil::mOption->getLang() < 0) saveOptions();
+        if (GameUtil::mOption == nullptr || GameUtil::mOption->getLang() < 0) OptionPopup::saveOptionData();
         return;
     }
     SpriteManager::setTileIndex(mSpriteLangFlag, chosen);
     TextTables::setLanguage(chosen);
     SpriteManager::changeText(mSpriteLangText, SceneLogoTexts::getLanguageWord(chosen));
     SpriteManager::changeText(mSpriteLangPopText, SceneLogoTexts::getLanguageWord(chosen));
-    saveOptions();
+    OptionPopup::saveOptionData();
     if (mSpriteLangPopOK != nullptr) {
         mSpriteTouch.removeSprite(mSpriteLangPopOK);
         mSpriteLangPopOK->removeFromParentAndCleanup(true);

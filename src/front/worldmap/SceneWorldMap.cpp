@@ -18,6 +18,7 @@
 #include "front/mail/MailBoxPopup.h"
 #include "front/mission/SpriteMissionInfo.h"
 #include "front/shop/ShopPopups.h"
+#include "front/shop/ShopCommon.h"
 #include "front/shop/ShopTables.h"
 #include "front/worldmap/WorldMapTables.h"
 #include "scene/BaseLayer.h"
@@ -392,16 +393,11 @@ void SceneWorldMap::callbackPopup(int kind, int event, int value, int, int) {
         if (m->isPopup(6) && mUnlockPage > 0) {
             const int field = mUnlockPage - 1;
             const int price = getFieldPrice(field);
-            const int lang = TextTables::getLanguage();
-            if (sGameData != nullptr && PopupManager::mPopup != nullptr &&
-                PopupManager::mPopup->chkCntValue(13, this, sGameData->getDias(), -price, 999999999,
-                                                  WorldMapTables::getDiaName(lang), "999,999,999"))
+            if (sGameData != nullptr && ShopCommon::chkMoney(this, ShopTables::PRICE_DIA, price))
                 openFieldDia(field, price);
-        } else if (m->isPopup(MINI_TRAINING) && sGameData != nullptr && PopupManager::mPopup != nullptr) {
-            const int lang = TextTables::getLanguage();
-            if (PopupManager::mPopup->chkCntValue(14, this, sGameData->getCoins(), -mTraining.price, 999999999,
-                                                  ShopTables::getCoinsWord(lang), "999,999,999"))
-                startTraining();
+        } else if (m->isPopup(MINI_TRAINING) && sGameData != nullptr &&
+                   ShopCommon::chkMoney(this, ShopTables::PRICE_COINS, mTraining.price)) {
+            startTraining();
         }
     }
 }

@@ -198,7 +198,7 @@ class SceneWorldMap : public SceneBase {
     void popPanel();
     int getTopPanel() const { return mCntPanel > 0 ? mPanels[mCntPanel - 1] : 0; }
 
-    // ---- shop hooks: the shared shops are not built yet; each records what it was asked ----
+    // ---- shop hooks: what the map's buttons open (the last one is kept for the tests) ----
     enum ShopHook : int {
         HOOK_NONE = 0,
         HOOK_COIN_SHOP,

@@ -75,7 +75,6 @@ void SceneWorldMap::createMissionPop() {
     if (mSpriteMissionLayer == nullptr) return;
     SpriteManager::createLayerColor(mSpriteMissionLayer, 0x80000000u, W(), H(), true);
     eng::Node* root = mSpriteMissionLayer;
-    char buf[64];
 
     // Player panel.
     mSpritePlayerPanel =
@@ -152,7 +151,6 @@ void SceneWorldMap::createMissionPop() {
             SpriteManager::createEgSprite(c, "world_btn_play_stroke.png", 335.f, 34.f, false);
         if (mSpritePlateStroke != nullptr) mSpritePlateStroke->setScale(0.5f);
     }
-    (void)buf;
 
     // Mission list.
     mSpriteMissionList = SpriteManager::createEgNode(root, listX(), H() - 110.f, 393.f, 110.f, true);
@@ -370,7 +368,7 @@ void SceneWorldMap::selectItemPopMissionItemSel(int slot) {
     mSelectItem = slot;
     if (mSpriteItemFrame != nullptr) SpriteManager::setSpritePosX(mSpriteItemFrame, kSlotX[slot]);
     const int lang = TextTables::getLanguage();
-    SpriteManager::changeText(mSpriteItemName, WorldMapTables::getItemName(slot, lang));
+    SpriteManager::changeText(mSpriteItemName, Item::getItemName(Item::KIND_CONSUMABLE, slot, lang));
     SpriteManager::changeText(mSpriteItemDesc, WorldMapTables::getItemDesc(slot, lang));
 }
 

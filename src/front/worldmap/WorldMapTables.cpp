@@ -36,19 +36,12 @@ constexpr int32_t kPricesStored[WorldMapTables::CNT_FIELD] = {
     Scramble::value<int32_t>(0), Scramble::value<int32_t>(30), Scramble::value<int32_t>(50),
     Scramble::value<int32_t>(80), Scramble::value<int32_t>(120)};
 
-const char* const kItemNames[4][WorldMapTables::CNT_CONSUMABLE] = {
-    {"파워 주스", "멀리건", "몬스터 제거"},
-    {"POWER JUICE", "MULLIGAN", "DELETE MONSTER"},
-    {"パワージュース", "マリガン", "モンスター消去"},
-    {"能量果汁", "重打", "清除怪物"},
-};
 const char* const kItemDescs[4][WorldMapTables::CNT_CONSUMABLE] = {
     {"비거리 +50% 증가", "벌타 없이 다시 칠 수 있어요.", "몬스터를 없애 줘요."},
     {"Adds +50% driving distance", "It allows a penalty-free stroke.", "It eliminates monsters."},
     {"飛距離 +50%", "ペナルティなしで打ち直せます。", "モンスターを消します。"},
     {"擊球距離 +50%", "可以無罰桿重打。", "消除怪物。"},
 };
-const char* const kDia[4] = {"다이아", "Dia", "ダイアモンド", "鑽石"};
 const char* const kHole[4] = {"홀", "Hole", "ホール", "洞"};
 const char* const kPlaytime[4] = {"플레이 시간:  ", "Playtime:  ", "プレイ時間:  ", "遊戲時間:  "};
 const char* const kScore[4] = {"스코어", "Score", "スコア", "分數"};
@@ -62,9 +55,7 @@ constexpr TEXT_TABLE_ word(const char* name, const char* const (&t)[4]) {
 }
 constexpr TEXT_TABLE_ kTables[] = {
     table("world map field names", kFieldNames),
-    table("item selection names", kItemNames),
     table("item selection texts", kItemDescs),
-    word("world map dia word", kDia),
     word("continue: hole", kHole),
     word("continue: playtime", kPlaytime),
     word("continue: score", kScore),
@@ -91,17 +82,10 @@ int WorldMapTables::getFieldPrice(int field) {
     return inField(field) ? Scramble::value(kPricesStored[field]) : 0;
 }
 
-const char* WorldMapTables::getItemName(int slot, int lang) {
-    return slot >= 0 && slot < CNT_CONSUMABLE ? kItemNames[TextTables::normalize(lang)][slot] : "";
-}
-
 const char* WorldMapTables::getItemDesc(int slot, int lang) {
     return slot >= 0 && slot < CNT_CONSUMABLE ? kItemDescs[TextTables::normalize(lang)][slot] : "";
 }
 
-const char* WorldMapTables::getDiaName(int lang) {
-    return kDia[TextTables::normalize(lang)];
-}
 const char* WorldMapTables::getWordHole(int lang) {
     return kHole[TextTables::normalize(lang)];
 }

@@ -20,11 +20,8 @@ class WorldMapTables {
     static const char* getFieldName(int field, int lang);
     // Dia price of a field's unlock (0: it opens by progress only). Stored scrambled.
     static int getFieldPrice(int field);
-    // Name and description of consumable `slot` in `lang`.
-    static const char* getItemName(int slot, int lang);
+    // Description of consumable `slot` in `lang` (its name is the catalogue's).
     static const char* getItemDesc(int slot, int lang);
-    // The currency word "Dia" in `lang`.
-    static const char* getDiaName(int lang);
     // The words of the continue text: "Hole", "Playtime:  ", "Score".
     static const char* getWordHole(int lang);
     static const char* getWordPlaytime(int lang);
