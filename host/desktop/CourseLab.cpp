@@ -126,6 +126,9 @@ bool CourseLab::addReport(const std::string& text, int level, const std::vector<
 }
 
 void CourseLab::finish(std::vector<LabHole>& holes) {
+    // Holes are kept by their number: those before the range asked for were never played.
+    holes.erase(std::remove_if(holes.begin(), holes.end(), [](const LabHole& h) { return h.hole == 0; }),
+                holes.end());
     for (LabHole& hole : holes) {
         double best = 1e9;
         for (LabHoleLevel& l : hole.levels) {

@@ -142,15 +142,16 @@ elseif(MODE STREQUAL "replay")
 elseif(MODE STREQUAL "lab")
   file(MAKE_DIRECTORY "${DIR}")
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${GOLF} --lab --course 0
-                  --runs 2 --levels 10,90 --holes 1-2 --report "${DIR}/lab.json" --plot "${DIR}/lab.png"
+                  --runs 2 --levels 10,90 --holes 2-3 --report "${DIR}/lab.json" --plot "${DIR}/lab.png"
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0 OR NOT out MATCHES "lab: 4/4 rounds played" OR NOT out MATCHES "\n   2   [345] \\|")
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "lab: 4/4 rounds played" OR NOT out MATCHES "\n   3   [345] \\|")
     message(FATAL_ERROR "the lab failed (exit ${rc}):\n${out}\n${err}")
   endif()
   file(READ "${DIR}/lab.json" report)
   string(JSON holes LENGTH "${report}" holes)
   string(JSON levels LENGTH "${report}" holes 1 levels)
   string(JSON played GET "${report}" holes 1 levels 1 played)
+  # Holes 2-3 only: no empty row stands for the hole not played.
   if(NOT holes EQUAL 2 OR NOT levels EQUAL 2 OR NOT played EQUAL 2)
     message(FATAL_ERROR "the lab's report lacks holes or levels:\n${report}")
   endif()
