@@ -9,6 +9,7 @@ float clampVolume(float v) {
 }  // namespace
 
 void RecordingAudioEngine::record(const char* name, const std::string& path, int id, float value, bool loop) {
+    if (!mKeepCalls) return;
     Call c;
     c.name = name;
     c.path = path;

@@ -43,6 +43,8 @@ class RecordingAudioEngine : public AudioEngine {
     // Calls with that name.
     int countCalls(const std::string& name) const;
     void clearCalls() { mCalls.clear(); }
+    // Off: the calls act on the state above but are not kept (a long run nobody inspects).
+    void setKeepCalls(bool keep) { mKeepCalls = keep; }
     const std::string& getMusicPath() const { return mMusicPath; }
     bool isEnded() const { return mEnded; }
 
@@ -50,6 +52,7 @@ class RecordingAudioEngine : public AudioEngine {
     void record(const char* name, const std::string& path = "", int id = 0, float value = 0.f,
                 bool loop = false);
     std::vector<Call> mCalls;
+    bool mKeepCalls = true;
     float mEffectsVolume = 1.f;
     float mMusicVolume = 1.f;
     bool mMusicPlaying = false;

@@ -393,7 +393,9 @@ bool teeOfCourse(GalleryRun& run, int course, bool entered) {
             SceneField* r = run.round();
             if (r != nullptr && r->isOpenEventPopup() && r->getElapsedTime() > 2.0)
                 run.tap(SceneField::mSpriteEventPopBtnNo);
-            return roundIn(run, SceneField::STATE_AIM) && !r->isOpenEventPopup();
+            // The tap runs frames: the round is read again after it.
+            r = run.round();
+            return r != nullptr && r->getRoundState() == SceneField::STATE_AIM && !r->isOpenEventPopup();
         },
         kSceneLimit);
     if (seen) run.settle(30);
@@ -543,7 +545,8 @@ bool noticeDurability(GalleryRun& run) {
     d->setItem(Item::KIND_CLUB, 1, 10);
     d->equipItem(Item::KIND_CLUB, 1);
     if (!run.enter(SceneManager::SCENE_FIELD, {2, -1, 0, 0})) return false;
-    const bool seen = run.until([&run] { return run.round()->isOpenNoticePop(); }, kSceneLimit);
+    const bool seen =
+        run.until([&run] { return run.round() != nullptr && run.round()->isOpenNoticePop(); }, kSceneLimit);
     if (seen) run.settle(20);
     d->equipItem(Item::KIND_CLUB, 0);
     return seen;
@@ -554,12 +557,17 @@ bool noticeDurability(GalleryRun& run) {
 bool betResult(GalleryRun& run) {
     if (GameData* d = SceneBase::sGameData) d->addCoins(1000);
     if (!run.enter(SceneManager::SCENE_FIELD, {1, -1, 0, 0})) return false;
-    if (!run.until([&run] { return run.round()->isOpenEventPopup() && run.round()->getElapsedTime() > 2.0; },
-                   kSceneLimit) ||
-        !run.tap(SceneField::mSpriteEventPopBtnTry) || run.round()->isOpenEventPopup())
+    const auto betOffered = [&run] {
+        SceneField* r = run.round();
+        return r != nullptr && r->isOpenEventPopup() && r->getElapsedTime() > 2.0;
+    };
+    if (!run.until(betOffered, kSceneLimit) || !run.tap(SceneField::mSpriteEventPopBtnTry) ||
+        run.round() == nullptr || run.round()->isOpenEventPopup())
         return false;
     startAutoplay(run, 0, 0);
-    const bool seen = run.until([&run] { return run.round()->isOpenEventRsltPopup(); }, kPlayLimit);
+    // A hole in one wins the bet and the round ends on the map: then the row is not reached.
+    const bool seen =
+        run.until([&run] { return run.round() != nullptr && run.round()->isOpenEventRsltPopup(); }, kPlayLimit);
     if (seen) run.settle(kOpening);
     return seen;
 }

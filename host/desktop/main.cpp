@@ -20,6 +20,7 @@
 #include "core/GameUtil.h"
 #include "data/GameData.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
 #include "engine/render/NullRenderer.h"
@@ -330,6 +331,13 @@ int main(int argc, char** argv) {
     if (window) std::cout << "golf: built without the SDL backend; running headless\n";
     window = false;
 #endif
+    if (!audio) {
+        // Headless, sounds change only the engine's state: nothing inspects the calls of a run.
+        auto quiet = std::make_unique<eng::RecordingAudioEngine>();
+        quiet->setKeepCalls(false);
+        eng::AudioEngine::setInstance(quiet.get());
+        audio = std::move(quiet);
+    }
 
     std::cout << "golf: " << (window ? "window" : "headless") << ", writable directory " << saveDir
               << ", assets " << assets << "\n";
