@@ -155,7 +155,7 @@ class Node : public Ref {
     // Draws the subtree through the Director's renderer: children z < 0, then draw(), then the
     // rest. Uses the renderer's matrix stack (its top is this node's world transform meanwhile).
     virtual void visit();
-    // Draws the node itself. Default: nothing.
+    // Draws the node itself. Default: nothing. It changes no state: frames nobody sees skip it.
     virtual void draw(Renderer* renderer, const Mat& transform);
 
   protected:

@@ -350,7 +350,13 @@ void BallDirectGuide::draw(eng::Renderer* renderer, const eng::Mat& transform) {
         BallFlyTail::addSegment(mVertices, a.x, a.y, b.x, b.y, w, c);
     }
     BallFlyTail::drawSegments(renderer, transform, mVertices);
-    mDashPhase += 30.f * SceneData::DURATION;
-    // The dash test only needs the phase modulo the dash period beyond the drawn length.
-    if (mDashPhase > 1.0e6f) mDashPhase = std::fmod(mDashPhase, 15.f) + 15.f * 20.f;
+}
+
+void BallDirectGuide::visit() {
+    if (isVisible()) {
+        mDashPhase += 30.f * SceneData::DURATION;
+        // The dash test only needs the phase modulo the dash period beyond the drawn length.
+        if (mDashPhase > 1.0e6f) mDashPhase = std::fmod(mDashPhase, 15.f) + 15.f * 20.f;
+    }
+    eng::Node::visit();
 }

@@ -83,6 +83,9 @@ class BallDirectGuide : public eng::Node, public b2ContactListener {
     void contactBall() { mContact = true; }
     void setVisible(bool visible) override;
     void draw(eng::Renderer* renderer, const eng::Mat& transform) override;
+    // The dashes run on in every shown frame, drawn or not, so a picture taken after unseen
+    // frames shows them where a watched run would.
+    void visit() override;
 
     void BeginContact(b2Contact*) override {}
     void EndContact(b2Contact*) override {}

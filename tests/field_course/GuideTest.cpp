@@ -140,8 +140,8 @@ TEST_F(GuideWorld, ABankWithinTenStepsGivesTheShortPhysicalPath) {
     EXPECT_FLOAT_EQ(guide->getShownAngle(), 15.f);
     EXPECT_FALSE(guide->getGuideBall()->IsEnabled());
 
-    // Dashes: with phase 16, segment 1 (rising) is a red dash, segment 2 plain white; the phase
-    // then runs on at 30 segments a second.
+    // Dashes: with phase 16, segment 1 (rising) is a red dash, segment 2 plain white; drawing
+    // leaves the phase alone (unseen frames skip it), a frame's visit runs it on at 30 a second.
     guide->setDashPhase(16.f);
     SceneData::DURATION = 1.f / 60.f;
     CapturingRenderer r;
@@ -153,6 +153,8 @@ TEST_F(GuideWorld, ABankWithinTenStepsGivesTheShortPhysicalPath) {
     EXPECT_EQ(red.b, 0);
     EXPECT_EQ(white.g, 255);
     EXPECT_EQ(white.b, 255);
+    EXPECT_FLOAT_EQ(guide->getDashPhase(), 16.f);
+    guide->visit();
     EXPECT_FLOAT_EQ(guide->getDashPhase(), 16.5f);
 
     groundBox(world, 260.f, 300.f, 600.f, 4);  // a wall 60 px ahead
