@@ -14,6 +14,7 @@ struct HudView {
     float expStarShown = -1.f;  // x of its star
     float flyDstShown = -1.f;   // metres written above the flying ball
     int scoreBoardShown = -1;   // revision of the score texts in the result popup's cells
+    int powerPercentShown = -1; // the running power gauge's percentage
 
     void reset() { *this = HudView(); }
 };

@@ -414,10 +414,17 @@ void SceneField::setGaugeUI() {
     if (mSpriteAccsGaugeBG != nullptr) mSpriteAccsGaugeBG->setVisible(mCtrlMode == 1);
     if (mSpriteTxtPerPower != nullptr) {
         mSpriteTxtPerPower->setVisible(running);
-        if (running) {
-            char percent[16];
-            std::snprintf(percent, sizeof percent, "%d%%", static_cast<int>(power * 100.f + 0.5f));
-            SpriteManager::changeText(mSpriteTxtPerPower, percent);
+        // While the gauges run it follows them; from the swing on it keeps the shot's power rate,
+        // which setShotGaugeRate wrote.
+        const int percent = static_cast<int>(power * 100.f + 0.5f);
+        const bool live = mCurState->mState == STATE_GAUGE_POWER || mCurState->mState == STATE_GAUGE_ACCURACY;
+        if (live && percent != mHudView.powerPercentShown) {
+            mHudView.powerPercentShown = percent;
+            char text[16];
+            std::snprintf(text, sizeof text, "%d%%", percent);
+            SpriteManager::changeText(mSpriteTxtPerPower, text);
+        } else if (!live) {
+            mHudView.powerPercentShown = -1;
         }
     }
     if (mSpriteTxtPerAccuracy != nullptr) mSpriteTxtPerAccuracy->setVisible(!running);

@@ -55,6 +55,12 @@ TEST_F(ShotRate, GaugeRateWritesBothPercentagesTruncated) {
     r->setShotGaugeRate(1.1f, 0.f);
     EXPECT_EQ(text(SceneField::mSpriteTxtPerPower), "110%");
     EXPECT_EQ(text(SceneField::mSpriteTxtPerAccuracy), "0%");
+    // Through the swing the HUD keeps the shot's rate instead of the gauge's own fill.
+    r->setBallState(SceneField::STATE_SWING, false);
+    r->setShotGaugeRate(0.856f, 0.999f);
+    game->step(2);
+    EXPECT_EQ(text(SceneField::mSpriteTxtPerPower), "85%");
+    EXPECT_TRUE(shown(SceneField::mSpriteTxtPerPower));
 }
 
 // A drive shows the lie where it came to rest.
