@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "engine/core/Director.h"
 #include "host/desktop/InputRecording.h"
@@ -13,7 +14,7 @@ class InputRecordingTest : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("golf-recording-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ("golf-recording-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
     }

@@ -179,7 +179,7 @@ namespace {
 bool installBitmapFonts() {
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::path dir = fs::temp_directory_path(ec) / "golf_sprite_bmfont";
+    fs::path dir = testart::processDir("golf_sprite_bmfont");
     fs::create_directories(dir / "fonts", ec);
     std::vector<uint8_t> page = testart::makePng(8, 8);
     for (const char* base : {"font0", "font0_outline"}) {
@@ -222,7 +222,7 @@ TEST(BitmapText, SizeFontAndAlignmentFollowTheConvention) {
 TEST(BitmapText, TheBoxIsMeasuredOnTheScreen) {
     SceneData::reset();
     ASSERT_TRUE(installBitmapFonts());
-    for (const auto [box, lines] : {std::pair{20.f, size_t{1}}, std::pair{10.f, size_t{2}}}) {
+    for (const auto& [box, lines] : {std::pair{20.f, size_t{1}}, std::pair{10.f, size_t{2}}}) {
         auto* l = dynamic_cast<eng::Label*>(
             SpriteManager::createTextSpriteBMPFont(nullptr, "AAAAAA", 0, 0, box, 0, 20, 0xFFFFFFFFu, 1, true));
         ASSERT_NE(l, nullptr);

@@ -32,7 +32,7 @@ void writeSkeleton(const std::filesystem::path& dir) {
 
 TEST(SkeletonSprite, LoadsAnimatesAndReportsFlipChanges) {
     SceneData::reset();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "golf_sprite_skeleton";
+    std::filesystem::path dir = testart::processDir("golf_sprite_skeleton");
     writeSkeleton(dir);
     eng::FileUtils::getInstance()->addSearchPath(dir.string() + "/");
     eng::Node* root = eng::Node::create();
@@ -56,7 +56,7 @@ TEST(SkeletonSprite, LoadsAnimatesAndReportsFlipChanges) {
 // Several skeletons made against one atlas already loaded share it instead of reading it again.
 TEST(SkeletonSprite, SharesAnAtlasAlreadyLoaded) {
     SceneData::reset();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "golf_sprite_skeleton_atlas";
+    std::filesystem::path dir = testart::processDir("golf_sprite_skeleton_atlas");
     writeSkeleton(dir);
     eng::FileUtils::getInstance()->addSearchPath(dir.string() + "/");
     std::string error;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
@@ -97,12 +98,29 @@ inline std::vector<uint8_t> makePng(int w, int h, int claimW = 0, int claimH = 0
 }
 
 // A temporary asset folder with "fonts/GodoB.ttf" = the system CJK font, on the search path.
+// A scratch folder of this test process, removed when it exits: tests of other processes (and
+// of other trees on the machine) write theirs at the same time.
+inline std::filesystem::path processDir(const std::string& name) {
+    struct Made {
+        std::vector<std::filesystem::path> dirs;
+        ~Made() {
+            std::error_code ec;
+            for (const auto& d : dirs) std::filesystem::remove_all(d, ec);
+        }
+    };
+    static Made made;
+    std::error_code ec;
+    std::filesystem::path dir = std::filesystem::temp_directory_path(ec) / (name + "." + std::to_string(::getpid()));
+    made.dirs.push_back(dir);
+    return dir;
+}
+
 inline bool installFont() {
     const char* sys = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::exists(sys)) return false;
-    fs::path dir = fs::temp_directory_path(ec) / "golf_sprite_assets";
+    fs::path dir = processDir("golf_sprite_assets");
     fs::create_directories(dir / "fonts", ec);
     fs::path font = dir / "fonts" / "GodoB.ttf";
     if (!fs::exists(font)) fs::create_symlink(sys, font, ec);
