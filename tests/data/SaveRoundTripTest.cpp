@@ -62,13 +62,17 @@ TEST_F(SaveRoundTrip, RandomOptionsAndInvitationsSurviveSaveAndLoad) {
         source.setPlayMusic(bit());
         source.setVibrate(bit());
         source.setNotice(bit());
-        TextTables::setLanguage(random_profile::between(random, 0, 3));
+        const int language = random_profile::between(random, 0, 3);
+        TextTables::setLanguage(language);
         int size = 0;
         char* bytes = source.getSaveData(nullptr, size);
         ASSERT_EQ(size, 24);
         ASSERT_TRUE(OptionDatas::chkSaveData(bytes, size)) << "case " << n;
+        // The language is the game's, not the record's: another one stands until the load.
+        TextTables::setLanguage((language + 1) % 4);
         OptionDatas back;
         back.setLoadData(bytes, size);
+        ASSERT_EQ(TextTables::getLanguage(), language) << n;
         int again = 0;
         char* resaved = back.getSaveData(nullptr, again);
         ASSERT_EQ(std::vector<char>(resaved, resaved + again), std::vector<char>(bytes, bytes + size)) << n;

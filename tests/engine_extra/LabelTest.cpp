@@ -9,6 +9,7 @@
 #include "engine/scene/FontFace.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Texture2D.h"
+#include "support/Requires.h"
 
 using eng::Label;
 using eng::TextHAlignment;
@@ -20,7 +21,7 @@ class LabelTest : public engtest::ExtraFixture {
   protected:
     void SetUp() override {
         ExtraFixture::SetUp();
-        if (cjkFontPath().empty()) GTEST_SKIP() << "fonts-wqy-microhei is not installed";
+        GOLF_REQUIRE(!cjkFontPath().empty(), "fonts-wqy-microhei is not installed");
         // The game opens the collection under its own .ttf name.
         std::filesystem::create_directories(dir() + "/fonts");
         std::filesystem::create_symlink(cjkFontPath(), dir() + "/fonts/GodoB.ttf");

@@ -485,11 +485,7 @@ TEST_F(MatchRound, ComputerMissedSwingCountsAndItAddressesTheBallAgain) {
 
 TEST_F(MatchRound, ComputerMissedSwingIsItsOwnStateAndItsWaitRunsTheHoleClock) {
     // No round state shares a bit with it, so neither an equality nor a mask test confuses them.
-    for (int bit = 0; bit < 31; ++bit) {
-        const int s = 1 << bit;
-        if (s > SceneField::STATE_NEXT_HOLE) break;
-        EXPECT_EQ(s & SceneFieldAI_RT::STATE_AI_MISSED, 0) << s;
-    }
+    static_assert((SceneFieldAI_RT::STATE_AI_MISSED & (2 * SceneField::STATE_NEXT_HOLE - 1)) == 0);
     SceneFieldAI_RT* r = enter(0, -1, 0);
     ASSERT_NE(r, nullptr);
     ASSERT_TRUE(untilAim(r));
@@ -503,7 +499,6 @@ TEST_F(MatchRound, ComputerMissedSwingIsItsOwnStateAndItsWaitRunsTheHoleClock) {
         game->step();
     }
     ASSERT_EQ(r->getStateOf(1), SceneFieldAI_RT::STATE_AI_MISSED);
-    EXPECT_NE(r->getStateOf(1), SceneField::STATE_FLY_OB);
     EXPECT_NE(r->getRoundState(), SceneField::STATE_FLY_OB);
     const float t0 = r->getHoleResult(-1, 1)->getTimes();
     game->step();

@@ -26,6 +26,7 @@
 #include "scene/SceneBase.h"
 #include "sprite/SpriteManager.h"
 #include "support/HeadlessGame.h"
+#include "support/Requires.h"
 
 class FlowTest : public ::testing::Test {
   public:
@@ -63,9 +64,9 @@ class FlowTest : public ::testing::Test {
         GameUtil::setRandomSeed(kSeed);
     }
     void SetUp() override {
-        if (!eng::FileUtils::getInstance()->isFileExist(assetDir() + "/worldmap0.plist") &&
-            !std::getenv("GOLF_BUILD_DIR"))
-            GTEST_SKIP() << "no generated assets";
+        GOLF_REQUIRE(eng::FileUtils::getInstance()->isFileExist(assetDir() + "/worldmap0.plist") ||
+                         std::getenv("GOLF_BUILD_DIR") != nullptr,
+                     "no generated assets");
     }
     void TearDown() override {
         GameUtil::setSleep({});

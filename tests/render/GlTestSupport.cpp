@@ -14,6 +14,7 @@
 #include "engine/render/gles2/Gles2Renderer.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
+#include "support/Requires.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -68,7 +69,7 @@ std::string cjkFontPath() {
 void OffscreenTest::SetUp() {
     pinGlDriver();
     std::string reason;
-    if (!SdlGlContext::offscreenAvailable(&reason)) GTEST_SKIP() << "no GLES 2 context: " << reason;
+    GOLF_REQUIRE(SdlGlContext::offscreenAvailable(&reason), "no GLES 2 context: " << reason);
     SdlRunnerOptions options;
     options.offscreen = true;
     options.width = kWidth;

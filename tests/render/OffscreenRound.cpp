@@ -17,11 +17,12 @@
 #include "engine/scene/TextureCache.h"
 #include "field/SceneField.h"
 #include "scene/SceneManager.h"
+#include "support/Requires.h"
 
 void OffscreenRoundTest::SetUp() {
     eng::test::pinGlDriver();
     std::string reason;
-    if (!eng::SdlGlContext::offscreenAvailable(&reason)) GTEST_SKIP() << "no GLES 2 context: " << reason;
+    GOLF_REQUIRE(eng::SdlGlContext::offscreenAvailable(&reason), "no GLES 2 context: " << reason);
     const char* build = std::getenv("GOLF_BUILD_DIR");
     buildDir = build != nullptr ? build : ".";
     const std::string suite = ::testing::UnitTest::GetInstance()->current_test_suite()->name();

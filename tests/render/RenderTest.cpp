@@ -25,6 +25,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/Texture2D.h"
 #include "engine/scene/TextureCache.h"
+#include "support/Requires.h"
 
 namespace eng {
 namespace test {
@@ -188,7 +189,7 @@ TEST_F(RenderScene, SpritesRotationGrayScissorStencilAndAdditiveParticle) {
 
 TEST_F(RenderScene, LabelsInKoreanAndEnglishPutInkInsideTheirBoxOnly) {
     const std::string font = cjkFontPath();
-    if (font.empty()) GTEST_SKIP() << "fonts-wqy-microhei is not installed";
+    GOLF_REQUIRE(!font.empty(), "fonts-wqy-microhei is not installed");
     struct Case {
         const char* text;
         float x, y;

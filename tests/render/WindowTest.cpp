@@ -14,6 +14,7 @@
 #include "engine/render/gles2/Gles2Renderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "support/Requires.h"
 
 namespace eng {
 namespace test {
@@ -96,7 +97,7 @@ class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         pinGlDriver();
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+        GOLF_REQUIRE(std::getenv("DISPLAY") != nullptr, "no display (run under xvfb-run)");
         const char* argv[] = {"golf", "--window", "400x240"};
         SdlRunnerOptions options;
         std::string error;

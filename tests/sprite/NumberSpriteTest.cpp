@@ -14,6 +14,7 @@
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
 #include "sprite/TestFrames.h"
+#include "support/Requires.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ class LabelTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SceneData::reset();
-        if (!testart::installFont()) GTEST_SKIP() << "no system CJK font";
+        GOLF_REQUIRE(testart::installFont(), "no system CJK font");
     }
     void TearDown() override { testart::resetWorld(); }
 };
