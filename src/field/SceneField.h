@@ -121,6 +121,9 @@ class SceneField : public SceneBase, public b2ContactListener {
     static float mTPointX, mTPointY, mTPointDX, mTPointDY;
     static int mCtrlMode;    // 1 two-stage, 0 one-stage (putter), -1 unset
     static float mAddGauge;  // gauge widths per second, signed
+    // How far the power gauge moves in one frame for this player (the putter's moves a fixed
+    // share a frame); the autoplays stop it by the same step.
+    static float getPowerGaugeStep(const Player* p);
     static int mCntSpin;
     static bool sClubSelect;
     static int sTypeShotAcc;  // 0 putter, 1 missed, 2 normal, 3 good, 4 nice

@@ -9,6 +9,10 @@
 #include "front/shop/BallShopPopup.h"
 #include "front/shop/ClubShopPopup.h"
 #include "front/shop/ShopPopups.h"
+#include "front/shop/CaddiePopup.h"
+#include "front/shop/CoinShop.h"
+#include "front/shop/GolferPopup.h"
+#include "front/shop/ItemShopPopup.h"
 
 namespace {
 bool isEquipmentShop(int kind) {
@@ -21,7 +25,8 @@ void SceneField::openShopPopup(BasePopup* shop, int arg) {
 }
 
 bool SceneField::callbackPopupShops(int kind, int event) {
-    const bool shop = kind == 10 || kind == 11 || kind == 12 || kind == 13 || isEquipmentShop(kind);
+    const bool shop = kind == CoinShop::KIND || kind == GolferPopup::KIND || kind == CaddiePopup::KIND ||
+                      kind == ItemShopPopup::KIND || isEquipmentShop(kind);
     if (!shop) return false;
     if (event != POPUP_EVENT_CLOSE) {
         // Something was bought, repaired or selected: the HUD follows the profile.

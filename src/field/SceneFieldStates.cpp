@@ -508,10 +508,15 @@ bool SceneField::initActDropBall() {
     return true;
 }
 
+float SceneField::getPowerGaugeStep(const Player* p) {
+    constexpr float kPutterStep = 0.0125f;  // of the gauge's speed, a frame
+    return mAddGauge * (p != nullptr && p->isPutter() ? kPutterStep : SceneData::DURATION);
+}
+
 void SceneField::actPowerGauge() {
     Player* p = mCurPlayer;
     if (p == nullptr) return;
-    p->power += mAddGauge * (p->isPutter() ? 0.0125f : SceneData::DURATION);
+    p->power += getPowerGaugeStep(p);
     setGaugePower(false);
 }
 

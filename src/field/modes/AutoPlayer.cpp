@@ -324,7 +324,7 @@ ShotPlan AutoPlayer::computerPlan(SceneField* round, Player* p) {
 void AutoPlayer::gaugePower(SceneField* round) {
     Player* p = SceneField::mCurPlayer;
     if (!mPlanned) return;  // a gauge this player did not start
-    const float step = SceneField::mAddGauge * (p->isPutter() ? 0.0125f : SceneData::DURATION);
+    const float step = SceneField::getPowerGaugeStep(p);
     const float next = std::min(1.f, p->power + step);
     if (!stopNow(p->power, next, mPlan.power)) return;
     if (round->getCtrlMode() == 0) {

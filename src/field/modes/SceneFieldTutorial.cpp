@@ -21,12 +21,12 @@
 #include "sprite/JSprite.h"
 #include "sprite/SpriteAnimater.h"
 #include "sprite/SpriteManager.h"
+#include "data/Sound.h"
 
 namespace {
 constexpr float kNoX = -999.f;
 constexpr float kZoomSpeed = 120.f;  // per second
 constexpr float kZoomLow = 20.f, kZoomHigh = 600.f;
-constexpr int kSoundSpin = 41;
 constexpr float kSwipeRound = 0.8f;  // seconds of one round of the hand's swipe
 
 bool shown(const eng::Node* n) {
@@ -420,7 +420,7 @@ void SceneFieldTutorial::actiontutorial() {
             mSpinSoundTimer += SceneData::DURATION;
             if (mSpinSoundTimer >= kSwipeRound) {
                 mSpinSoundTimer = 0.f;
-                playSound(kSoundSpin);
+                playSound(SND_SPIN);
             }
             break;
         }

@@ -309,12 +309,13 @@ const char* SceneFieldTutorial::getLine(int language, int step) {
 }
 
 void SceneFieldTutorial::getFailureLine(JString& out, int language, bool putt, int targetMin, int targetMax) {
-    std::string text = kFailure[TextTables::normalize(language)][putt ? 1 : 0];
-    if (!putt) {
-        std::string target = std::to_string(targetMin);
-        if (targetMin != targetMax) target += "m ~ " + std::to_string(targetMax);
-        const std::string::size_type at = text.find("##");
-        if (at != std::string::npos) text.replace(at, 2, target);
+    out = kFailure[TextTables::normalize(language)][putt ? 1 : 0];
+    if (putt) return;
+    JString target(targetMin, false);
+    if (targetMin != targetMax) {
+        target.addString("m ~ ");
+        target.addString(targetMax, false);
     }
-    out = text.c_str();
+    const char* values[1] = {target.getChars()};
+    out.replaceStrs("##", values, 1);
 }

@@ -94,7 +94,7 @@ void TutorialPlayer::update(SceneBase* scene) {
             if (t->getRoundState() != SceneField::STATE_AIM) touchUp();
             return;
         }
-        const float step = SceneField::mAddGauge * 0.0125f;
+        const float step = SceneField::getPowerGaugeStep(p);
         if (p != nullptr && mTest >= 0 && stopNow(p->power, std::min(1.f, p->power + step), mPower[mTest]))
             touchUp();
         return;
@@ -172,7 +172,7 @@ void TutorialPlayer::shoot(SceneFieldTutorial* t) {
     if (!mShotStarted || mTest < 0) return;
     const float target = mPower[mTest];
     if (state == SceneField::STATE_GAUGE_POWER) {
-        const float step = SceneField::mAddGauge * (p->isPutter() ? 0.0125f : SceneData::DURATION);
+        const float step = SceneField::getPowerGaugeStep(p);
         if (!stopNow(p->power, std::min(1.f, p->power + step), target)) return;
         if (t->getCtrlMode() == 0) return;  // the held putter is released below
         tap(SceneField::mSpriteShotBtn, false);
