@@ -57,20 +57,15 @@ void Gles2Batch::addMappedQuads(const V2F_C4B_T2F* corners, int count, const Pix
     noteBox(box);
 }
 
-bool Gles2Batch::addTriangles(const V2F_C4B* vertices, int count, const uint16_t* indices, int indexCount,
-                              const Mat& m, const PixelBox& box) {
+bool Gles2Batch::addTriangles(const V2F_C4B_T2F* vertices, int count, const uint16_t* indices, int indexCount,
+                              const PixelBox& box) {
     if (indices) {
         for (int i = 0; i < indexCount; ++i) {
             if (indices[i] >= count) return false;
         }
     }
     const auto base = static_cast<uint16_t>(vertices_.size());
-    for (int i = 0; i < count; ++i) {
-        V2F_C4B_T2F v;
-        v.vertex = m.apply(vertices[i].vertex);
-        v.color = vertices[i].color;
-        vertices_.push_back(v);
-    }
+    vertices_.insert(vertices_.end(), vertices, vertices + count);
     if (indices) {
         const int whole = indexCount - indexCount % 3;
         for (int i = 0; i < whole; ++i) indices_.push_back(static_cast<uint16_t>(base + indices[i]));

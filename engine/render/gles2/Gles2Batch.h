@@ -66,11 +66,11 @@ class Gles2Batch {
     // Appends `count` quads of one command whose corners (bl, br, tl, tr each) are already in
     // window pixels; `box` is the command's box.
     void addMappedQuads(const V2F_C4B_T2F* corners, int count, const PixelBox& box);
-    // Appends untextured vertices mapped through `m` and a triangle list over them: `indices`
-    // (each < count) or, when null, the vertices in order. False when an index is out of range;
-    // nothing is appended then.
-    bool addTriangles(const V2F_C4B* vertices, int count, const uint16_t* indices, int indexCount,
-                      const Mat& m, const PixelBox& box);
+    // Appends untextured vertices already in window pixels and a triangle list over them:
+    // `indices` (each < count) or, when null, the vertices in order. False when an index is out of
+    // range; nothing is appended then.
+    bool addTriangles(const V2F_C4B_T2F* vertices, int count, const uint16_t* indices, int indexCount,
+                      const PixelBox& box);
 
     const std::vector<V2F_C4B_T2F>& vertices() const { return vertices_; }
     const std::vector<uint16_t>& indices() const { return indices_; }

@@ -376,16 +376,6 @@ Gles2Renderer::ProgramRecord* Gles2Renderer::resolveProgram(const GLProgram* pro
 
 // ---- drawing ----
 
-namespace {
-
-PixelBox commandBox(const V2F_C4B* vertices, int count, const Mat& m) {
-    PixelBox box;
-    for (int i = 0; i < count; ++i) box.add(m.apply(vertices[i].vertex));
-    return box;
-}
-
-}  // namespace
-
 Gles2Batch* Gles2Renderer::batchFor(const Gles2BatchKey& key, const ProgramRecord* program, size_t vertexCount,
                                     const PixelBox& box) {
     // Drawing a command ahead of the batches after its own is safe only when none of them
@@ -428,9 +418,9 @@ void Gles2Renderer::drawQuads(const QuadCommand& cmd) {
     if (cmd.texture && key.texture == 0) return;  // texture not uploaded in this context
     // Each corner is mapped once, for the command's box and for the batch alike.
     const size_t corners = static_cast<size_t>(cmd.quadCount) * 4u;
-    if (mappedCorners_.size() < corners) mappedCorners_.resize(corners);  // grows to the largest command
+    if (mapped_.size() < corners) mapped_.resize(corners);  // grows to the largest command
     PixelBox box;
-    V2F_C4B_T2F* out = mappedCorners_.data();
+    V2F_C4B_T2F* out = mapped_.data();
     for (int i = 0; i < cmd.quadCount; ++i) {
         for (const V2F_C4B_T2F* corner : {&cmd.quads[i].bl, &cmd.quads[i].br, &cmd.quads[i].tl, &cmd.quads[i].tr}) {
             *out = *corner;
@@ -444,7 +434,7 @@ void Gles2Renderer::drawQuads(const QuadCommand& cmd) {
     for (int first = 0; first < cmd.quadCount; first += perBatch) {
         const int count = std::min(perBatch, cmd.quadCount - first);
         Gles2Batch* batch = batchFor(key, p, static_cast<size_t>(count) * 4u, box);
-        batch->addMappedQuads(mappedCorners_.data() + static_cast<size_t>(first) * 4u, count, box);
+        batch->addMappedQuads(mapped_.data() + static_cast<size_t>(first) * 4u, count, box);
     }
 }
 
@@ -459,10 +449,19 @@ void Gles2Renderer::drawTriangles(const TrianglesCommand& cmd) {
     Gles2BatchKey key;
     key.program = p->name;
     key.blend = cmd.blend;
-    const PixelBox box = commandBox(cmd.vertices, cmd.vertexCount, cmd.transform);
-    Gles2Batch* batch = batchFor(key, p, static_cast<size_t>(cmd.vertexCount), box);
-    if (!batch->addTriangles(cmd.vertices, cmd.vertexCount, cmd.indices, cmd.indices ? cmd.indexCount : 0,
-                             cmd.transform, box)) {
+    // Mapped once, for the command's box and its batch alike.
+    const size_t count = static_cast<size_t>(cmd.vertexCount);
+    if (mapped_.size() < count) mapped_.resize(count);
+    PixelBox box;
+    for (size_t i = 0; i < count; ++i) {
+        V2F_C4B_T2F& v = mapped_[i];
+        v = V2F_C4B_T2F();
+        v.vertex = cmd.transform.apply(cmd.vertices[i].vertex);
+        v.color = cmd.vertices[i].color;
+        box.add(v.vertex);
+    }
+    Gles2Batch* batch = batchFor(key, p, count, box);
+    if (!batch->addTriangles(mapped_.data(), cmd.vertexCount, cmd.indices, cmd.indices ? cmd.indexCount : 0, box)) {
         ENG_ASSERT(false, "triangle index out of range");
     }
 }

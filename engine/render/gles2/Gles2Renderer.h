@@ -114,7 +114,7 @@ class Gles2Renderer : public Renderer {
     static constexpr size_t kLookBack = 16;  // batches a command may be drawn ahead of
     std::vector<Gles2Batch> batches_;
     std::vector<size_t> batchPrograms_;  // record of each batch's program
-    std::vector<V2F_C4B_T2F> mappedCorners_;  // the command being added, in window pixels
+    std::vector<V2F_C4B_T2F> mapped_;  // the command being added, in window pixels
     size_t batchCount_ = 0;
     size_t lookBack_ = kLookBack;
     std::vector<TextureRecord> textures_;  // handle = generation << 32 | (index + 1)
