@@ -39,7 +39,8 @@ class JourneyPlayer {
         int level = 0;
         bool known = false;
     };
-    enum Phase : int { PHASE_TITLE, PHASE_MAP, PHASE_ROUND, PHASE_BACK, PHASE_DONE };
+    // Before the round (the title, the map), in it, back on the map after it, finished.
+    enum Phase : int { PHASE_BEFORE_ROUND, PHASE_ROUND, PHASE_BACK, PHASE_DONE };
 
     explicit JourneyPlayer(const Options& options);
 
@@ -51,7 +52,6 @@ class JourneyPlayer {
     // Ends the visit from outside (a frame limit ran out); `reason` becomes the stop reason.
     void abandon(const std::string& reason) { stop(reason, false); }
     bool isWaitingForTicket() const { return mRound.isWaitingForTicket(); }
-    int getPhase() const { return mPhase; }
     // Scene ids in the order they were shown.
     const std::vector<int>& scenes() const { return mScenes; }
     // The profile when the world map first showed it, and at the end.
@@ -80,7 +80,7 @@ class JourneyPlayer {
     AutoPlayer mRound;
     TutorialPlayer mTutorial;
     bool mTutorialSeen = false;
-    int mPhase = PHASE_TITLE;
+    int mPhase = PHASE_BEFORE_ROUND;
     bool mFinished = false;
     bool mComplete = false;
     std::string mStopReason;
@@ -95,6 +95,5 @@ class JourneyPlayer {
     // A swipe: remaining moves and the step per move.
     int mDragMoves = 0;
     float mDragStep = 0.f;
-    bool mRoundSeen = false;
     int mLastScene = -1;
 };

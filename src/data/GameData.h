@@ -109,6 +109,7 @@ class GameData {
     // ---- profile ----
     int getClearTutorial() const { return mClearTutorial.get(); }
     void setClearTutorial(int bits);
+    static constexpr int TUTORIAL_BIT_ROUND = 4;  // the mark of a finished tutorial round
     void addClearTutorial(int bits) { setClearTutorial(getClearTutorial() | bits); }
     bool isClearTutorial(int bits) const;
     int getLevel() const { return mLevel.get(); }

@@ -97,7 +97,7 @@ void PlaceholderScene::touchUp(TOUCH_DATA&) {
     if (mSceneID == SceneManager::SCENE_TUTORIAL && sGameData != nullptr &&
         sGameData->getMissionState(0, 0) == 0) {
         sGameData->setMissionState(0, 0, 1);
-        sGameData->addClearTutorial(4);
+        sGameData->addClearTutorial(GameData::TUTORIAL_BIT_ROUND);
     }
     requestChangeScene(nextOf(mSceneID));
 }

@@ -2,10 +2,11 @@
 
 #include "scene/SceneBase.h"
 
-// PLACEHOLDER for the tutorial round until it is built (and for any scene in shell tests): shows
-// the scene's name and moves on with a tap (title -> world map -> round -> world map). It keeps
-// the save rules of the scenes it stands for: the title never saves, the world map loads the
-// profile; leaving the tutorial's stand-in opens the first mission as the finished tutorial does.
+// A stand-in for any scene in shell tests and the debug command that asks for them (the game's
+// own factory makes every real scene): shows the scene's name and moves on with a tap (title ->
+// world map -> round -> world map). It keeps the save rules of the scenes it stands for: the
+// title never saves, the world map loads the profile; leaving the tutorial's stand-in opens the
+// first mission as the finished tutorial does.
 class PlaceholderScene : public SceneBase {
   public:
     enum : int { STATE_SHOW = 1 };

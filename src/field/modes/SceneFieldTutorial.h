@@ -32,7 +32,7 @@ class SceneFieldTutorial : public SceneField {
         EVENT_SUCCESS = 4096,
     };
     static constexpr int CNT_LINE = 64;
-    static constexpr int TUTORIAL_BIT_ROUND = 4;  // the profile's mark of a finished tutorial
+    static constexpr int TUTORIAL_BIT_ROUND = GameData::TUTORIAL_BIT_ROUND;
     static constexpr int TAG_HAND = 99;
     static constexpr int MAIL_REWARD = 2;
     static constexpr int REWARD_KIND = 8, REWARD_ID = 1, REWARD_COUNT = 3;  // three mulligans
