@@ -60,7 +60,7 @@ void BM_PopupFrame(benchmark::State& state) {
     auto frame = [&] {
         game.step();
         PopupManager::doActionPopups(&owner);
-        MailPopups::doAction(&owner);
+        PopupManager::doActionPopups(&owner);
     };
     for (int i = 0; i < 120; ++i) frame();  // opened, rows made, the stamp landed
     BasePopup* open = which == CLUB_SHOP   ? PopupManager::mClubShopPopup

@@ -182,7 +182,6 @@ bool CommandLine::parse(int argc, const char* const argv[], DesktopOptions& out,
             if (!value(v)) return false;
             if (!toInt(v, 0, 4, n)) return error = "bad --course value (0-4): " + std::string(v), false;
             out.course = static_cast<int>(n);
-            out.hasCourse = true;
         } else if (a == "--hole") {
             if (!value(v)) return false;
             if (!toInt(v, 1, 18, n)) return error = "bad --hole value (1-18): " + std::string(v), false;

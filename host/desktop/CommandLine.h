@@ -35,7 +35,6 @@ struct DesktopOptions {
     int labRuns = 20;
     std::vector<int> labLevels{10, 50, 90};
     std::string plot;
-    bool hasCourse = false;
     std::string login;   // how the desktop host answers the login (DesktopHost::LoginMode names; "" ok)
 
     static constexpr int DEFAULT_HEADLESS_FRAMES = 600;

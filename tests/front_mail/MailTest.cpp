@@ -65,7 +65,7 @@ class MailTest : public ::testing::Test {
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             game->step();
-            MailPopups::doAction(&owner);
+            PopupManager::doActionPopups(&owner);
         }
     }
     bool tap(eng::Node* node) {
@@ -81,7 +81,7 @@ class MailTest : public ::testing::Test {
     // The world map hands its touches to these popups first.
     void touch(int action, float x, float y) {
         TOUCH_DATA t{action, 0, x, y, 0};
-        MailPopups::onTouch(t);
+        PopupManager::onTouchPopups(t);
     }
     void openReady() {
         MailPopups::openMailBox(&owner);
@@ -189,11 +189,11 @@ TEST_F(MailTest, WithoutAListTheCoverStaysAndTheCloseButtonComesAfterFiveSeconds
     EXPECT_EQ(owner.lists, 1);
     EXPECT_TRUE(box->getCover()->isVisible());
     EXPECT_FALSE(box->getCloseButton()->isVisible());
-    EXPECT_TRUE(MailPopups::keyBack());
+    EXPECT_TRUE(PopupManager::keyBackPopups());
     EXPECT_TRUE(box->isOpenPopup(nullptr));  // the back key waits for the close button
     frames(5 * 60);
     EXPECT_TRUE(box->getCloseButton()->isVisible());
-    MailPopups::keyBack();
+    PopupManager::keyBackPopups();
     EXPECT_FALSE(box->isOpenPopup(nullptr));
     EXPECT_EQ(data->getSizeMailBox(), 1);  // an unseen mail stays
 }
@@ -221,7 +221,7 @@ TEST_F(MailTest, AttendanceWeeksAndStamps) {
         frames(20);
         ASSERT_TRUE(card->getStamp(c.index % 7)->isVisible());
         EXPECT_GT(card->getStamp(c.index % 7)->getScale(), 1.f);
-        EXPECT_TRUE(MailPopups::keyBack());
+        EXPECT_TRUE(PopupManager::keyBackPopups());
         EXPECT_TRUE(card->isOpenPopup(nullptr));
         frames(60);
         EXPECT_NEAR(card->getStamp(c.index % 7)->getScale(), 1.f, 0.01f);

@@ -42,7 +42,7 @@ class ShopRender : public OffscreenRoundTest {
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             PopupManager::doActionPopups(&owner);
-            MailPopups::doAction(&owner);
+            PopupManager::doActionPopups(&owner);
             frame();
         }
     }

@@ -56,32 +56,6 @@ void openAttendance(PopupOwner* owner, int index) {
     if (sAttendance != nullptr) sAttendance->openPopup(owner, index);
 }
 
-bool onTouch(TOUCH_DATA& touch) {
-    for (BasePopup* p : {static_cast<BasePopup*>(sMailBox), static_cast<BasePopup*>(sAttendance)}) {
-        if (p != nullptr && p->isOpenPopup(nullptr)) {
-            p->onTouchEvent(touch);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool keyBack() {
-    for (BasePopup* p : {static_cast<BasePopup*>(sMailBox), static_cast<BasePopup*>(sAttendance)}) {
-        if (p != nullptr && p->isOpenPopup(nullptr)) {
-            p->keyBackClicked();
-            return true;
-        }
-    }
-    return false;
-}
-
-void doAction(PopupOwner* owner) {
-    for (BasePopup* p : {static_cast<BasePopup*>(sMailBox), static_cast<BasePopup*>(sAttendance)}) {
-        if (p != nullptr && p->isOpenPopup(owner)) p->doAction();
-    }
-}
-
 void destroy() {
     PopupManager::mMailBoxPopup = nullptr;
     PopupManager::mAttendancePopup = nullptr;

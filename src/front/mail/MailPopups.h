@@ -2,7 +2,6 @@
 // The world map's mailbox and attendance card: made once (the map's loading) and installed in the
 // popup manager's slots, which route the scene's touches, back key and frames to them like the
 // shared popups'. The instances live for the run.
-struct TOUCH_DATA;
 class AttendancePopup;
 class GameData;
 class MailBoxPopup;
@@ -21,11 +20,6 @@ AttendancePopup* getAttendance();
 void openMailBox(PopupOwner* owner);
 // `index` from GameData::chkAttendance (-1: nothing today, the card is not asked again this run).
 void openAttendance(PopupOwner* owner, int index);
-// For an owner that is not a scene (the scenes go through the popup manager): true when an open
-// one took the touch or the key; the step of those `owner` opened.
-bool onTouch(TOUCH_DATA& touch);
-bool keyBack();
-void doAction(PopupOwner* owner);
 // Deletes the instances (the nodes stay with the scene graph).
 void destroy();
 }  // namespace MailPopups
