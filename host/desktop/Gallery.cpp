@@ -18,6 +18,7 @@
 #include "app/JourneyPlayer.h"
 #include "app/NativeEntries.h"
 #include "core/GameUtil.h"
+#include "data/GameBaseData.h"
 #include "data/GameData.h"
 #include "data/Item.h"
 #include "data/MissionData.h"
@@ -40,6 +41,7 @@
 #include "front/title/SceneLogo.h"
 #include "front/worldmap/SceneWorldMap.h"
 #include "host/desktop/DesktopHost.h"
+#include "host/desktop/InputRecording.h"
 #include "scene/SceneBase.h"
 #include "scene/SceneManager.h"
 #include "sprite/SpriteManager.h"
@@ -49,7 +51,6 @@ extern char** environ;
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
-constexpr long long kFrameUS = 16667;
 constexpr long long kSeed = 19;
 constexpr int kFinger = 29;  // none of the window's mouse fingers nor the autoplays'
 // Frames an entry may take to come (the visit's steps are long: the tutorial, a whole hole).
@@ -58,7 +59,6 @@ constexpr int kPlayLimit = 60 * 60 * 8;
 // Frames a popup is left to play its opening before its picture.
 constexpr int kOpening = 45;
 
-const char* const kLanguageCodes[4] = {"KO", "EN", "JA", "ZH"};
 const char* const kLanguageFolders[4] = {"ko", "en", "ja", "zh"};
 const char* const kLanguageNames[4] = {"Korean", "English", "Japanese", "Chinese"};
 
@@ -93,7 +93,7 @@ class GalleryRun {
     // One frame: the driver's touches, the host's answers, the engine's frame (drawn or not).
     void frame(bool draw = false) {
         if (mDriver) mDriver(scene());
-        mClockUS += kFrameUS;
+        mClockUS += kVirtualFrameUS;
         mHost->update();
         mRunner.renderer()->setDrawingSkipped(!draw);
         eng::Director::getInstance()->mainLoop(kFrame);
@@ -671,7 +671,7 @@ bool GalleryRun::open(std::string& error) {
         return gmtime_r(&t, &out) != nullptr;
     });
     const int lang = mOptions.lang >= 0 && mOptions.lang < 4 ? mOptions.lang : 1;
-    NativeEntries::setPhoneInfo("", "", kLanguageCodes[lang]);
+    NativeEntries::setPhoneInfo("", "", GameBaseData::languageCode(lang));
     NativeEntries::setGameVersion(__DATE__, "1.0", false, false);
     if (!NativeEntries::nativeInit(mOptions.width, mOptions.height))
         return error = "the game did not start", false;

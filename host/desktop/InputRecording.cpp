@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr long long kFrameUS = 16667;
 constexpr int kMaxTouches = 16;
 constexpr size_t kMaxStartValues = 16;
 
@@ -62,7 +61,7 @@ void InputRecorder::host(int foreground) {
 }
 
 void InputRecorder::clockAtFrameStart(long long clockUS) {
-    if (mHaveClock && clockUS == mLastClockUS + kFrameUS) {
+    if (mHaveClock && clockUS == mLastClockUS + kVirtualFrameUS) {
         mLastClockUS = clockUS;
         return;
     }

@@ -22,6 +22,9 @@
 
 #include "field/modes/ShotPlanner.h"
 
+// A frame of the virtual clock (recordings, headless runs, the gallery), microseconds: 1/60 s.
+constexpr long long kVirtualFrameUS = 16667;
+
 struct RecordedInput {
     enum Kind { INPUT, HOST, CLOCK };
     Kind kind = INPUT;

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <ctime>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "app/JourneyPlayer.h"
 #include "app/NativeEntries.h"
 #include "core/GameUtil.h"
+#include "data/GameBaseData.h"
 #include "data/GameData.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioEngine.h"
@@ -52,17 +52,8 @@ namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 
-int languageIndex(const char* code) {
-    static const char* const codes[4] = {"KO", "EN", "JA", "ZH"};
-    for (int i = 0; i < 4; ++i) {
-        if (std::strcmp(code, codes[i]) == 0) return i;
-    }
-    return 1;
-}
-
 const char* phoneLanguage(int lang) {
-    static const char* const codes[4] = {"KO", "EN", "JA", "ZH"};
-    if (lang >= 0 && lang <= 3) return codes[lang];
+    if (lang >= 0 && lang <= 3) return GameBaseData::languageCode(lang);
     const char* env = std::getenv("LANG");
     const std::string l = env != nullptr ? env : "";
     if (l.rfind("ko", 0) == 0) return "KO";
@@ -124,7 +115,7 @@ int runGallery(const DesktopOptions& options) {
     GalleryOptions go;
     go.dir = options.gallery;
     go.assets = options.assets.empty() ? std::string(GOLF_DEFAULT_ASSETS) : options.assets;
-    go.lang = options.allLanguages ? -1 : options.lang >= 0 ? options.lang : languageIndex(phoneLanguage(-1));
+    go.lang = options.allLanguages ? -1 : options.lang >= 0 ? options.lang : GameBaseData::languageFromCode(phoneLanguage(-1));
     go.width = options.width;
     go.height = options.height;
     std::string missing;
@@ -380,7 +371,7 @@ int main(int argc, char** argv) {
     int count = 0;
     const bool started = session.replaying() ? session.startRequest(request, count)
                                              : CommandLine::startRequest(options, request, count);
-    if (!session.begin(options, request, count, languageIndex(language), virtualUS, error)) {
+    if (!session.begin(options, request, count, GameBaseData::languageFromCode(language), virtualUS, error)) {
         std::cerr << "golf: " << error << "\n";
         return 2;
     }
@@ -475,7 +466,7 @@ int main(int argc, char** argv) {
                 ticketNotice = false;
             }
         }
-        if (virtualClock) virtualUS += 16667;
+        if (virtualClock) virtualUS += kVirtualFrameUS;
         session.clock(frame, virtualUS);
         host.update();
         session.frameSlot(frame, 1);
@@ -515,7 +506,7 @@ int main(int argc, char** argv) {
             }
             // Only a window is left here (offscreen went above): it keeps the frame's pace.
             if (!runner.step(kFrame)) break;
-            last += std::chrono::microseconds(16667);
+            last += std::chrono::microseconds(kVirtualFrameUS);
             const auto now = std::chrono::steady_clock::now();
             if (last > now)
                 std::this_thread::sleep_until(last);

@@ -12,6 +12,11 @@ void GAT_DATA_::set(const char* aCategory, const char* aAction, const char* aLab
     value = aValue;
 }
 
+const char* GameBaseData::languageCode(int lang) {
+    static const char* const codes[4] = {"KO", "EN", "JA", "ZH"};
+    return lang >= 0 && lang < 4 ? codes[lang] : codes[1];
+}
+
 int GameBaseData::languageFromCode(const char* code) {
     if (code == nullptr) return 1;
     if (std::strcmp(code, "KO") == 0) return 0;

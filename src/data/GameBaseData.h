@@ -23,4 +23,6 @@ class GameBaseData {
     // Language index from the phone's language code: exact, case-sensitive "KO", "JA", "ZH";
     // anything else (null included) is English.
     static int languageFromCode(const char* code);
+    // The phone's code of language index `lang` ("KO", "EN", "JA", "ZH"); English out of range.
+    static const char* languageCode(int lang);
 };

@@ -226,7 +226,7 @@ TEST_P(HudPictures, BetPopupYellowOnDark) {
     r->openEventPopup();
     for (int i = 0; i < 30; ++i) frame();
     drawAndSave("bet");
-    auto yellow = [](int r, int g, int b) { return r > 200 && g > 200 && b < 90; };
+    auto yellow = [](int red, int green, int blue) { return red > 200 && green > 200 && blue < 90; };
     for (eng::Node* text : {SceneField::mSpriteTxtEventPopRwd, SceneField::mSpriteTxtEventPopPrice}) {
         ASSERT_NE(text, nullptr);
         EXPECT_GT(count(text, yellow), 40);
