@@ -252,7 +252,7 @@ void Label::renderTrueType() {
 
 namespace {
 
-// One unwrapped line of ASCII: laid out straight from the bytes, with no temporaries, so a number
+// One line of ASCII: laid out straight from the bytes, with no temporaries, so a number
 // that changes every frame allocates nothing once the label's buffers have grown.
 bool isPlainLine(const std::string& text) {
     for (char ch : text)
@@ -262,7 +262,7 @@ bool isPlainLine(const std::string& text) {
 
 }  // namespace
 
-void Label::layoutBitmapLine() {
+bool Label::layoutBitmapLine() {
     const BitmapFont& font = *mBitmapFont;
     // The pen as the shared layout moves it: kerning against the previous kept character ('\r' is
     // dropped), and trailing spaces neither drawn nor counted in the width.
@@ -283,12 +283,16 @@ void Label::layoutBitmapLine() {
         pen += advance;
         prev = cp;
     }
+    // A line wider than its box wraps: the shared layout does that.
+    const float box = mDimensions.width;
+    if (box > 0 && width > box) return false;
     mLineCount = 1;
     mLineWidths.clear();
     mLineWidths.push_back(width);
     const float lineHeight = static_cast<float>(font.getLineHeight());
-    const float boxWidth = width;
+    const float boxWidth = box > 0 ? box : width;
     const float boxHeight = lineHeight;
+    const float left = alignedX(mHAlignment, boxWidth, width);
     mGlyphQuads.clear();
     mGlyphPages.clear();
     pen = 0;
@@ -306,10 +310,11 @@ void Label::layoutBitmapLine() {
         const float penX = pen;
         pen += static_cast<float>(c->xAdvance);
         if (c->width == 0 || c->height == 0) continue;
-        pushGlyph(*c, penX, boxHeight);
+        pushGlyph(*c, left + penX, boxHeight);
     }
     refreshGlyphColors();
     setContentSize(Size(boxWidth, boxHeight));
+    return true;
 }
 
 void Label::pushGlyph(const BitmapFont::Char& c, float x, float lineTop) {
@@ -340,10 +345,7 @@ void Label::pushGlyph(const BitmapFont::Char& c, float x, float lineTop) {
 }
 
 void Label::layoutBitmapFont() {
-    if (mDimensions.width <= 0 && isPlainLine(mText)) {
-        layoutBitmapLine();
-        return;
-    }
+    if (isPlainLine(mText) && layoutBitmapLine()) return;
     const BitmapFont& font = *mBitmapFont;
     const std::u32string text = UnicodeText::utf8ToCodePoints(mText);
     const std::vector<TextLayout::Line> lines = TextLayout::layout(

@@ -84,7 +84,9 @@ class Label : public Sprite {
     void relayout();
     void renderTrueType();
     void layoutBitmapFont();
-    void layoutBitmapLine();
+    // One line of plain text that fits its box (or has none), with no temporaries; false, and
+    // nothing changed, when it would wrap.
+    bool layoutBitmapLine();
     void pushGlyph(const BitmapFont::Char& c, float x, float lineTop);
     void refreshGlyphColors();
 

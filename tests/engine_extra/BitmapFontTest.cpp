@@ -123,6 +123,23 @@ TEST_F(BitmapFontTest, LabelLaysOutGlyphQuadsWithKerningAndWrapping) {
     EXPECT_EQ(label->getLineCount(), 1);
     EXPECT_FLOAT_EQ(label->getLineWidths()[0], 20);
 
+    // A line that fits its box is laid out as the shared layout does (that one takes the text
+    // with a character outside ASCII, unknown to the font and so without a glyph): the same box
+    // and glyphs, centred alike.
+    Label* fast = Label::createWithBMFont("fonts/t.fnt", "01", eng::TextHAlignment::CENTER, 40);
+    Label* shared = Label::createWithBMFont("fonts/t.fnt", "01\xc3\xa9", eng::TextHAlignment::CENTER, 40);
+    ASSERT_NE(fast, nullptr);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(fast->getContentSize(), shared->getContentSize());
+    eng::NullRenderer a, b;
+    fast->draw(&a, eng::Mat::IDENTITY);
+    shared->draw(&b, eng::Mat::IDENTITY);
+    ASSERT_EQ(a.getRecords().size(), 1u);
+    ASSERT_EQ(b.getRecords().size(), 1u);
+    EXPECT_EQ(a.getRecords()[0].count, 2);
+    EXPECT_FLOAT_EQ(a.getRecords()[0].worldBounds.getMinX(), b.getRecords()[0].worldBounds.getMinX());
+    EXPECT_FLOAT_EQ(a.getRecords()[0].worldBounds.getMinX(), 11.f);  // (40 - 20) / 2 + xoffset 1
+
     EXPECT_EQ(Label::createWithBMFont("fonts/none.fnt", "1"), nullptr);
     writeFile("fonts/nopage.fnt",
               "common lineHeight=20 base=16 scaleW=64 scaleH=32\npage id=0 file=\"gone.png\"\n");
