@@ -250,9 +250,11 @@ bool Gles2Renderer::uploadTexture(uintptr_t& handle, const uint8_t* rgba8888, in
         ENG_LOG("gles2: texture of %dx%d exceeds the GL limit of %d", width, height, maxSize);
         return false;
     }
-    flush();
     TextureRecord* r = recordFor(textures_, handle, generation_);
     const bool reuse = r != nullptr;
+    // Only batches that draw the texture being replaced must go first; a new texture's name is in
+    // none (a deleted one's batches were drawn when it was deleted).
+    if (reuse && segmentUses(r->name, 0)) flush();
     GLuint name = r ? r->name : 0;
     if (!reuse) {
         glGenTextures(1, &name);
