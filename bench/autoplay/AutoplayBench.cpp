@@ -30,7 +30,6 @@ void BM_AutoplayCourse(benchmark::State& state) {
     for (auto _ : state) {
         HeadlessGame game(options);
         if (unseen) {
-            game.renderer()->setRecording(false);
             game.renderer()->setDrawingSkipped(true);
             game.renderer()->setPixelsWanted(false);
         }

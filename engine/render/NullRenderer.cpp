@@ -40,7 +40,7 @@ struct Bounds {
 }  // namespace
 
 void NullRenderer::drawQuads(const QuadCommand& cmd) {
-    if (!cmd.quads || cmd.quadCount <= 0 || !mRecording) return;
+    if (!cmd.quads || cmd.quadCount <= 0 || isDrawingSkipped()) return;
     mRecords.emplace_back();
     Record& r = mRecords.back();
     r.kind = Kind::QUAD;
@@ -64,7 +64,7 @@ void NullRenderer::drawQuads(const QuadCommand& cmd) {
 }
 
 void NullRenderer::drawTriangles(const TrianglesCommand& cmd) {
-    if (!cmd.vertices || cmd.vertexCount <= 0 || !mRecording) return;
+    if (!cmd.vertices || cmd.vertexCount <= 0 || isDrawingSkipped()) return;
     Record r;
     r.kind = Kind::TRIANGLES;
     r.program = cmd.program ? cmd.program : GLProgramCache::getInstance()->getDefaultProgram(false);

@@ -53,9 +53,6 @@ class NullRenderer : public Renderer {
 
     // Records of the current (or last finished) frame.
     const std::vector<Record>& getRecords() const { return mRecords; }
-    // On (the default), every command is kept for inspection; off, the frame's commands are
-    // only counted (a headless run that nobody inspects need not pay for them).
-    void setRecording(bool on) { mRecording = on; }
     // On (the default), textures are decoded as a GL backend needs them; off, they are made from
     // their pictures' sides alone (a headless run nobody looks at).
     void setPixelsWanted(bool on) { mPixelsWanted = on; }
@@ -78,7 +75,6 @@ class NullRenderer : public Renderer {
 
   private:
     std::vector<Record> mRecords;
-    bool mRecording = true;
     bool mPixelsWanted = true;
     bool mScissorOn = false;
     int mStencilState = 0;  // 0 off, 1 writing, 2 masking

@@ -355,7 +355,6 @@ int main(int argc, char** argv) {
     // nor has them computed, and textures are not decoded (in a window F3 may ask for the
     // figures, offscreen GL draws pictures).
     if (auto* null = dynamic_cast<eng::NullRenderer*>(eng::Director::getInstance()->getRenderer())) {
-        null->setRecording(false);
         null->setDrawingSkipped(true);
         null->setPixelsWanted(false);
     }
