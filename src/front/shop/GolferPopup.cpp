@@ -12,19 +12,15 @@
 #include "front/shop/ShopCommon.h"
 #include "front/shop/ShopTables.h"
 #include "screen/SceneData.h"
+#include "sprite/GolferPictures.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
 
 namespace {
 constexpr int kMiniTraining = 2;
 constexpr int kReasonTraining = 20;
-constexpr int kShotFrames = 9;
+constexpr int kShotFrames = GolferPictures::CNT_SHOT;
 constexpr int kTagBounce = 0x5302;
-
-// Golfer id to the number in its picture names (there is no figure 9).
-int figure(int id) {
-    return id < 9 ? id : id + 1;
-}
 }  // namespace
 
 GolferPopup::GolferPopup() {
@@ -67,12 +63,8 @@ bool GolferPopup::isRestricted(int id) const {
 }
 
 void GolferPopup::createCardPicture(Card& card, int id) {
-    char names[kShotFrames][32];
     const char* list[kShotFrames];
-    for (int i = 0; i < kShotFrames; ++i) {
-        std::snprintf(names[i], sizeof names[i], "golfer%d_shot%02d.png", figure(id), i);
-        list[i] = names[i];
-    }
+    for (int i = 0; i < kShotFrames; ++i) list[i] = GolferPictures::getShot(id, i);
     card.picture =
         SpriteManager::createTiledSprite(card.node, list, kShotFrames, 75.f, 110.f, true, false, 0, 0);
     if (card.picture) card.picture->setScale(0.8f);
