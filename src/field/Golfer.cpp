@@ -20,8 +20,6 @@
 #include "sprite/SpriteTouchManager.h"
 
 const int Golfer::HEIGHTS[CNT_KIND] = {130, 130, 130, 135, 135, 130, 130, 135, 135, 135, 135, 135, 135};
-const float Golfer::RUN_ANCHOR_X[CNT_KIND] = {0.524f, 0.524f, 0.551f, 0.551f, 0.551f, 0.524f, 0.551f,
-                                              0.551f, 0.551f, 0.6f,   0.546f, 0.634f, 0.62f};
 
 namespace {
 
@@ -37,17 +35,15 @@ bool validMotion(int m) {
     return m >= 0 && m < Golfer::CNT_MOTION;
 }
 
-// Every picture name the catalogue hands out, written at compile time: a returned name stays
-// valid for the run and nothing is written behind it.
+// The club and name-tag pictures (the golfer's own are in GolferPictures), written at compile time: a
+// returned name stays valid for the run and nothing is written behind it.
 constexpr int kNameLen = 32;
 constexpr int kMaxFrames = 15;
 struct Name {
     char text[kNameLen] = {};
 };
 struct NameTable {
-    Name golfer[Golfer::CNT_KIND][Golfer::CNT_MOTION][kMaxFrames];
     Name club[Golfer::CNT_CLUB][Golfer::CNT_MOTION][kMaxFrames];
-    Name photo[Golfer::CNT_KIND];
     Name label[Golfer::CNT_KIND];
 };
 
@@ -70,10 +66,6 @@ struct NameWriter {
     }
 };
 
-constexpr int pictureNumber(int kind) {
-    return kind >= 9 ? kind + 1 : (kind < 0 ? 0 : kind);
-}
-
 // "<prefix><n>_run03.png" / "<prefix><n>_shot05.png" for the frames of motion m.
 constexpr void writeMotion(Name (&out)[kMaxFrames], const char* prefix, int n, int m) {
     const int count = Golfer::getFrameCount(m);
@@ -84,19 +76,16 @@ constexpr void writeMotion(Name (&out)[kMaxFrames], const char* prefix, int n, i
             w.text("_run").number(i, 2);
         else
             w.text("_shot").number(
-                m == Golfer::MOTION_SWING ? Golfer::SWING_FRAMES[i] : Golfer::SHORT_FRAMES[i], 2);
+                m == Golfer::MOTION_SWING ? GolferPictures::SWING_FRAMES[i] : GolferPictures::SHORT_FRAMES[i],
+                2);
         w.text(".png");
     }
 }
 
 constexpr NameTable makeNames() {
     NameTable t;
-    for (int k = 0; k < Golfer::CNT_KIND; ++k) {
-        for (int m = 0; m < Golfer::CNT_MOTION; ++m)
-            writeMotion(t.golfer[k][m], "golfer", pictureNumber(k), m);
-        NameWriter{t.photo[k]}.text("photo_golfer").number(pictureNumber(k), 2).text(".png");
+    for (int k = 0; k < Golfer::CNT_KIND; ++k)
         NameWriter{t.label[k]}.text("golfer_name").number(k, 2).text(".png");
-    }
     for (int c = 1; c < Golfer::CNT_CLUB; ++c)
         for (int m = 0; m < Golfer::CNT_MOTION; ++m)
             if (m != Golfer::MOTION_RUN) writeMotion(t.club[c][m], "club", c, m);
@@ -132,12 +121,11 @@ std::vector<eng::SpriteFrame*> framesOf(const Name (&names)[kMaxFrames], int cou
 // ---------------------------------------------------------------- catalogue
 
 int Golfer::getPictureNumber(int kind) {
-    return pictureNumber(kind);
+    return GolferPictures::getPictureNumber(kind);
 }
 
 const char* Golfer::getRsrcGolfer(int kind, int m, int frame) {
-    if (!validKind(kind) || !validMotion(m) || frame < 0 || frame >= getFrameCount(m)) return nullptr;
-    return kNames.golfer[kind][m][frame].text;
+    return GolferPictures::getMotionFrame(kind, m, frame);
 }
 
 const char* Golfer::getRsrcClub(int clubKind, int m, int frame) {
@@ -148,7 +136,7 @@ const char* Golfer::getRsrcClub(int clubKind, int m, int frame) {
 }
 
 const char* Golfer::getRsrcGolferPhoto(int kind) {
-    return validKind(kind) ? kNames.photo[kind].text : nullptr;
+    return GolferPictures::getPhoto(kind);
 }
 
 const char* Golfer::getRsrcGolferName(int kind) {
@@ -172,9 +160,20 @@ JSprite* Golfer::getSpriteGolferPhotos(eng::Node* parent, float x, float y, bool
 JSprite* Golfer::createMotion(int kind, int m) {
     if (node == nullptr || !validKind(kind) || !validMotion(m)) return nullptr;
     if (motions[kind][m] != nullptr) return motions[kind][m];
+    std::vector<eng::SpriteFrame*> frames;
+    for (int i = 0; i < getFrameCount(m); ++i) {
+        eng::SpriteFrame* f = SpriteManager::getEgSpriteFrame(getRsrcGolfer(kind, m, i));
+        if (f == nullptr) {
+            frames.clear();  // a partial swing would hit on a wrong frame
+            break;
+        }
+        frames.push_back(f);
+    }
     JSprite* s = addMotionSprite(
-        framesOf(kNames.golfer[kind][m], getFrameCount(m)),
-        m == MOTION_RUN ? eng::Vec2(RUN_ANCHOR_X[kind], 0.f) : eng::Vec2(0.5f, 0.18f), NODE_W / 2.f, 0);
+        frames,
+        m == MOTION_RUN ? eng::Vec2(GolferPictures::getRunAnchorX(kind), 0.f)
+                        : eng::Vec2(GolferPictures::SHOT_ANCHOR_X, GolferPictures::SHOT_ANCHOR_Y),
+        NODE_W / 2.f, 0);
     if (s == nullptr) return nullptr;
     s->setBlendFunc(eng::BlendFunc{static_cast<uint32_t>(blendSrc), static_cast<uint32_t>(blendDst)});
     s->setActCallbackHandler(mHandler);
@@ -480,18 +479,12 @@ void Golfer::actRadom(float xMin, float xMax) {
         return;
     }
     if (isAniMotion(motion)) return;
-    if (motion == MOTION_SWING) {
-        const float wait = getFrame() == 0 ? 2.f : 1.f;
-        if (idleTimer <= wait) return;
-    }
+    if (motion == MOTION_SWING && idleTimer <= GolferPictures::getIdleWait(getFrame())) return;
     idleTimer = 0.f;
-    const int action = GameUtil::getRandomInt(0, 3);
-    if (action == 0 || action == 1) {
-        const bool flipped = GameUtil::getRandomInt(0, 2) == 1;
-        visibleMotion(action, flipped);
-        startAniMotion(action, 0, -1, action == 0 ? 0.05f : 0.1f, false);
-    } else if (xMin == xMax) {
-        visibleMotion(MOTION_SWING, GameUtil::getRandomInt(0, 2) == 1);
+    const GolferPictures::IdlePick pick = GolferPictures::pickIdle(xMin != xMax);
+    if (pick.motion != MOTION_RUN) {
+        visibleMotion(pick.motion, pick.flipped);
+        if (pick.animate) startAniMotion(pick.motion, 0, -1, pick.delay, false);
     } else {
         const float x = GameUtil::getRandom(xMin, xMax);
         moveGolferSpeed(x, 200.f);

@@ -10,6 +10,7 @@
 // borrow. `Player` owns the Golfer object. Units: pixels of the parent, seconds. Frame thread only.
 
 #include "field/MotionActor.h"
+#include "sprite/GolferPictures.h"
 
 namespace eng {
 class Node;
@@ -22,11 +23,15 @@ class SpriteTouchManager;
 
 class Golfer : public MotionActor {
   public:
-    static constexpr int CNT_KIND = 13;
-    static constexpr int CNT_MOTION = 3;
+    static constexpr int CNT_KIND = GolferPictures::CNT_KIND;
+    static constexpr int CNT_MOTION = GolferPictures::CNT_MOTION;
     static constexpr int CNT_CLUB = 5;
     static constexpr int CNT_EFFECT = 4;
-    enum : int { MOTION_SWING = 0, MOTION_SHORT = 1, MOTION_RUN = 2 };
+    enum : int {
+        MOTION_SWING = GolferPictures::MOTION_SWING,
+        MOTION_SHORT = GolferPictures::MOTION_SHORT,
+        MOTION_RUN = GolferPictures::MOTION_RUN
+    };
     static constexpr int SWING_HIT_FRAME = 8;
     static constexpr int PUTT_HIT_FRAME = 4;
     static constexpr int FOLLOW_FRAME = 9;
@@ -36,10 +41,6 @@ class Golfer : public MotionActor {
     static constexpr float NAME_TAG_Y = 150.f;
 
     static const int HEIGHTS[CNT_KIND];
-    static const float RUN_ANCHOR_X[CNT_KIND];
-    static constexpr int SWING_FRAMES[15] = {0, 4, 3, 2, 1, 1, 2, 3,
-                                             4, 5, 6, 7, 8, 8, 8};    // motion 0's pictures
-    static constexpr int SHORT_FRAMES[8] = {0, 4, 3, 3, 4, 5, 5, 5};  // motion 1's
 
     Golfer();
     ~Golfer() = default;
@@ -120,7 +121,7 @@ class Golfer : public MotionActor {
     static const char* getRsrcGolferPhoto(int kind);
     static const char* getRsrcGolferName(int kind);
     static const char* getRsrcClub(int clubKind, int m, int frame);
-    static constexpr int getFrameCount(int m) { return m == MOTION_SWING ? 15 : (m == MOTION_SHORT ? 8 : 4); }
+    static constexpr int getFrameCount(int m) { return GolferPictures::getFrameCount(m); }
     // A 13-frame sprite of the golfers' first swing frames / of the portraits.
     static JSprite* getSpriteGolfers(eng::Node* parent, float x, float y, bool visible);
     static JSprite* getSpriteGolferPhotos(eng::Node* parent, float x, float y, bool visible);

@@ -17,6 +17,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
+#include "sprite/GolferPictures.h"
 #include "sprite/JSprite.h"
 #include "sprite/NumberSprite.h"
 #include "sprite/SpriteManager.h"
@@ -28,12 +29,11 @@ constexpr int kCountDigits = 9;        // dia and coins reach 999,999,999
 constexpr float kCountHeight = 0.36f;  // digit height as a share of the reward box
 constexpr uint32_t kCountColor = 0xFFFFFFFFu;
 
-// Golfer portraits follow the golfer pictures' numbering: kinds 9-12 skip number 9.
+static_assert(GolferData::CNT_GOLFER == GolferPictures::CNT_KIND, "one picture set a golfer");
+
 std::string golferPortrait(int id) {
-    if (id < 0 || id >= GolferData::CNT_GOLFER) return std::string();
-    char name[32];
-    std::snprintf(name, sizeof name, "photo_golfer%02d.png", id < 9 ? id : id + 1);
-    return name;
+    const char* name = id < GolferData::CNT_GOLFER ? GolferPictures::getPhoto(id) : nullptr;
+    return name != nullptr ? std::string(name) : std::string();
 }
 
 std::string caddiePortrait(int id) {

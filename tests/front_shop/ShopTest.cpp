@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "data/GameBaseData.h"
 #include "core/GameUtil.h"
+#include "data/GameBaseData.h"
 #include "data/GameData.h"
+#include "data/GolferData.h"
 #include "data/Item.h"
 #include "data/OptionDatas.h"
 #include "engine/base/FileUtils.h"
@@ -16,17 +17,19 @@
 #include "engine/scene/Node.h"
 #include "front/Popup.h"
 #include "front/PopupManager.h"
-#include "scene/SceneManager.h"
 #include "front/PopupMini.h"
 #include "front/shop/BallShopPopup.h"
 #include "front/shop/CaddiePopup.h"
 #include "front/shop/ClubShopPopup.h"
 #include "front/shop/CoinShop.h"
 #include "front/shop/GolferPopup.h"
+#include "front/shop/GolferTraining.h"
 #include "front/shop/ItemShopPopup.h"
 #include "front/shop/OptionPopup.h"
 #include "front/shop/ShopPopups.h"
 #include "scene/SceneBase.h"
+#include "scene/SceneManager.h"
+#include "screen/SceneData.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
 #include "support/HeadlessGame.h"
@@ -516,3 +519,48 @@ TEST_F(ShopTest, OptionSwitchRestoresItsFrameWhenTheFingerLeavesAndClosingSaves)
 }
 
 }  // namespace
+
+TEST_F(ShopTest, TrainingRecordPaysOnceShowsTheGainAndStopsWhenUnpaid) {
+    data->setStateGolfer(2, 1);
+    EXPECT_FALSE(GolferTraining::canTrain(nullptr, 2));
+    EXPECT_FALSE(GolferTraining::canTrain(data, 3));  // not owned
+    EXPECT_TRUE(GolferTraining::canTrain(data, 2));
+    data->setGolferCntTraining(2, GolferData::getTrainingLimit(2));
+    EXPECT_FALSE(GolferTraining::canTrain(data, 2));
+    data->setGolferCntTraining(2, 0);
+
+    eng::Node* node = eng::Node::create();
+    game->manager()->getRootScene()->addChild(node);
+    const float saved = SceneData::DURATION;
+    SceneData::DURATION = SceneData::FRAME_DURATION;
+    const GolferTraining::Look look;
+    struct Case {
+        long long coins;
+        bool paid;
+    } cases[] = {{1000, true}, {50, false}};
+    for (const Case& c : cases) {
+        data->setCoins(c.coins);
+        GolferTraining t;
+        t.start(2, 100);
+        int steps = 0, paidSteps = 0, stepsWithEffect = 0;
+        while (t.step(data, node, look) && steps < 600) {
+            ++steps;
+            paidSteps += t.paidNow ? 1 : 0;
+            if (t.effect != nullptr && t.effect->getParent() == node) ++stepsWithEffect;
+        }
+        const float seconds = steps * SceneData::FRAME_DURATION;
+        EXPECT_EQ(paidSteps, c.paid ? 1 : 0) << c.coins;
+        EXPECT_EQ(data->getCoins(), c.paid ? c.coins - 100 : c.coins) << c.coins;
+        EXPECT_EQ(data->getGolferCntTraining(2), c.paid ? 1 : 0) << c.coins;
+        EXPECT_EQ(t.gain > 0, c.paid) << c.coins;
+        EXPECT_NEAR(seconds, c.paid ? GolferTraining::SWING + GolferTraining::EFFECT : GolferTraining::SWING,
+                    2 * SceneData::FRAME_DURATION)
+            << c.coins;
+        EXPECT_EQ(stepsWithEffect > 0, c.paid) << c.coins;
+        EXPECT_EQ(t.effect, nullptr) << c.coins;
+        EXPECT_EQ(node->getChildrenCount(), 0u) << c.coins;  // the gain picture is gone
+        data->setGolferCntTraining(2, 0);
+    }
+    SceneData::DURATION = saved;
+    node->removeFromParentAndCleanup(true);
+}

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "core/GameUtil.h"
 #include "data/GameData.h"
 #include "data/GolferData.h"
 #include "engine/action/Actions.h"
@@ -12,19 +11,16 @@
 #include "front/shop/ShopCommon.h"
 #include "front/shop/ShopTables.h"
 #include "screen/SceneData.h"
+#include "sprite/GolferPictures.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
 
 namespace {
 constexpr int kMiniTraining = 2;
-constexpr int kReasonTraining = 20;
-constexpr int kShotFrames = 9;
+constexpr int kShotFrames = GolferPictures::CNT_SHOT;
 constexpr int kTagBounce = 0x5302;
-
-// Golfer id to the number in its picture names (there is no figure 9).
-int figure(int id) {
-    return id < 9 ? id : id + 1;
-}
+constexpr float kEffectX = 75.f;  // the training gain's place on the card
+constexpr float kEffectY = 110.f;
 }  // namespace
 
 GolferPopup::GolferPopup() {
@@ -67,12 +63,8 @@ bool GolferPopup::isRestricted(int id) const {
 }
 
 void GolferPopup::createCardPicture(Card& card, int id) {
-    char names[kShotFrames][32];
     const char* list[kShotFrames];
-    for (int i = 0; i < kShotFrames; ++i) {
-        std::snprintf(names[i], sizeof names[i], "golfer%d_shot%02d.png", figure(id), i);
-        list[i] = names[i];
-    }
+    for (int i = 0; i < kShotFrames; ++i) list[i] = GolferPictures::getShot(id, i);
     card.picture =
         SpriteManager::createTiledSprite(card.node, list, kShotFrames, 75.f, 110.f, true, false, 0, 0);
     if (card.picture) card.picture->setScale(0.8f);
@@ -129,8 +121,7 @@ int GolferPopup::getTrainingGain(int percent) {
 }
 
 bool GolferPopup::hasSecond(int id) const {
-    GameData* d = data();
-    return d != nullptr && isOwned(id) && !d->isMaxGolferTraining(id);
+    return GolferTraining::canTrain(data(), id);
 }
 
 void GolferPopup::openSecond(int id) {
@@ -144,55 +135,23 @@ void GolferPopup::openSecond(int id) {
 }
 
 void GolferPopup::startSecond(int id) {
-    mTimer = 0.f;
-    mGain = 0;
+    mTraining.start(id, mPendingPrice);
     setSelectItem(id);
     if (mCards[id].picture)
         SpriteManager::startAnimate(mCards[id].picture, TRAINING_SWING * 1000.f / kShotFrames, false);
 }
 
 bool GolferPopup::actSecond() {
-    const int id = mPendingID;
-    mTimer += SceneData::DURATION;
-    if (mGain == 0 && mTimer < TRAINING_SWING) return true;
-    if (mGain == 0) {
-        mGain = getTrainingGain(GameUtil::getRandomPercent());
-        GameData* d = data();
-        if (d != nullptr &&
-            ShopCommon::pay(ShopTables::PRICE_COINS, mPendingPrice, kReasonTraining, getLogKind(), id)) {
-            d->applyGolferTraining(id, mGain);
-            tell(ShopCommon::EVENT_COINS, static_cast<int>(-mPendingPrice));
-        } else {
-            mGain = -1;  // nothing paid, nothing trained
-        }
-        Card& c = mCards[id];
-        if (c.node != nullptr && mGain > 0) {
-            mSpriteEffect = SpriteManager::createSprite(
-                c.node, mGain >= 3 ? "char_pop_training_big.png" : "char_pop_training_normal.png", 75.f,
-                110.f, true);
-            if (mSpriteEffect != nullptr) {
-                eng::Node* light = SpriteManager::createSprite(
-                    mSpriteEffect, "char_pop_light.png", SpriteManager::getSpriteWidth(mSpriteEffect) / 2.f,
-                    SpriteManager::getSpriteHeight(mSpriteEffect) / 2.f, true);
-                if (light != nullptr) {
-                    light->runAction(eng::RotateBy::create(TRAINING_EFFECT, 720.f));
-                    light->runAction(eng::FadeOut::create(TRAINING_EFFECT));
-                }
-                JString gain("+");
-                gain.addString(mGain, false);
-                SpriteManager::createTextSpriteBMPFont(mSpriteEffect, gain.getChars(),
-                                                       SpriteManager::getSpriteWidth(mSpriteEffect) / 2.f,
-                                                       20.f, 0.f, 40.f, 36.f, 0xFFFFFF00u, 1, true);
-            }
-        }
+    const int id = mTraining.golfer;
+    if (id < 0 || id >= MAX_CARDS) return false;
+    GolferTraining::Look look;
+    look.x = kEffectX;
+    look.y = kEffectY;
+    if (mTraining.step(data(), mCards[id].node, look)) {
+        if (mTraining.paidNow) tell(ShopCommon::EVENT_COINS, static_cast<int>(-mTraining.price));
         return true;
     }
-    if (mTimer < TRAINING_SWING + TRAINING_EFFECT && mGain > 0) return true;
-    if (mSpriteEffect != nullptr) {
-        mSpriteEffect->removeFromParentAndCleanup(true);
-        mSpriteEffect = nullptr;
-    }
     if (mCards[id].picture) SpriteManager::setTileIndex(mCards[id].picture, 0);
-    if (mGain > 0) tell(EVENT_TRAINED, id);
+    if (mTraining.gain > 0) tell(EVENT_TRAINED, id);
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "front/shop/CharBasePopup.h"
+#include "front/shop/GolferTraining.h"
 
 // The golfer shop (kind 11): thirteen golfers, bought when the player's level reaches their
 // restriction level, and trained: base price x 2 ^ trainings done, a 1.5 s swing, then a gain of
@@ -8,8 +9,8 @@
 class GolferPopup : public CharBasePopup {
   public:
     static constexpr int KIND = 11;
-    static constexpr float TRAINING_SWING = 1.5f;
-    static constexpr float TRAINING_EFFECT = 2.f;
+    static constexpr float TRAINING_SWING = GolferTraining::SWING;
+    static constexpr float TRAINING_EFFECT = GolferTraining::EFFECT;
 
     GolferPopup();
     // Training price of golfer `id` now.
@@ -40,7 +41,5 @@ class GolferPopup : public CharBasePopup {
     void refreshCard(int id) override;
 
   private:
-    float mTimer = 0.f;
-    int mGain = 0;
-    eng::Node* mSpriteEffect = nullptr;  // borrowed; the training result shown over the card
+    GolferTraining mTraining;  // the gain is shown over the card
 };

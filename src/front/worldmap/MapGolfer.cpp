@@ -1,51 +1,29 @@
 #include "front/worldmap/MapGolfer.h"
 
-#include <cstdio>
 #include <vector>
 
-#include "core/GameUtil.h"
 #include "engine/scene/Node.h"
 #include "screen/SceneData.h"
+#include "sprite/GolferPictures.h"
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
 
 namespace {
 
-constexpr int kCntKind = 13;
-// Picture suffixes of the swing and the short swing; the run has four pictures in order.
-const int kSwingFrames[] = {0, 4, 3, 2, 1, 1, 2, 3, 4, 5, 6, 7, 8, 8, 8};
-const int kShortFrames[] = {0, 4, 3, 3, 4, 5, 5, 5};
-constexpr int kRunFrames = 4;
-// Where the feet are in the run pictures, by golfer (the swing pictures all have them at the
-// centre, 18% up).
-const float kRunAnchorX[kCntKind] = {0.524f, 0.524f, 0.551f, 0.551f, 0.551f, 0.524f, 0.551f,
-                                     0.551f, 0.551f, 0.6f,   0.546f, 0.634f, 0.62f};
-
-// Golfer id to the number in its picture names (there is no figure 9).
-int figure(int kind) {
-    return kind < 9 ? kind : kind + 1;
-}
-
 JSprite* makeMotion(eng::Node* node, int kind, int motion) {
     std::vector<eng::SpriteFrame*> frames;
-    char name[40];
-    const int* seq = motion == MapGolfer::MOTION_SWING ? kSwingFrames : kShortFrames;
-    const int n = motion == MapGolfer::MOTION_SWING   ? static_cast<int>(sizeof kSwingFrames / sizeof(int))
-                  : motion == MapGolfer::MOTION_SHORT ? static_cast<int>(sizeof kShortFrames / sizeof(int))
-                                                      : kRunFrames;
+    const int n = GolferPictures::getFrameCount(motion);
     for (int i = 0; i < n; ++i) {
-        if (motion == MapGolfer::MOTION_RUN)
-            std::snprintf(name, sizeof name, "golfer%d_run%02d.png", figure(kind), i);
-        else
-            std::snprintf(name, sizeof name, "golfer%d_shot%02d.png", figure(kind), seq[i]);
-        eng::SpriteFrame* f = SpriteManager::getEgSpriteFrame(name);
+        eng::SpriteFrame* f =
+            SpriteManager::getEgSpriteFrame(GolferPictures::getMotionFrame(kind, motion, i));
         if (f == nullptr) return nullptr;
         frames.push_back(f);
     }
     JSprite* s = JSprite::spriteWithSpriteFrames(frames, true, 0.f);
     if (s == nullptr) return nullptr;
-    s->setAnchorPoint(motion == MapGolfer::MOTION_RUN ? eng::Vec2(kRunAnchorX[kind], 0.f)
-                                                      : eng::Vec2(0.5f, 0.18f));
+    s->setAnchorPoint(motion == MapGolfer::MOTION_RUN
+                          ? eng::Vec2(GolferPictures::getRunAnchorX(kind), 0.f)
+                          : eng::Vec2(GolferPictures::SHOT_ANCHOR_X, GolferPictures::SHOT_ANCHOR_Y));
     s->setVisible(false);
     node->addChild(s, 0);
     return s;
@@ -64,7 +42,7 @@ bool MapGolfer::create(eng::Node* node, float x, float y, float scale, int kind)
 }
 
 void MapGolfer::setKind(int kind) {
-    if (mNode == nullptr || kind < 0 || kind >= kCntKind || kind == mKind) return;
+    if (mNode == nullptr || kind < 0 || kind >= GolferPictures::CNT_KIND || kind == mKind) return;
     for (JSprite*& s : mMotions) {
         if (s != nullptr) s->removeFromParentAndCleanup(true);
         s = nullptr;
@@ -121,20 +99,12 @@ void MapGolfer::actIdle() {
     if (s == nullptr || !mNode->isVisible()) return;
     mTimer += SceneData::DURATION;
     if (mMotion == MOTION_RUN || s->isAnimateRunning()) return;
-    if (mMotion == MOTION_SWING) {
-        const float wait = s->getCurrentFrameIndex() == 0 ? 2.f : 1.f;
-        if (mTimer <= wait) return;
-    }
+    if (mMotion == MOTION_SWING && mTimer <= GolferPictures::getIdleWait(s->getCurrentFrameIndex())) return;
     mTimer = 0.f;
-    const int action = GameUtil::getRandomInt(0, 3);
-    const bool flipped = GameUtil::getRandomInt(0, 2) == 1;
-    if (action == MOTION_SWING || action == MOTION_SHORT) {
-        show(action, flipped);
-        if (JSprite* m = getSprite(action))
-            m->startAnimate(0, -1, action == MOTION_SWING ? SWING_DELAY : SHORT_DELAY, false, false, -1);
-    } else {
-        show(MOTION_SWING, flipped);
-    }
+    const GolferPictures::IdlePick pick = GolferPictures::pickIdle(false);
+    show(pick.motion, pick.flipped);
+    if (JSprite* m = getSprite(pick.motion); m != nullptr && pick.animate)
+        m->startAnimate(0, -1, pick.delay, false, false, -1);
 }
 
 void MapGolfer::startRun(bool faceLeft) {

@@ -3,6 +3,8 @@
 // from the golfer sheets the shared popups keep loaded, standing with its feet on a point of a
 // node. Idle, it waits, swings or turns round now and then; the map walks it with the run and the
 // mission popup's training swings it. The sprites belong to the node; frame thread only.
+#include "sprite/GolferPictures.h"
+
 class JSprite;
 namespace eng {
 class Node;
@@ -10,9 +12,13 @@ class Node;
 
 class MapGolfer {
   public:
-    enum Motion : int { MOTION_SWING = 0, MOTION_SHORT = 1, MOTION_RUN = 2, CNT_MOTION = 3 };
-    static constexpr float SWING_DELAY = 0.05f;  // seconds a frame
-    static constexpr float SHORT_DELAY = 0.1f;
+    enum Motion : int {
+        MOTION_SWING = GolferPictures::MOTION_SWING,
+        MOTION_SHORT = GolferPictures::MOTION_SHORT,
+        MOTION_RUN = GolferPictures::MOTION_RUN,
+        CNT_MOTION = GolferPictures::CNT_MOTION
+    };
+    static constexpr float SWING_DELAY = GolferPictures::SWING_DELAY;  // seconds a frame
     static constexpr float RUN_DELAY = 0.1f;
 
     // Builds golfer `kind`'s motions on `node` (borrowed) with the feet at (x, y) of the node.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "front/shop/GolferTraining.h"
 #include "front/worldmap/MapGolfer.h"
 #include "scene/SceneBase.h"
 
@@ -72,23 +73,9 @@ class SceneWorldMap : public SceneBase {
     static constexpr float SCROLL_THRESHOLD = 10.f;  // points a finger moves before the world scrolls
     static constexpr float SCROLL_FACTOR = 4.f;
     static constexpr float CARD_H = 110.f;
-    // The golfer training of the player panel: the swing, then the gain shown this long.
-    static constexpr float TRAINING_SWING = 1.5f;
-    static constexpr float TRAINING_EFFECT = 2.f;
     static constexpr int MINI_TRAINING = 2;
-    static constexpr int REASON_TRAINING = 20;
-    static constexpr int LOG_GOLFER = 4;
-
     // A training started from the player panel (one at a time).
-    struct Training {
-        int golfer = -1;       // -1: none running
-        long long price = 0;   // coins, fixed when asked
-        float timer = 0.f;     // seconds since the swing began
-        int gain = 0;          // 0 until drawn; -1 when the payment failed
-        eng::Node* effect = nullptr;  // borrowed; the gain shown over the golfer
-        void reset() { *this = Training(); }
-        bool isRunning() const { return golfer >= 0; }
-    };
+    using Training = GolferTraining;
 
     SceneWorldMap();
     ~SceneWorldMap() override;
@@ -218,7 +205,9 @@ class SceneWorldMap : public SceneBase {
 
     // ---- inspection (tests, the journey autoplay) ----
     eng::Node* getWorld() const { return mSpriteWorld; }
-    eng::Node* getTrophyButton(int field) const { return field >= 0 && field < CNT_FIELD ? mSpriteTrophy[field] : nullptr; }
+    eng::Node* getTrophyButton(int field) const {
+        return field >= 0 && field < CNT_FIELD ? mSpriteTrophy[field] : nullptr;
+    }
     eng::Node* getWorldLayer() const { return mSpriteWorldLayer; }
     eng::Node* getPage(int p) const { return p >= 0 && p < CNT_PAGE ? mSpritePages[p] : nullptr; }
     eng::Node* getPagePicture(int p) const { return p >= 0 && p < CNT_PAGE ? mSpritePagePics[p] : nullptr; }

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/GameUtil.h"
 #include "core/JString.h"
 #include "data/GameData.h"
-#include "data/GolferData.h"
 #include "data/Item.h"
 #include "data/Mission.h"
 #include "data/MissionData.h"
@@ -17,8 +15,6 @@
 #include "front/PopupMini.h"
 #include "front/mission/SpriteMissionInfo.h"
 #include "front/shop/GolferPopup.h"
-#include "front/shop/ShopCommon.h"
-#include "front/shop/ShopTables.h"
 #include "front/worldmap/SceneWorldMap.h"
 #include "front/worldmap/WorldMapTables.h"
 #include "scene/BaseLayer.h"
@@ -32,6 +28,10 @@
 #include "sprite/SpriteTouchManager.h"
 
 namespace {
+
+// The training gain's place: the middle of the panel golfer's 233 x 253 node.
+constexpr float kTrainingEffectX = 233.f * 0.5f;
+constexpr float kTrainingEffectY = 253.f * 0.5f;
 
 float W() {
     return SceneData::CAMERA_W;
@@ -419,8 +419,7 @@ void SceneWorldMap::refreshGolfers() {
     const int id = sGameData->getUseGolferID();
     mMapGolfer.setKind(id);
     mPopGolfer.setKind(id);
-    const bool trainable = sGameData->getStateGolfer(id) != GolferData::STATE_NONE &&
-                           !sGameData->isMaxGolferTraining(id);
+    const bool trainable = GolferTraining::canTrain(sGameData, id);
     if (mSpritePopTraining != nullptr) mSpritePopTraining->setVisible(trainable);
     if (mSpriteTrainingPrice != nullptr && trainable)
         mSpriteTrainingPrice->setNumber(GolferPopup::getTrainingPrice(sGameData, id));
@@ -430,8 +429,7 @@ bool SceneWorldMap::openTraining() {
     PopupMini* mini = PopupManager::mPopupMini;
     if (sGameData == nullptr || mini == nullptr || mTraining.isRunning()) return false;
     const int id = sGameData->getUseGolferID();
-    if (sGameData->getStateGolfer(id) == GolferData::STATE_NONE || sGameData->isMaxGolferTraining(id))
-        return false;
+    if (!GolferTraining::canTrain(sGameData, id)) return false;
     mTraining.reset();
     mTraining.price = GolferPopup::getTrainingPrice(sGameData, id);
     JString price(mTraining.price, true, 0);
@@ -441,47 +439,19 @@ bool SceneWorldMap::openTraining() {
 
 void SceneWorldMap::startTraining() {
     if (sGameData == nullptr || mTraining.price <= 0) return;
-    const long long price = mTraining.price;
-    mTraining.reset();
-    mTraining.golfer = sGameData->getUseGolferID();
-    mTraining.price = price;
-    mPopGolfer.startSwingFor(TRAINING_SWING);
+    mTraining.start(sGameData->getUseGolferID(), mTraining.price);
+    mPopGolfer.startSwingFor(GolferTraining::SWING);
 }
 
 void SceneWorldMap::actTraining() {
-    Training& t = mTraining;
-    t.timer += SceneData::DURATION;
-    if (t.gain == 0) {
-        if (t.timer < TRAINING_SWING) return;
-        t.gain = GolferPopup::getTrainingGain(GameUtil::getRandomPercent());
-        if (sGameData != nullptr &&
-            ShopCommon::pay(ShopTables::PRICE_COINS, t.price, REASON_TRAINING, LOG_GOLFER, t.golfer)) {
-            sGameData->applyGolferTraining(t.golfer, t.gain);
-            refreshTopBar();
-        } else {
-            t.gain = -1;  // nothing paid, nothing trained
-        }
-        if (t.gain > 0 && mSpritePopGolfer != nullptr) {
-            t.effect = SpriteManager::createEgSprite(
-                mSpritePopGolfer, t.gain >= 3 ? "char_pop_training_big.png" : "char_pop_training_normal.png",
-                233.f * 0.5f, 253.f * 0.5f, true);
-            if (t.effect != nullptr) {
-                const float w = SpriteManager::getSpriteWidth(t.effect);
-                const float h = SpriteManager::getSpriteHeight(t.effect);
-                if (eng::Node* light = SpriteManager::createEgSprite(t.effect, "char_pop_light.png", w / 2, h / 2, true)) {
-                    light->setLocalZOrder(-1);
-                    light->runAction(eng::RotateBy::create(TRAINING_EFFECT, 720.f));
-                    light->runAction(eng::FadeOut::create(TRAINING_EFFECT));
-                }
-                char gain[8];
-                std::snprintf(gain, sizeof gain, "+%d", t.gain);
-                createBMPText(t.effect, gain, w / 2, 20.f, 0.f, 36.f, 0xFFFFFF00u, 1, true);
-            }
-        }
+    GolferTraining::Look look;
+    look.x = kTrainingEffectX;
+    look.y = kTrainingEffectY;
+    look.lightBehind = true;
+    if (mTraining.step(sGameData, mSpritePopGolfer, look)) {
+        if (mTraining.paidNow) refreshTopBar();
         return;
     }
-    if (t.gain > 0 && t.timer < TRAINING_SWING + TRAINING_EFFECT) return;
-    if (t.effect != nullptr) t.effect->removeFromParentAndCleanup(true);
-    t.reset();
+    mTraining.reset();
     refreshGolfers();
 }
