@@ -14,6 +14,7 @@
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
 #include "sprite/SpriteTouchManager.h"
+#include "sprite/PictureName.h"
 
 const float Caddie::ANCHORS[CNT_KIND][2] = {{0.466f, 0.04f}, {0.459f, 0.077f}, {0.5f, 0.12f}, {0.5f, 0.05f}};
 
@@ -51,12 +52,8 @@ constexpr int kCounts[Caddie::CNT_KIND][Caddie::CNT_MOTION] = {{8, 8}, {7, 7}, {
 
 // "caddie<kind>_<word><nn>.png" of every frame, written at compile time: a returned name stays
 // valid for the run and nothing is written behind it.
-constexpr int kNameLen = 32;
-struct Name {
-    char text[kNameLen] = {};
-};
 struct NameTable {
-    Name frame[Caddie::CNT_KIND][Caddie::CNT_MOTION][8];
+    PictureName frame[Caddie::CNT_KIND][Caddie::CNT_MOTION][8];
 };
 
 constexpr NameTable makeNames() {
@@ -64,15 +61,13 @@ constexpr NameTable makeNames() {
     for (int k = 0; k < Caddie::CNT_KIND; ++k) {
         for (int m = 0; m < Caddie::CNT_MOTION; ++m) {
             for (int i = 0; i < kCounts[k][m]; ++i) {
-                char* out = t.frame[k][m][i].text;
-                int n = 0;
-                for (const char* c = "caddie"; *c != '\0'; ++c) out[n++] = *c;
-                out[n++] = static_cast<char>('0' + k);
-                out[n++] = '_';
-                for (const char* c = kFrames[k][m][i].word; *c != '\0'; ++c) out[n++] = *c;
-                out[n++] = static_cast<char>('0' + kFrames[k][m][i].number / 10 % 10);
-                out[n++] = static_cast<char>('0' + kFrames[k][m][i].number % 10);
-                for (const char* c = ".png"; *c != '\0'; ++c) out[n++] = *c;
+                PictureNameWriter{t.frame[k][m][i]}
+                    .text("caddie")
+                    .number(k, 1)
+                    .text("_")
+                    .text(kFrames[k][m][i].word)
+                    .number(kFrames[k][m][i].number % 100, 2)
+                    .text(".png");
             }
         }
     }

@@ -18,6 +18,7 @@
 #include "sprite/JSprite.h"
 #include "sprite/SpriteManager.h"
 #include "sprite/SpriteTouchManager.h"
+#include "sprite/PictureName.h"
 
 const int Golfer::HEIGHTS[CNT_KIND] = {130, 130, 130, 135, 135, 130, 130, 135, 135, 135, 135, 135, 135};
 
@@ -37,40 +38,17 @@ bool validMotion(int m) {
 
 // The club and name-tag pictures (the golfer's own are in GolferPictures), written at compile time: a
 // returned name stays valid for the run and nothing is written behind it.
-constexpr int kNameLen = 32;
 constexpr int kMaxFrames = 15;
-struct Name {
-    char text[kNameLen] = {};
-};
 struct NameTable {
-    Name club[Golfer::CNT_CLUB][Golfer::CNT_MOTION][kMaxFrames];
-    Name label[Golfer::CNT_KIND];
-};
-
-struct NameWriter {
-    Name& name;
-    int n = 0;
-    constexpr NameWriter& text(const char* s) {
-        while (*s != '\0' && n < kNameLen - 1) name.text[n++] = *s++;
-        return *this;
-    }
-    constexpr NameWriter& number(int v, int digits) {
-        char d[8] = {};
-        int c = 0;
-        do {
-            d[c++] = static_cast<char>('0' + v % 10);
-            v /= 10;
-        } while ((v > 0 || c < digits) && c < 8);
-        while (c > 0 && n < kNameLen - 1) name.text[n++] = d[--c];
-        return *this;
-    }
+    PictureName club[Golfer::CNT_CLUB][Golfer::CNT_MOTION][kMaxFrames];
+    PictureName label[Golfer::CNT_KIND];
 };
 
 // "<prefix><n>_run03.png" / "<prefix><n>_shot05.png" for the frames of motion m.
-constexpr void writeMotion(Name (&out)[kMaxFrames], const char* prefix, int n, int m) {
+constexpr void writeMotion(PictureName (&out)[kMaxFrames], const char* prefix, int n, int m) {
     const int count = Golfer::getFrameCount(m);
     for (int i = 0; i < count; ++i) {
-        NameWriter w{out[i]};
+        PictureNameWriter w{out[i]};
         w.text(prefix).number(n, 1);
         if (m == Golfer::MOTION_RUN)
             w.text("_run").number(i, 2);
@@ -85,7 +63,7 @@ constexpr void writeMotion(Name (&out)[kMaxFrames], const char* prefix, int n, i
 constexpr NameTable makeNames() {
     NameTable t;
     for (int k = 0; k < Golfer::CNT_KIND; ++k)
-        NameWriter{t.label[k]}.text("golfer_name").number(k, 2).text(".png");
+        PictureNameWriter{t.label[k]}.text("golfer_name").number(k, 2).text(".png");
     for (int c = 1; c < Golfer::CNT_CLUB; ++c)
         for (int m = 0; m < Golfer::CNT_MOTION; ++m)
             if (m != Golfer::MOTION_RUN) writeMotion(t.club[c][m], "club", c, m);
@@ -106,7 +84,7 @@ std::vector<eng::SpriteFrame*> framesOf(const std::vector<std::string>& names) {
     return frames;
 }
 
-std::vector<eng::SpriteFrame*> framesOf(const Name (&names)[kMaxFrames], int count) {
+std::vector<eng::SpriteFrame*> framesOf(const PictureName (&names)[kMaxFrames], int count) {
     std::vector<eng::SpriteFrame*> frames;
     for (int i = 0; i < count; ++i) {
         eng::SpriteFrame* f = SpriteManager::getEgSpriteFrame(names[i].text);

@@ -1,40 +1,18 @@
 #include "sprite/GolferPictures.h"
 
 #include "core/GameUtil.h"
+#include "sprite/PictureName.h"
 
 const float GolferPictures::RUN_ANCHOR_X[CNT_KIND] = {0.524f, 0.524f, 0.551f, 0.551f, 0.551f, 0.524f, 0.551f,
                                                       0.551f, 0.551f, 0.6f,   0.546f, 0.634f, 0.62f};
 
 namespace {
 
-constexpr int kNameLen = 32;
-struct Name {
-    char text[kNameLen] = {};
-};
-
-struct NameWriter {
-    Name& name;
-    int n = 0;
-    constexpr NameWriter& text(const char* s) {
-        while (*s != '\0' && n < kNameLen - 1) name.text[n++] = *s++;
-        return *this;
-    }
-    constexpr NameWriter& number(int v, int digits) {
-        char d[8] = {};
-        int c = 0;
-        do {
-            d[c++] = static_cast<char>('0' + v % 10);
-            v /= 10;
-        } while ((v > 0 || c < digits) && c < 8);
-        while (c > 0 && n < kNameLen - 1) name.text[n++] = d[--c];
-        return *this;
-    }
-};
 
 struct NameTable {
-    Name shot[GolferPictures::CNT_KIND][GolferPictures::CNT_SHOT];
-    Name run[GolferPictures::CNT_KIND][GolferPictures::CNT_RUN];
-    Name photo[GolferPictures::CNT_KIND];
+    PictureName shot[GolferPictures::CNT_KIND][GolferPictures::CNT_SHOT];
+    PictureName run[GolferPictures::CNT_KIND][GolferPictures::CNT_RUN];
+    PictureName photo[GolferPictures::CNT_KIND];
 };
 
 constexpr NameTable makeNames() {
@@ -42,10 +20,10 @@ constexpr NameTable makeNames() {
     for (int k = 0; k < GolferPictures::CNT_KIND; ++k) {
         const int n = GolferPictures::getPictureNumber(k);
         for (int s = 0; s < GolferPictures::CNT_SHOT; ++s)
-            NameWriter{t.shot[k][s]}.text("golfer").number(n, 1).text("_shot").number(s, 2).text(".png");
+            PictureNameWriter{t.shot[k][s]}.text("golfer").number(n, 1).text("_shot").number(s, 2).text(".png");
         for (int r = 0; r < GolferPictures::CNT_RUN; ++r)
-            NameWriter{t.run[k][r]}.text("golfer").number(n, 1).text("_run").number(r, 2).text(".png");
-        NameWriter{t.photo[k]}.text("photo_golfer").number(n, 2).text(".png");
+            PictureNameWriter{t.run[k][r]}.text("golfer").number(n, 1).text("_run").number(r, 2).text(".png");
+        PictureNameWriter{t.photo[k]}.text("photo_golfer").number(n, 2).text(".png");
     }
     return t;
 }
