@@ -147,3 +147,18 @@ TEST(SheetFrames, EngineLoadsAndReleasesEverySheet) {
     }
     eng::AutoreleasePool::drain();
 }
+
+// A frame's plates are read once, by the manifest, which refuses one it cannot read instead of
+// drawing the frame without it.
+TEST(SheetFrames, PlatesAreReadOrRefused) {
+    std::vector<assetgen::PlateSpec> plates;
+    std::string bad;
+    ASSERT_TRUE(assetgen::parsePlates("94,35,196,24,panel;1,2,3,4,dark", plates, bad));
+    ASSERT_EQ(plates.size(), 2u);
+    EXPECT_DOUBLE_EQ(plates[0].w, 196);
+    EXPECT_EQ(plates[1].colour, "dark");
+    for (const char* wrong : {"94,35,196,panel", "a,b,c,d,panel", "1,2,3,4,panel;5,6"}) {
+        EXPECT_FALSE(assetgen::parsePlates(wrong, plates, bad)) << wrong;
+        EXPECT_FALSE(bad.empty()) << wrong;
+    }
+}

@@ -25,6 +25,26 @@ std::string FrameSpec::caption(const std::string& variant) const {
     return it == captions.end() ? "" : it->second;
 }
 
+bool parsePlates(const std::string& list, std::vector<PlateSpec>& out, std::string& bad) {
+    out.clear();
+    size_t start = 0;
+    while (start < list.size()) {
+        size_t end = list.find(';', start);
+        if (end == std::string::npos) end = list.size();
+        const std::string one = list.substr(start, end - start);
+        start = end + 1;
+        PlateSpec p;
+        char name[32] = {0};
+        if (sscanf(one.c_str(), "%lf,%lf,%lf,%lf,%31s", &p.x, &p.y, &p.w, &p.h, name) != 5) {
+            bad = one;
+            return false;
+        }
+        p.colour = name;
+        out.push_back(p);
+    }
+    return true;
+}
+
 bool isFrameStyle(const std::string& style) {
     static const char* styles[] = {
         "blank",  "panel", "button", "icon",   "text",  "digit", "ball",   "radial", "ring",    "bar",
@@ -81,6 +101,12 @@ bool parseFrameLine(const std::string& path, const SourceLine& l, size_t first, 
                     s.captions[key] = substitute(value, parts[n]);
                 else
                     s.options[key] = substitute(value, parts[n]);
+                std::vector<PlateSpec> plates;
+                std::string bad;
+                if (key == "plates" && !parsePlates(s.options[key], plates, bad)) {
+                    fprintf(stderr, "%s:%d: bad plate '%s' (x,y,w,h,colour)\n", path.c_str(), l.number, bad.c_str());
+                    return false;
+                }
             } else {
                 s.captions[""] = substitute(w[i], parts[n]);
             }

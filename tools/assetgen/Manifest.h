@@ -24,6 +24,14 @@ struct FrameSpec {
 // The drawing styles a frame line may name.
 bool isFrameStyle(const std::string& style);
 
+// One inset plate of a frame's "plates=x,y,w,h,colour;..." option (y from the frame's top).
+struct PlateSpec {
+    double x = 0, y = 0, w = 0, h = 0;
+    std::string colour;
+};
+// The plates of the option; false (with `bad` the item) when one is not x,y,w,h,colour.
+bool parsePlates(const std::string& list, std::vector<PlateSpec>& out, std::string& bad);
+
 struct SheetDef {
     std::string base;
     std::vector<std::string> variants;  // extra language suffixes

@@ -920,23 +920,15 @@ bool Painter::knowsStyle(const std::string& style) {
 }
 
 void Painter::plates(cairo_t* cr, const FrameSpec& spec, double frameH) const {
-    const std::string list = spec.option("plates");
-    size_t start = 0;
-    while (start < list.size()) {
-        size_t end = list.find(';', start);
-        if (end == std::string::npos) end = list.size();
-        const std::string one = list.substr(start, end - start);
-        start = end + 1;
-        double x = 0, y = 0, pw = 0, ph = 0;
-        char name[32] = {0};
-        if (sscanf(one.c_str(), "%lf,%lf,%lf,%lf,%31s", &x, &y, &pw, &ph, name) != 5) {
-            fprintf(stderr, "%s: bad plate '%s'\n", spec.name.c_str(), one.c_str());
-            continue;
-        }
+    // The manifest refused any plate it could not read.
+    std::vector<PlateSpec> plates;
+    std::string bad;
+    parsePlates(spec.option("plates"), plates, bad);
+    for (const PlateSpec& p : plates) {
         FrameSpec probe;
-        probe.options["c"] = name;
+        probe.options["c"] = p.colour;
         const Rgba fill = color(probe, "c", "dark");
-        fillRounded(cr, x, frameH - y - ph, pw, ph, std::min(ph / 2, 12.0), fill, shade(fill, 0.7), 1.5);
+        fillRounded(cr, p.x, frameH - p.y - p.h, p.w, p.h, std::min(p.h / 2, 12.0), fill, shade(fill, 0.7), 1.5);
     }
 }
 
